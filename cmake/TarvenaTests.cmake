@@ -1,0 +1,20 @@
+# Test helpers. Every test is one executable run by CTest.
+
+# A test of the calculations: links tarvena_core only, no window.
+function(tarvena_core_test name)
+    add_executable(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE tarvena_core Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+endfunction()
+
+# A test that drives the real windows, offscreen.
+function(tarvena_ui_test name)
+    add_executable(${name} ${ARGN})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE tarvena_ui tarvena_test_support Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+        TIMEOUT 300)
+endfunction()

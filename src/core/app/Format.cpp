@@ -1,0 +1,60 @@
+#include "Format.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+// The exact decimal expansion of a finite double: glibc prints every digit
+// when asked for enough of them (1074 covers the smallest subnormal).
+std::string exactDigits(double magnitude)
+{
+    const int n = std::snprintf(nullptr, 0, "%.1074f", magnitude);
+    std::vector<char> buf(static_cast<size_t>(n) + 1);
+    std::snprintf(buf.data(), buf.size(), "%.1074f", magnitude);
+    return std::string(buf.data(), static_cast<size_t>(n));
+}
+}  // namespace
+
+std::string formatFixed(double value, int decimals, char decimalSeparator)
+{
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+
+    const std::string exact = exactDigits(std::fabs(value));
+    const size_t point = exact.find('.');
+    std::string intPart = exact.substr(0, point);
+    std::string fracPart = exact.substr(point + 1, static_cast<size_t>(decimals));
+    const bool roundUp = exact[point + 1 + static_cast<size_t>(decimals)] >= '5';
+
+    std::string digits = intPart + fracPart;
+    if (roundUp) {
+        int i = static_cast<int>(digits.size()) - 1;
+        for (; i >= 0; --i) {
+            if (digits[static_cast<size_t>(i)] == '9') {
+                digits[static_cast<size_t>(i)] = '0';
+            } else {
+                ++digits[static_cast<size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0)
+            digits.insert(digits.begin(), '1');
+    }
+    const size_t intLen = digits.size() - static_cast<size_t>(decimals);
+    std::string out = digits.substr(0, intLen);
+    if (decimals > 0) {
+        out += decimalSeparator;
+        out += digits.substr(intLen);
+    }
+    // A value that rounds to zero shows no sign.
+    const bool allZero = digits.find_first_not_of('0') == std::string::npos;
+    if (value < 0 && !allZero)
+        out.insert(out.begin(), '-');
+    return out;
+}
+
+std::string fmt2(double value, char decimalSeparator) { return formatFixed(value, 2, decimalSeparator); }
+std::string fmt3(double value, char decimalSeparator) { return formatFixed(value, 3, decimalSeparator); }

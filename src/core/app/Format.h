@@ -1,0 +1,13 @@
+// Numbers as the program shows them: a fixed count of decimals, the user's
+// decimal separator, no thousands separator. The exact binary value is
+// rounded half away from zero, so 0.125 shows as "0,13" with a comma.
+#pragma once
+
+#include <string>
+
+// Two decimals ("%2f" in the program's texts).
+std::string fmt2(double value, char decimalSeparator);
+// Three decimals ("%1.3f").
+std::string fmt3(double value, char decimalSeparator);
+// Any count of decimals.
+std::string formatFixed(double value, int decimals, char decimalSeparator);

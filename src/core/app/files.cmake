@@ -1,0 +1,5 @@
+list(APPEND CORE_SOURCES
+    src/core/app/Checked.cpp
+    src/core/app/Format.cpp
+    src/core/app/UserDialogs.cpp
+)

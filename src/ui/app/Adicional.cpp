@@ -1,0 +1,89 @@
+#include "Adicional.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Numbers.h"
+
+namespace {
+// "cm" followed by a raised exponent.
+QWidget* unit(Window* owner, QLabel* cm, QLabel* power)
+{
+    auto* box = new QWidget(owner);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    QFont small = power->font();
+    small.setPixelSize(9);
+    power->setFont(small);
+    row->addWidget(cm, 0, Qt::AlignBottom);
+    row->addWidget(power, 0, Qt::AlignTop);
+    row->addStretch();
+    return box;
+}
+}  // namespace
+
+TAdicional::TAdicional(DesignCase& state, Windows& windows)
+    : Window(QStringLiteral("TAdicional"), state, windows)
+{
+    setWindowTitle(QStringLiteral("Características Geométricas"));
+    QFont f = font();
+    f.setPixelSize(13);
+    setFont(f);
+    auto* grid = new QGridLayout(this);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(14);
+
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Ag = "));
+    Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Ix = "));
+    Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("rx = "));
+    Label4 = makeLabel(QStringLiteral("Label4"), QStringLiteral("Iy = "));
+    Label5 = makeLabel(QStringLiteral("Label5"), QStringLiteral("ry = "));
+
+    auto* agRow = new QHBoxLayout;
+    agRow->addStretch();
+    agRow->addWidget(Label1);
+    agRow->addWidget(unit(this, makeLabel(QStringLiteral("Label6"), QStringLiteral("cm")),
+                          makeLabel(QStringLiteral("Label9"), QStringLiteral("2"))));
+    agRow->addStretch();
+    grid->addLayout(agRow, 0, 0, 1, 4);
+
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(unit(this, makeLabel(QStringLiteral("Label7"), QStringLiteral("cm")),
+                         makeLabel(QStringLiteral("Label11"), QStringLiteral("4  "))), 1, 1);
+    grid->addWidget(Label4, 1, 2);
+    grid->addWidget(unit(this, makeLabel(QStringLiteral("Label8"), QStringLiteral("cm")),
+                         makeLabel(QStringLiteral("Label10"), QStringLiteral("4"))), 1, 3);
+    grid->addWidget(Label3, 2, 0, 1, 2);
+    grid->addWidget(Label5, 2, 2, 1, 2);
+
+    auto* fechar = makeButton(QStringLiteral("Button1"), QStringLiteral("Fechar"));
+    QFont bold = fechar->font();
+    bold.setBold(true);
+    fechar->setFont(bold);
+    fechar->setDefault(true);
+    fechar->setAutoDefault(true);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(fechar);
+    row->addStretch();
+    grid->addLayout(row, 3, 0, 1, 4);
+    grid->setColumnMinimumWidth(0, 90);
+    grid->setColumnMinimumWidth(2, 90);
+    connect(fechar, &QPushButton::clicked, this, &Window::finish);
+    move(14, 159);
+}
+
+void TAdicional::mostra(double Ag, double Ix, double Iy, const QString& prefixo3, double valor3,
+                        const QString& prefixo5, double valor5)
+{
+    Label1->setText(QStringLiteral("Ag = ") + fmt2q(Ag));
+    Label2->setText(QStringLiteral("Ix = ") + fmt2q(Ix));
+    Label4->setText(QStringLiteral("Iy = ") + fmt2q(Iy));
+    Label3->setText(prefixo3 + fmt2q(valor3) + QStringLiteral(" cm"));
+    Label5->setText(prefixo5 + fmt2q(valor5) + QStringLiteral(" cm"));
+    adjustSize();
+    exec();
+}

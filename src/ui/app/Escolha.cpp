@@ -1,0 +1,126 @@
+#include "Escolha.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "MessageBoxes.h"
+#include "Principal.h"
+#include "Windows.h"
+#include "core/app/DesignCase.h"
+
+namespace {
+constexpr int RetornarAoInicio = 0;
+constexpr int OutroPerfil = 1;
+constexpr int MesmoPerfil = 2;
+}  // namespace
+
+TEscolha1::TEscolha1(DesignCase& state, Windows& windows)
+    : Window(QStringLiteral("TEscolha1"), state, windows)
+{
+    setWindowTitle(QStringLiteral("Escolha do próximo procedimento"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(22, 22, 22, 16);
+    auto* title = makeLabel(QStringLiteral("Label1"), QStringLiteral("O que deseja fazer ?"));
+    QFont big = title->font();
+    big.setPixelSize(16);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+    layout->addSpacing(12);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral(" Escolha "), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    QFont bold = RadioGroup1->font();
+    bold.setBold(true);
+    RadioGroup1->setFont(bold);
+    auto* items = new QVBoxLayout(RadioGroup1);
+    choice = new QButtonGroup(this);
+    const QStringList texts = {
+        QStringLiteral("Retornar ao ínicio"),
+        QStringLiteral("Escolher outro perfil sem alterar as condições do problema"),
+        QStringLiteral("Alterar as condições do problema, mantendo o mesmo perfil"),
+    };
+    QFont normal = font();
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* radio = new QRadioButton(texts[i], RadioGroup1);
+        radio->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
+        radio->setFont(normal);
+        choice->addButton(radio, i);
+        items->addWidget(radio);
+    }
+    choice->button(RetornarAoInicio)->setChecked(true);
+    layout->addWidget(RadioGroup1);
+
+    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("OK"));
+    Button1->setDefault(true);
+    Button1->setAutoDefault(true);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(Button1);
+    row->addStretch();
+    layout->addSpacing(8);
+    layout->addLayout(row);
+    connect(Button1, &QPushButton::clicked, this, &TEscolha1::Button1Click);
+}
+
+void TEscolha1::Button1Click()
+{
+    TForm3& main = *reg.Form3;
+    switch (choice->checkedId()) {
+    case RetornarAoInicio:
+        main.ComboBox1->setCurrentIndex(-1);
+        main.ComboBox1->setEditText(QStringLiteral("Tipo de perfil"));
+        main.ComboBox1->setEnabled(false);
+        main.ComboBox2->setCurrentIndex(-1);
+        main.ComboBox2->setEditText(QStringLiteral("Tipo de Esforço"));
+        main.ComboBox2->setEnabled(true);
+        main.Button2->setEnabled(true);
+        main.Button3->setEnabled(false);
+        main.selectSteel(0);
+        main.RadioGroup1->setEnabled(false);
+        main.Button1->setEnabled(false);
+        dc.Etapa = 1;
+        break;
+    case OutroPerfil:
+        main.ComboBox1->setCurrentIndex(-1);
+        main.ComboBox1->setEditText(QStringLiteral("Tipo de perfil"));
+        main.ComboBox1->setEnabled(true);
+        main.Button3->setEnabled(true);
+        main.Button2->setEnabled(false);
+        main.ComboBox2->setEnabled(false);
+        main.selectSteel(0);
+        main.RadioGroup1->setEnabled(false);
+        main.Button1->setEnabled(false);
+        dc.Etapa = 2;
+        break;
+    case MesmoPerfil:
+        main.ComboBox1->setEnabled(false);
+        main.ComboBox2->setCurrentIndex(-1);
+        main.ComboBox2->setEditText(QStringLiteral("Tipo de Esforço"));
+        main.ComboBox2->setEnabled(true);
+        main.Button2->setEnabled(true);
+        main.Button3->setEnabled(false);
+        main.selectSteel(0);
+        main.RadioGroup1->setEnabled(false);
+        main.Button1->setEnabled(false);
+        dc.Etapa = 3;
+        if (dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Compressao) {
+            showMessage(QStringLiteral(
+                "Somente poderá ser efetuado cálculos para esforços de tração e compressão"));
+            main.fillEffortList(true);
+        } else {
+            main.fillEffortList(false);
+        }
+        break;
+    default:
+        break;
+    }
+    finish();
+    choice->button(RetornarAoInicio)->setChecked(true);
+}

@@ -1,0 +1,48 @@
+#include "MessageBoxes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+#include "core/app/Constants.h"
+
+namespace {
+QWidget* boxParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+int run(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, QStringLiteral("Tarvena"), text, buttons, boxParent());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+        ok->setText(QStringLiteral("OK"));
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+        yes->setText(QStringLiteral("Sim"));
+    if (QAbstractButton* no = box.button(QMessageBox::No))
+        no->setText(QStringLiteral("Não"));
+    if (buttons & QMessageBox::Yes)
+        box.setEscapeButton(QMessageBox::Yes);
+    return box.exec();
+}
+}  // namespace
+
+void showMessage(const QString& text)
+{
+    run(QMessageBox::NoIcon, text, QMessageBox::Ok);
+}
+
+int askConfirmation(const QString& text)
+{
+    return run(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::No
+        ? Const::Nao
+        : Const::Sim;
+}
+
+void showError(const QString& text)
+{
+    run(QMessageBox::Critical, text, QMessageBox::Ok);
+}

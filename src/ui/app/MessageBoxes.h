@@ -1,0 +1,16 @@
+// The program's message boxes, in Portuguese whatever the system language,
+// captioned with the application title.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Information box: no icon, one OK button.
+void showMessage(const QString& text);
+// Confirmation box: question icon, "Sim" and "Não". Returns 6 for Yes and 7
+// for No; any way of closing it other than "Não" counts as Yes.
+int askConfirmation(const QString& text);
+inline bool confirmed(const QString& text) { return askConfirmation(text) != 7; }
+// The standard error box: error icon, one OK button.
+void showError(const QString& text);

@@ -1,0 +1,378 @@
+#include "Principal.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "MessageBoxes.h"
+#include "Numbers.h"
+#include "Sobre.h"
+#include "Windows.h"
+#include "core/app/DesignCase.h"
+#include "ui/member_data/PedeDadosAdicionais.h"
+
+namespace {
+struct Steel {
+    const char* name;
+    double fy, fu;  // kN/cm²
+};
+constexpr Steel steels[] = {
+    {"MR-250", 25.0, 40.0},
+    {"AR-290", 29.0, 41.5},
+    {"AR-345", 34.5, 45.0},
+    {"AR-COR-345-A ou B", 34.5, 48.5},
+};
+constexpr int Outro = 4;
+
+const QStringList effortItems = {
+    QStringLiteral("Tração"), QStringLiteral("Compressão"), QStringLiteral("Flexão"),
+    QStringLiteral("Cisalhamento"), QStringLiteral("Flexo-tração"), QStringLiteral("Flexo-compressão"),
+};
+
+const QStringList sectionItems = {
+    QStringLiteral("Perfil \" I \" ou \" H \" Laminado"),
+    QStringLiteral("Perfil \" I \" ou \" H \" Soldado"),
+    QStringLiteral("Perfil \" U \" ou \"C\" Laminado"),
+    QStringLiteral("Cantoneira de Abas Iguais"),
+    QStringLiteral("Cantoneira de Abas Desiguais"),
+    QStringLiteral("Cantoneira Dupla de Abas Iguais"),
+    QStringLiteral("Cantoneira Dupla de Abas Desiguais"),
+    QStringLiteral("Perfil Caixão Soldado"),
+    QStringLiteral("Perfil Tubular Retangular"),
+    QStringLiteral("Perfil de Seção Retangular Cheia"),
+    QStringLiteral("Perfil Tubular Circular"),
+    QStringLiteral("Perfil Tubular Circular de Seção Cheia"),
+};
+
+QComboBox* makeCombo(QWidget* parent, const QString& name)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMinimumWidth(250);
+    return combo;
+}
+
+void setNoSelection(QComboBox* combo, const QString& text)
+{
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+}
+}  // namespace
+
+TForm3::TForm3(DesignCase& state, Windows& windows) : Window(QStringLiteral("TForm3"), state, windows)
+{
+    setWindowTitle(QStringLiteral("Estruturas Tarvena"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, Qt::white);
+    setPalette(p);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    QPalette menuPalette = bar->palette();
+    menuPalette.setColor(QPalette::Window, QColor(240, 240, 240));
+    menuPalette.setColor(QPalette::WindowText, Qt::black);
+    bar->setPalette(menuPalette);
+    bar->setAutoFillBackground(true);
+    outer->setMenuBar(bar);
+    buildMenu(bar);
+
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(24, 16, 24, 16);
+    grid->setHorizontalSpacing(40);
+    grid->setVerticalSpacing(18);
+    outer->addLayout(grid);
+
+    ComboBox2 = makeCombo(this, QStringLiteral("ComboBox2"));
+    ComboBox2->addItems(effortItems);
+    setNoSelection(ComboBox2, QStringLiteral("Tipo de Esforço"));
+    Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Esforço."));
+    grid->addWidget(ComboBox2, 0, 0);
+    grid->addWidget(Button2, 0, 1);
+
+    ComboBox1 = makeCombo(this, QStringLiteral("ComboBox1"));
+    ComboBox1->addItems(sectionItems);
+    setNoSelection(ComboBox1, QStringLiteral("Tipo de Perfil"));
+    Button3 = makeButton(QStringLiteral("Button3"), QStringLiteral("Perfil."));
+    grid->addWidget(ComboBox1, 1, 0);
+    grid->addWidget(Button3, 1, 1);
+
+    RadioGroup1 = new QGroupBox(QStringLiteral(" Tipos de Aço "), this);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    auto* steelLayout = new QVBoxLayout(RadioGroup1);
+    steel = new QButtonGroup(this);
+    const QStringList steelItems = {QStringLiteral("MR-250"), QStringLiteral("AR-290"),
+                                    QStringLiteral("AR-345"), QStringLiteral("AR-COR-345-A ou B"),
+                                    QStringLiteral("Outro")};
+    for (int i = 0; i < steelItems.size(); ++i) {
+        auto* radio = new QRadioButton(steelItems[i], RadioGroup1);
+        radio->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));
+        steel->addButton(radio, i);
+        steelLayout->addWidget(radio);
+    }
+    steel->button(0)->setChecked(true);
+    grid->addWidget(RadioGroup1, 2, 0);
+
+    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Calcular!"));
+    grid->addWidget(Button1, 2, 1, Qt::AlignBottom);
+
+    auto* stress = new QGridLayout;
+    stress->setHorizontalSpacing(4);
+    Edit1 = makeEdit(QStringLiteral("Edit1"));
+    Edit2 = makeEdit(QStringLiteral("Edit2"));
+    Edit1->setFixedWidth(80);
+    Edit2->setFixedWidth(80);
+    stress->addWidget(makeLabel(QStringLiteral("Label1"), QStringLiteral("fy = ")), 0, 0);
+    stress->addWidget(Edit1, 0, 1);
+    stress->addWidget(makeLabel(QStringLiteral("Label3"), QStringLiteral("MPa")), 0, 2);
+    stress->addWidget(makeLabel(QStringLiteral("Label2"), QStringLiteral("fu = ")), 1, 0);
+    stress->addWidget(Edit2, 1, 1);
+    stress->addWidget(makeLabel(QStringLiteral("Label4"), QStringLiteral("MPa")), 1, 2);
+    stress->setColumnStretch(3, 1);
+    grid->addLayout(stress, 3, 0);
+    grid->setRowStretch(4, 1);
+    Edit1->setEnabled(false);
+    Edit2->setEnabled(false);
+
+    QWidget::setTabOrder(ComboBox2, Button2);
+    QWidget::setTabOrder(Button2, ComboBox1);
+    QWidget::setTabOrder(ComboBox1, Button3);
+    QWidget::setTabOrder(Button3, steel->button(0));
+    QWidget::setTabOrder(steel->button(0), Edit1);
+    QWidget::setTabOrder(Edit1, Edit2);
+    QWidget::setTabOrder(Edit2, Button1);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
+    connect(steel, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            RadioGroup1Click();
+    });
+}
+
+void TForm3::buildMenu(QMenuBar* bar)
+{
+    QMenu* arquivo = bar->addMenu(QStringLiteral("&Arquivo"));
+    arquivo->setObjectName(QStringLiteral("Arquivo1"));
+    auto add = [this](QMenu* menu, const QString& name, const QString& text, const QKeySequence& key,
+                      void (TForm3::*handler)()) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    add(arquivo, QStringLiteral("Limpar1"), QStringLiteral("Limpar"), QKeySequence(Qt::CTRL | Qt::Key_L),
+        &TForm3::Limpar1Click);
+    add(arquivo, QStringLiteral("Abrir1"), QStringLiteral("Abrir"), QKeySequence(Qt::CTRL | Qt::Key_A),
+        &TForm3::Abrir1Click);
+    add(arquivo, QStringLiteral("Salvar1"), QStringLiteral("Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S),
+        &TForm3::Salvar1Click);
+    arquivo->addSeparator();
+    add(arquivo, QStringLiteral("Fechar1"), QStringLiteral("Fechar"), QKeySequence(Qt::ALT | Qt::Key_F4),
+        &TForm3::Fechar1Click);
+
+    QMenu* ferramentas = bar->addMenu(QStringLiteral("&Ferramentas"));
+    ferramentas->setObjectName(QStringLiteral("Ferramentas1"));
+    addToolsMenu(ferramentas, reg);
+}
+
+void TForm3::prepareStart()
+{
+    setEffortControls(true);
+    setSectionControls(false);
+    setCalculationControls(false);
+    dc.Etapa = 0;
+}
+
+void TForm3::setEffortControls(bool enabled)
+{
+    ComboBox2->setEnabled(enabled);
+    Button2->setEnabled(enabled);
+}
+
+void TForm3::setSectionControls(bool enabled)
+{
+    ComboBox1->setEnabled(enabled);
+    Button3->setEnabled(enabled);
+}
+
+void TForm3::setCalculationControls(bool enabled)
+{
+    RadioGroup1->setEnabled(enabled);
+    Button1->setEnabled(enabled);
+}
+
+void TForm3::Proxima_Etapa()
+{
+    switch (dc.Etapa) {
+    case 0:
+    case 1:
+        setEffortControls(false);
+        setSectionControls(true);
+        ComboBox1->setFocus();
+        setCalculationControls(false);
+        dc.Etapa = 2;
+        break;
+    case 2:
+    case 3:
+        setEffortControls(false);
+        setSectionControls(false);
+        setCalculationControls(true);
+        if (QAbstractButton* checked = steel->checkedButton())
+            checked->setFocus();
+        else
+            RadioGroup1->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm3::fillEffortList(bool onlyAxial)
+{
+    ComboBox2->clear();
+    ComboBox2->setEditText(QString());
+    ComboBox2->addItems(onlyAxial ? effortItems.mid(0, 2) : effortItems);
+    setNoSelection(ComboBox2, QStringLiteral("Tipo de esforço"));
+}
+
+void TForm3::selectSteel(int index)
+{
+    steel->button(index)->setChecked(true);
+    RadioGroup1Click();
+}
+
+void TForm3::Button2Click()
+{
+    dc.Tipo_Esforco = ComboBox2->currentIndex();
+    switch (dc.Tipo_Esforco) {
+    case Esforco::Tracao:
+        execWindow(reg.find(QStringLiteral("TTraComp1")));
+        Pede_Dados_Adicionais(reg);
+        break;
+    case Esforco::Compressao:
+        execWindow(reg.find(QStringLiteral("TTraComp1")));
+        break;
+    case Esforco::Flexao:
+        execWindow(reg.find(QStringLiteral("TFlexao_01")));
+        break;
+    case Esforco::Cisalhamento:
+        execWindow(reg.find(QStringLiteral("TEnrijece")));
+        break;
+    case Esforco::Flexotracao:
+        execWindow(reg.find(QStringLiteral("TTraComp1")));
+        Pede_Dados_Adicionais(reg);
+        execWindow(reg.find(QStringLiteral("TFlexao_01")));
+        execWindow(reg.find(QStringLiteral("TMomentos")));
+        break;
+    case Esforco::Flexocompressao:
+        execWindow(reg.find(QStringLiteral("TTraComp1")));
+        execWindow(reg.find(QStringLiteral("TFlexao_01")));
+        execWindow(reg.find(QStringLiteral("TMomentos")));
+        execWindow(reg.find(QStringLiteral("TValoresdeCm")));
+        break;
+    default:
+        break;
+    }
+    Proxima_Etapa();
+}
+
+void TForm3::Button3Click()
+{
+    dc.Tipo_Perfil = ComboBox1->currentIndex();
+    if (dc.Etapa >= 0 && dc.Etapa <= 2) {
+        if (dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Compressao) {
+            execWindow(reg.axialSectionWindow(dc.Tipo_Perfil));
+        } else if (dc.Tipo_Esforco != Esforco::Nenhum && dc.Tipo_Perfil >= 0 && dc.Tipo_Perfil <= 11) {
+            if (!Windows::flexureApplies(dc.Tipo_Perfil)) {
+                showMessage(QStringLiteral("Não aplicável este perfil ao esforço. Faça outra escolha."));
+                ComboBox1->setFocus();
+                return;
+            }
+            execWindow(reg.flexureSectionWindow(dc.Tipo_Perfil));
+        }
+    }
+    Proxima_Etapa();
+}
+
+void TForm3::Button1Click()
+{
+    const int grade = steel->checkedId();
+    if (grade >= 0 && grade < Outro) {
+        dc.fy = steels[grade].fy;
+        dc.fu = steels[grade].fu;
+    } else if (grade == Outro) {
+        const auto fy = readNumber(Edit1->text());
+        if (fy)
+            dc.fy = *fy / 10.0;
+        const auto fu = fy ? readNumber(Edit2->text()) : std::nullopt;
+        if (fu)
+            dc.fu = *fu / 10.0;
+        if (!fy || !fu) {
+            showMessage(QStringLiteral("É necessário inserir um número."));
+            Edit1->setFocus();
+            return;
+        }
+        if (dc.fy > dc.fu) {
+            showMessage(QStringLiteral("Os valores de tensão estão invertidos!"));
+            Edit1->setFocus();
+            return;
+        }
+        Edit1->setEnabled(false);
+        Edit2->setEnabled(false);
+        Edit1->clear();
+        Edit2->clear();
+    }
+    execWindow(reg.resultsWindow(dc.Tipo_Esforco));
+}
+
+void TForm3::RadioGroup1Click()
+{
+    const bool outro = steel->checkedId() == Outro;
+    Edit1->setEnabled(outro);
+    Edit2->setEnabled(outro);
+}
+
+void TForm3::Limpar1Click()
+{
+    setNoSelection(ComboBox1, QStringLiteral("Tipo de perfil"));
+    ComboBox1->setEnabled(false);
+    ComboBox2->setCurrentIndex(-1);
+    ComboBox2->setEnabled(true);
+    Button2->setEnabled(true);
+    Button3->setEnabled(false);
+    selectSteel(0);
+    RadioGroup1->setEnabled(false);
+    Button1->setEnabled(false);
+    fillEffortList(false);
+    dc.Etapa = 0;
+}
+
+void TForm3::Abrir1Click()
+{
+    QFileDialog::getOpenFileName(this, QString(), QString(), QString(), nullptr,
+                                 QFileDialog::DontUseNativeDialog);
+}
+
+void TForm3::Salvar1Click()
+{
+    QFileDialog::getSaveFileName(this, QString(), QString(), QString(), nullptr,
+                                 QFileDialog::DontUseNativeDialog);
+}
+
+void TForm3::Fechar1Click() { QApplication::exit(0); }

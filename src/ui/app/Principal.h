@@ -1,0 +1,54 @@
+// The main window TForm3, hub of the program: the effort kind, the section
+// type and the steel grade, each confirmed by its button, with the workflow
+// stage deciding which of them the user may touch.
+#pragma once
+
+#include "Window.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+
+class TForm3 : public Window {
+    Q_OBJECT
+public:
+    TForm3(DesignCase& state, Windows& windows);
+
+    // The main window as the start-up notice leaves it: stage 0, effort view.
+    void prepareStart();
+    // Moves the window to the next view from Etapa.
+    void Proxima_Etapa();
+
+    // The effort list's full and reduced item sets.
+    void fillEffortList(bool onlyAxial);
+    // Selects a steel grade (runs the selection handler).
+    void selectSteel(int index);
+
+    QComboBox* ComboBox1 = nullptr;  // section type
+    QComboBox* ComboBox2 = nullptr;  // effort kind
+    QPushButton* Button1 = nullptr;  // "Calcular!"
+    QPushButton* Button2 = nullptr;  // "Esforço."
+    QPushButton* Button3 = nullptr;  // "Perfil."
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* steel = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+
+private:
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void RadioGroup1Click();
+    void Limpar1Click();
+    void Abrir1Click();
+    void Salvar1Click();
+    void Fechar1Click();
+    void buildMenu(QMenuBar* bar);
+
+    void setEffortControls(bool enabled);
+    void setSectionControls(bool enabled);
+    void setCalculationControls(bool enabled);
+};

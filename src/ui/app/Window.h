@@ -1,0 +1,47 @@
+// Base of every window of the program: a dialog created once at start-up,
+// shown modally with exec() and hidden when done, keeping its contents. It
+// has no title-bar buttons unless a window asks for them, so it can only be
+// left through its own buttons: Escape and the window manager's close do
+// nothing.
+#pragma once
+
+#include <QDialog>
+
+struct DesignCase;
+struct Windows;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class Window : public QDialog {
+    Q_OBJECT
+public:
+    Window(const QString& className, DesignCase& state, Windows& windows);
+
+    // Closes the window from the program (ends its modal run).
+    void finish() { done(QDialog::Accepted); }
+
+protected:
+    // Windows with a close box (the internal-values window) allow closing.
+    void setClosable(bool closable);
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+    // Controls named by the program's names (the objectName contract).
+    QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent = nullptr);
+    QLineEdit* makeEdit(const QString& name, QWidget* parent = nullptr);
+    QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent = nullptr);
+
+    DesignCase& dc;
+    Windows& reg;
+
+private:
+    bool closable_ = false;
+};
+
+// Focusing a radio button selects it and runs its handler, as the program's
+// windows expect when they preselect an option.
+void focusAndSelect(QRadioButton* button);
