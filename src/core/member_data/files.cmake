@@ -1,2 +1,3 @@
 list(APPEND CORE_SOURCES
+    src/core/member_data/Esbeltez.cpp
 )

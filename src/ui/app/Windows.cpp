@@ -46,46 +46,56 @@ void Windows::createAll()
     make(Escolha1);
 }
 
+namespace {
+// Section windows by type: axial kinds, then the other kinds (empty where
+// the type does not apply).
+const char* const axialWindows[] = {
+    "TPerfil_H_La", "TPerfil_H_Sol", "TPerfil_U_Lam", "TCant_Abas_Iguais",
+    "TCant_Abas_Desiguais", "TCant_Dup_Abas_Iguais", "TCant_Dup_Abas_Desiguais",
+    "TPerfil_Caixao", "TPerfil_Retangular", "TPerfil_Retangular_Cheia",
+    "TPerfil_Tubular", "TPerfil_Circular_Cheia",
+};
+const char* const flexureWindows[] = {
+    "TPerfil_H_La_Flexao", "TPerfil_H_Sol_Flexao", "TPerfil_U_Lam_Flexao", "", "",
+    "TCantoneira_Dupla_Iguais_Flexao", "TCantoneira_Dupla_Desiguais_Flexao",
+    "TPerfil_Caixao_Flexao", "", "TPerfil_Retangular_Cheio_Flexao",
+    "TPerfil_Circular_Flexao", "",
+};
+const char* const resultsWindows[] = {
+    "TResultado1", "TResultado2", "TResultado3", "TResultado4", "TResultado5", "TResultado6",
+};
+
+template <size_t N>
+const char* entry(const char* const (&table)[N], int index)
+{
+    return index >= 0 && static_cast<size_t>(index) < N ? table[index] : "";
+}
+}  // namespace
+
 QDialog* Windows::axialSectionWindow(int tipoPerfil) const
 {
-    switch (tipoPerfil) {
-    default: return nullptr;
-    }
+    return find(QLatin1String(entry(axialWindows, tipoPerfil)));
 }
 
 bool Windows::flexureApplies(int tipoPerfil)
 {
-    switch (tipoPerfil) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-    case Perfil::U_Laminado:
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-    case Perfil::Caixao_Soldado:
-    case Perfil::Retangular_Cheia:
-    case Perfil::Tubular_Circular:
-        return true;
-    default:
-        return false;
-    }
+    return *entry(flexureWindows, tipoPerfil) != '\0';
 }
 
 QDialog* Windows::flexureSectionWindow(int tipoPerfil) const
 {
-    switch (tipoPerfil) {
-    default: return nullptr;
-    }
+    return find(QLatin1String(entry(flexureWindows, tipoPerfil)));
 }
 
 QDialog* Windows::resultsWindow(int tipoEsforco) const
 {
-    switch (tipoEsforco) {
-    default: return nullptr;
-    }
+    return find(QLatin1String(entry(resultsWindows, tipoEsforco)));
 }
 
 QDialog* Windows::find(const QString& className) const
 {
+    if (className.isEmpty())
+        return nullptr;
     for (QDialog* w : all_)
         if (w->objectName() == className)
             return w;

@@ -1,2 +1,3 @@
 list(APPEND UI_SOURCES
+    src/ui/axial/AbandonaPerfil.cpp
 )

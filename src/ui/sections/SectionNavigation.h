@@ -7,6 +7,8 @@ struct Windows;
 // window where a section of the current type is entered (axial kinds), or
 // that window closed (flexure kinds).
 void rejeitaPerfil(Windows& reg);
+void rejeitaPerfilAxial(Windows& reg);
+void rejeitaPerfilFlexao(Windows& reg);
 
 // The decline steps after the compression warning: the results window closes
 // and the section window of the current type is reopened (compression) or

@@ -1,0 +1,5 @@
+#include "SectionNavigation.h"
+
+#include "ui/app/Windows.h"
+
+void rejeitaPerfilFlexao(Windows&) {}
