@@ -105,6 +105,8 @@ struct DesignCase {
     double beta1{}, beta2{};
     double Ny{};
     double Aw{};
+    double b_ef{}, I_ef{}, W_ef{};  // effective section of an elastic flange or web (cm, cm⁴, cm³)
+    double a_h{}, k{}, Vpl{};       // shear: a/h, web buckling coefficient, plastic shear force (kN)
 
     // Combined actions.
     double phiNn{}, phiNn_est{};
