@@ -1,0 +1,71 @@
+#include "Compressao.h"
+
+#include "Anexo_E.h"
+#include "Flambagem.h"
+#include "core/app/Constants.h"
+#include "core/app/DesignCase.h"
+#include "core/app/Format.h"
+#include "core/app/UserDialogs.h"
+
+namespace {
+const char* const perguntaMesmoPerfil = "Deseja continuar com o mesmo perfil?";
+
+// The runs of spaces make the message box wrap the text into its lines.
+std::string aviso(const DesignCase& dc, char sep, int espacos1, int espacos2, int espacos3,
+                  const char* eixo, double lambda)
+{
+    return std::string(espacos1, ' ')
+        + "Esbeltez excessiva de alma ou de mesa. É necessária a escolha de outro perfil."
+        + std::string(espacos2, ' ') + "Valores de Qs = " + fmt3(dc.Qs, sep) + " e Qa = "
+        + fmt3(dc.Qa, sep) + "." + std::string(espacos3, ' ')
+        + "E/ou peça excessivamente robusta em torno de " + eixo + " ( igual à "
+        + fmt2(lambda, sep) + " ).";
+}
+
+// Design compressive resistance, kN.
+double resistencia(const DesignCase& dc, double rho)
+{
+    return Const::phi * rho * dc.Q * dc.Ag * dc.fy;
+}
+
+// The reduction factor of an axis whose reduced slenderness is below 0.2:
+// 1 when the user goes on with the section. False when he declined; the
+// decline steps have then run.
+bool continuaAbaixoDoLimite(DesignCase& dc, UserDialogs& ui, const std::string& texto,
+                            double& rho)
+{
+    ui.message(texto);
+    if (!ui.askYesNo(perguntaMesmoPerfil)) {
+        dc.Etapa = 1;
+        ui.declineSection();
+        return false;
+    }
+    rho = 1.0;
+    return true;
+}
+}  // namespace
+
+std::string avisoEsbeltezX(const DesignCase& dc, char decimalSeparator)
+{
+    return aviso(dc, decimalSeparator, 20, 76, 93, "X", dc.lambda_x);
+}
+
+std::string avisoEsbeltezY(const DesignCase& dc, char decimalSeparator)
+{
+    return aviso(dc, decimalSeparator, 19, 78, 92, "Y", dc.lambda_y);
+}
+
+void Resistencia_Compressao(DesignCase& dc, UserDialogs& ui)
+{
+    Fator_Q(dc, ui);
+
+    if (!Flambagem_X(dc)
+        && !continuaAbaixoDoLimite(dc, ui, avisoEsbeltezX(dc, ui.decimalSeparator()), dc.rho_x))
+        return;
+    dc.Nn_x = resistencia(dc, dc.rho_x);
+
+    if (!Flambagem_Y(dc)
+        && !continuaAbaixoDoLimite(dc, ui, avisoEsbeltezY(dc, ui.decimalSeparator()), dc.rho_y))
+        return;
+    dc.Nn_y = resistencia(dc, dc.rho_y);
+}
