@@ -1,2 +1,3 @@
 list(APPEND CORE_SOURCES
+    src/core/sections/CurvasFlambagem.cpp
 )
