@@ -1,3 +1,4 @@
 list(APPEND CORE_SOURCES
     src/core/sections/CurvasFlambagem.cpp
+    src/core/sections/FlexaoPropriedades.cpp
 )

@@ -1,0 +1,24 @@
+// Section properties computed by the flexure section windows from the
+// dimensions typed into them: the welded I/H, the welded box, the solid
+// rectangle and the circular tube. Each reads its window's group of the
+// design-case state and writes Ag, Ix, Iy (shared) and the moduli of the
+// group, one property after the other, so a floating-point fault leaves the
+// properties computed before it stored. Units: cm, cm², cm³, cm⁴.
+#pragma once
+
+struct DesignCase;
+
+// Welded I/H (Perfil_H_Soldado_Flexao): Ag, Ix, Iy, Wx, Wy, Zx, Zy; the total
+// height d enters only the moduli about x.
+void Propriedades_H_Soldado_Flexao(DesignCase& dc);
+
+// Welded box (Perfil_Caixa_Flexao): Ag, Ix, Iy, Wx, Wy, Zx, Zy.
+void Propriedades_Caixa_Flexao(DesignCase& dc);
+
+// Solid rectangle (Perfil_Ret_Cheia_Flexao): Ag, Ix, Iy, Wx, Wy; Zx and Zy
+// are typed.
+void Propriedades_Ret_Cheia_Flexao(DesignCase& dc);
+
+// Circular tube (Perfil_Circ_Flexao), with the program's π: Ag, Ix = Iy,
+// Wx = Wy; Zx and Zy are typed.
+void Propriedades_Circ_Flexao(DesignCase& dc);
