@@ -1,2 +1,3 @@
 tarvena_core_test(core_curvas_flambagem tests/core/sections/CurvasFlambagemTest.cpp)
+tarvena_core_test(core_propriedades tests/core/sections/PropriedadesTest.cpp)
 tarvena_core_test(core_flexao_propriedades tests/core/sections/FlexaoPropriedadesTest.cpp)
