@@ -1,0 +1,12 @@
+#include "Flexotracao.h"
+
+#include "core/app/DesignCase.h"
+#include "core/axial/Tracao.h"
+#include "core/flexure/Anexo_D.h"
+
+Verificacao Calcula_Flexotracao(DesignCase& dc, UserDialogs& ui)
+{
+    Resistencia_Tracao(dc);
+    Momento_Resistente(dc, ui);
+    return Interacao_Flexotracao(dc, ui);
+}

@@ -1,0 +1,213 @@
+#include "Interacao.h"
+
+#include <optional>
+#include <vector>
+
+#include "core/app/Checked.h"
+#include "core/app/Constants.h"
+#include "core/app/DesignCase.h"
+#include "core/app/Format.h"
+#include "core/app/UserDialogs.h"
+
+namespace {
+
+// Reciprocal of the program's π (1/3.1416), as the reduced slenderness of
+// the Euler loads takes it.
+constexpr double inversoPi = 0.3183091418385536;
+// Share of the Euler load in the moment amplification 1 − Nd/(0.73·Ne).
+constexpr double fatorEuler = 0.73;
+
+const char* const escoamento = "E.L. de Escoamento da Seção Bruta";
+const char* const ruptura = "E.L. de Ruptura da Seção Líquida Efetiva";
+
+// A resistance in a denominator, named as the user reads it, with the load
+// that goes over it.
+struct Resistencia {
+    const char* nome;
+    const char* solicitacao;
+};
+const Resistencia tracao{"A resistência de cálculo à tração (φt·Nn)", "a força Nd não é nula"};
+const Resistencia compressao{"A resistência de cálculo à compressão (φc·Nn)", "a força Nd não é nula"};
+const Resistencia momentoX{"A resistência de cálculo ao momento fletor em torno de X (φb·Mnx)",
+                           "o momento Mdx não é nulo"};
+const Resistencia momentoY{"A resistência de cálculo ao momento fletor em torno de Y (φb·Mny)",
+                           "o momento Mdy não é nulo"};
+
+// One term of an interaction expression, load over (reduction ×)
+// resistance. A zero load contributes 0 whatever the resistance; a non-zero
+// load over a zero resistance leaves the expression without a value.
+std::optional<double> parcela(double solicitante, double resistente, double reducao = 1.0)
+{
+    if (solicitante == 0.0)
+        return 0.0;
+    if (resistente == 0.0)
+        return std::nullopt;
+    const double denominador = reducao * resistente;
+    return cdiv(solicitante, denominador);
+}
+
+void avisaResistenciaNula(UserDialogs& ui, const Resistencia& r, const std::string& consequencia)
+{
+    ui.message(std::string(r.nome) + " é nula e " + r.solicitacao + ": " + consequencia);
+}
+
+// The expressions of bending with compression that a zero resistance leaves
+// without a value.
+std::string consequenciaFlexocompressao(bool tensoes, bool estabilidade)
+{
+    if (tensoes && estabilidade)
+        return "as interações de tensões e de estabilidade não podem ser verificadas.";
+    if (tensoes)
+        return "a interação de tensões não pode ser verificada.";
+    return "a interação de estabilidade não pode ser verificada.";
+}
+
+// Reduced slenderness without Q, λ·√(fy/E)/π.
+double lambdabarSemQ(double lambda, double fy)
+{
+    const double raiz = csqrt(cdiv(fy, Const::E));
+    return raiz * (inversoPi * lambda);
+}
+
+// Euler load Ag·fy/λ̄², kN.
+double cargaEuler(double Ag, double fy, double lambdabar)
+{
+    const double Ny = Ag * fy;
+    return cdiv(Ny, lambdabar * lambdabar);
+}
+
+// 1 − Nd/(0.73·Ne).
+double reducao(double Nd, double Ne)
+{
+    const double limite = fatorEuler * Ne;
+    return 1.0 - cdiv(Nd, limite);
+}
+
+void avisaInstabilidade(UserDialogs& ui, const DesignCase& dc, char eixo, double Ne)
+{
+    const char sep = ui.decimalSeparator();
+    const std::string euler = std::string("0") + sep + "73·" + (eixo == 'X' ? "Nex" : "Ney");
+    ui.message(std::string("A barra é instável em torno do eixo ") + eixo + " sob a força Nd = " +
+               fmt2(dc.Nd, sep) + " kN, que atinge ou supera " + euler + " = " +
+               fmt2(fatorEuler * Ne, sep) + " kN: a interação de estabilidade não é satisfeita.");
+}
+
+}  // namespace
+
+std::string Sinal_Comparacao(double valor)
+{
+    if (valor < 1.0)
+        return " < ";
+    if (valor == 1.0)
+        return " = ";
+    return " > ";
+}
+
+Verificacao Interacao_Flexotracao(DesignCase& dc, UserDialogs& ui)
+{
+    // φt·Nn: the smaller design resistance; equal values count as yielding.
+    const bool governaRuptura = dc.Nn_esc > dc.Nn_rup;
+    dc.phiNn = governaRuptura ? dc.Nn_rup : dc.Nn_esc;
+
+    dc.phiMnx = Const::phi * dc.Mnx;
+    dc.phiMny = Const::phi * dc.Mny;
+
+    const auto termoN = parcela(dc.Nd, dc.phiNn);
+    const auto termoMx = parcela(dc.Mdx, dc.phiMnx);
+    const auto termoMy = parcela(dc.Mdy, dc.phiMny);
+
+    Verificacao resultado = Verificacao::Calculada;
+    if (termoN && termoMx && termoMy) {
+        dc.Interacao = *termoN + *termoMx + *termoMy;
+        dc.Sinal_Interacao = Sinal_Comparacao(dc.Interacao);
+    } else {
+        dc.Interacao = 0.0;
+        dc.Sinal_Interacao.clear();
+        resultado = Verificacao::SemValor;
+        const std::string consequencia = "a equação de interação não pode ser verificada.";
+        if (!termoN)
+            avisaResistenciaNula(ui, tracao, consequencia);
+        if (!termoMx)
+            avisaResistenciaNula(ui, momentoX, consequencia);
+        if (!termoMy)
+            avisaResistenciaNula(ui, momentoY, consequencia);
+    }
+
+    dc.Estado_Limite_Tracao = governaRuptura ? ruptura : escoamento;
+    return resultado;
+}
+
+ResultadoFlexocompressao Interacao_Flexocompressao(DesignCase& dc, UserDialogs& ui)
+{
+    ResultadoFlexocompressao resultado;
+
+    // φc·Nn free of flexural buckling: Nn/ρ of the governing axis.
+    const bool governaY = dc.Nn_x > dc.Nn_y;
+    dc.phiNn = governaY ? cdiv(dc.Nn_y, dc.rho_y) : cdiv(dc.Nn_x, dc.rho_x);
+
+    dc.phiMnx = Const::phi * dc.Mnx;
+    dc.phiMny = Const::phi * dc.Mny;
+
+    // Stress interaction.
+    const auto tensaoN = parcela(dc.Nd, dc.phiNn);
+    const auto tensaoMx = parcela(dc.Mdx, dc.phiMnx);
+    const auto tensaoMy = parcela(dc.Mdy, dc.phiMny);
+    if (tensaoN && tensaoMx && tensaoMy) {
+        dc.Interacao = *tensaoN + *tensaoMx + *tensaoMy;
+        dc.Sinal_Tensoes = Sinal_Comparacao(dc.Interacao);
+    } else {
+        dc.Interacao = 0.0;
+        dc.Sinal_Tensoes.clear();
+        resultado.tensoes = Verificacao::SemValor;
+    }
+
+    // Euler loads and the moment amplification.
+    dc.lambdabar_x = lambdabarSemQ(dc.lambda_x, dc.fy);
+    dc.lambdabar_y = lambdabarSemQ(dc.lambda_y, dc.fy);
+    dc.Nex = cargaEuler(dc.Ag, dc.fy, dc.lambdabar_x);
+    dc.Ney = cargaEuler(dc.Ag, dc.fy, dc.lambdabar_y);
+    dc.Reducao_Nex = reducao(dc.Nd, dc.Nex);
+    dc.Reducao_Ney = reducao(dc.Nd, dc.Ney);
+
+    // φc·Nn with flexural buckling: the smaller axis (x when equal).
+    dc.phiNn_est = governaY ? dc.Nn_y : dc.Nn_x;
+
+    // Stability interaction. At or beyond 0.73 of an Euler load the
+    // amplification is infinite or negative: the member is unstable.
+    resultado.instavelX = dc.Nd >= fatorEuler * dc.Nex;
+    resultado.instavelY = dc.Nd >= fatorEuler * dc.Ney;
+    std::optional<double> estabN, estabMx, estabMy;
+    if (resultado.instavelX || resultado.instavelY) {
+        dc.Interacao_Est = 0.0;
+        dc.Sinal_Estabilidade = " > ";
+        resultado.estabilidade = Verificacao::Instavel;
+    } else {
+        estabN = parcela(dc.Nd, dc.phiNn_est);
+        estabMx = parcela(dc.Cmx * dc.Mdx, dc.phiMnx, dc.Reducao_Nex);
+        estabMy = parcela(dc.Cmy * dc.Mdy, dc.phiMny, dc.Reducao_Ney);
+        if (estabN && estabMx && estabMy) {
+            dc.Interacao_Est = *estabN + *estabMx + *estabMy;
+            dc.Sinal_Estabilidade = Sinal_Comparacao(dc.Interacao_Est);
+        } else {
+            dc.Interacao_Est = 0.0;
+            dc.Sinal_Estabilidade.clear();
+            resultado.estabilidade = Verificacao::SemValor;
+        }
+    }
+
+    const bool estabilidadeSemValor = resultado.estabilidade == Verificacao::SemValor;
+    if (!tensaoN || (estabilidadeSemValor && !estabN))
+        avisaResistenciaNula(ui, compressao, consequenciaFlexocompressao(
+                                                 !tensaoN, estabilidadeSemValor && !estabN));
+    if (!tensaoMx || (estabilidadeSemValor && !estabMx))
+        avisaResistenciaNula(ui, momentoX, consequenciaFlexocompressao(
+                                               !tensaoMx, estabilidadeSemValor && !estabMx));
+    if (!tensaoMy || (estabilidadeSemValor && !estabMy))
+        avisaResistenciaNula(ui, momentoY, consequenciaFlexocompressao(
+                                               !tensaoMy, estabilidadeSemValor && !estabMy));
+    if (resultado.instavelX)
+        avisaInstabilidade(ui, dc, 'X', dc.Nex);
+    if (resultado.instavelY)
+        avisaInstabilidade(ui, dc, 'Y', dc.Ney);
+    return resultado;
+}

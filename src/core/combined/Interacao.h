@@ -1,0 +1,40 @@
+// The interaction expressions of bending with tension and bending with
+// compression, computed from resistances already in the state. The complete
+// checks (Flexotracao, Flexocompressao) first run the tension or compression
+// resistance and the moment resistance, then these.
+#pragma once
+
+#include <string>
+
+struct DesignCase;
+class UserDialogs;
+
+// What an interaction expression came to.
+enum class Verificacao {
+    Calculada,  // the value and its sign are in the state
+    SemValor,   // a non-zero load over a zero resistance: no value
+    Instavel,   // Nd reaches 0.73 of an Euler load: not satisfied, no value
+};
+
+struct ResultadoFlexocompressao {
+    Verificacao tensoes = Verificacao::Calculada;
+    Verificacao estabilidade = Verificacao::Calculada;
+    bool instavelX = false;
+    bool instavelY = false;
+    // The user declined the section in the compression resistance: nothing
+    // was checked.
+    bool abandonado = false;
+};
+
+// " < ", " = " (exactly 1) or " > ": the value compared with 1.
+std::string Sinal_Comparacao(double valor);
+
+// Bending with tension, from Nn_esc, Nn_rup, Mnx, Mny: phiNn, phiMnx, phiMny,
+// Interacao, Sinal_Interacao, Estado_Limite_Tracao.
+Verificacao Interacao_Flexotracao(DesignCase& dc, UserDialogs& ui);
+
+// Bending with compression, from Nn_x, Nn_y, rho_x, rho_y, Mnx, Mny,
+// lambda_x, lambda_y: phiNn, phiMnx, phiMny, Interacao, lambdabar_x,
+// lambdabar_y, Nex, Ney, Reducao_Nex, Reducao_Ney, phiNn_est, Interacao_Est
+// and the two signs.
+ResultadoFlexocompressao Interacao_Flexocompressao(DesignCase& dc, UserDialogs& ui);
