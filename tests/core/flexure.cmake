@@ -1,0 +1,1 @@
+tarvena_core_test(core_momento_ih tests/core/flexure/MomentoIHTest.cpp tests/core/flexure/Secoes.h)

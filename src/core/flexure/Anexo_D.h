@@ -35,6 +35,11 @@ double Wef_Caixao_X(DesignCase& dc);
 double Wef_Caixao_Y(DesignCase& dc);
 double Wef_U_Y(DesignCase& dc);
 
+// Monosymmetry of the double angles (types 5, 6) for their lateral-torsional
+// buckling: S (cm⁵) and βx (cm), the sign of S/Ix by Mesa_Comprimida.
+double S_Cantoneiras(const DesignCase& dc);
+double betax_Cantoneiras(const DesignCase& dc);
+
 // Range of a slenderness in the three-range scheme: plastic λ ≤ λp,
 // inelastic λp < λ ≤ λr, elastic λ > λr.
 enum class Faixa { Plastica, Inelastica, Elastica };
