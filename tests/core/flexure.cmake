@@ -1,1 +1,2 @@
 tarvena_core_test(core_momento_ih tests/core/flexure/MomentoIHTest.cpp tests/core/flexure/Secoes.h)
+tarvena_core_test(core_momento_outros tests/core/flexure/MomentoOutrosTest.cpp tests/core/flexure/Secoes.h)
