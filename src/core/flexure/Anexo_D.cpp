@@ -119,7 +119,7 @@ double Mcr_FLT(DesignCase& dc)
     return dc.Mcr;
 }
 
-// ---- I/H, rolled and welded (types 0, 1) and U (type 2) ----
+// I/H, rolled and welded (types 0, 1) and U (type 2).
 
 // FLT about x, I/H and U (the U differs in beta2): nominal moment, kN.cm.
 double FLT_X_I(DesignCase& dc, UserDialogs& ui)
@@ -234,7 +234,7 @@ double FLM_Y_U(DesignCase& dc, UserDialogs& ui)
     return Mn;
 }
 
-// ---- Double angles (types 5, 6): x axis only, no range texts ----
+// Double angles (types 5, 6): x axis only, no range texts.
 
 struct CantoneiraDupla {
     double A, L, e, t, x, Y0, Wx, It;
@@ -293,7 +293,7 @@ double FLA_X_Cantoneiras(DesignCase& dc, UserDialogs&)
     return dc.Mr;
 }
 
-// ---- Welded box (type 7), solid rectangle (type 9) ----
+// Welded box (type 7), solid rectangle (type 9).
 
 // FLT of the box and solid rectangle on the working values λ, Mpl, Mr already
 // set: limits and elastic value from √(It·Ag), kN.cm.
@@ -421,7 +421,7 @@ double FLT_Y_Retangular(DesignCase& dc, UserDialogs& ui)
     return dc.Mpl;
 }
 
-// ---- Circular tube (type 10) ----
+// Circular tube (type 10).
 
 // Local buckling of the tube wall (D/t), the same about both axes: Mpl, then
 // Mr as a step; beyond λr the standard has no value: message and 0. kN.cm.

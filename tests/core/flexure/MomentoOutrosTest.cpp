@@ -45,7 +45,7 @@ private slots:
     void circularTubeNeverKeepsEarlierValue();
 };
 
-// ---- U channel ----
+// U channel.
 
 void MomentoOutrosTest::uFltX_data()
 {
@@ -183,7 +183,7 @@ void MomentoOutrosTest::uSlenderWeb()
     QCOMPARE(QString::fromStdString(dc.Intervalo_FLA_x), QStringLiteral("lt < l = 192,00"));
 }
 
-// ---- Welded box ----
+// Welded box.
 
 void MomentoOutrosTest::boxFlt_data()
 {
@@ -316,7 +316,7 @@ void MomentoOutrosTest::boxWebLimitUnderCompression()
     QCOMPARE_NEAR(dc.lambda_p, 83.595, 0.0005);
 }
 
-// ---- Double angles ----
+// Double angles.
 
 void MomentoOutrosTest::doubleAngles()
 {
@@ -424,7 +424,7 @@ void MomentoOutrosTest::doubleAnglesUnequal()
     QCOMPARE_NEAR(dc.lambda, 10, 1e-12);
 }
 
-// ---- Solid rectangle ----
+// Solid rectangle.
 
 void MomentoOutrosTest::solidRectangle_data()
 {
@@ -465,7 +465,7 @@ void MomentoOutrosTest::solidRectangle()
     QVERIFY(dc.Intervalo_FLM_x.empty() && dc.Intervalo_FLA_y.empty());
 }
 
-// ---- Circular tube ----
+// Circular tube.
 
 void MomentoOutrosTest::circularTube_data()
 {
