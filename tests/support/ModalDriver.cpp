@@ -1,6 +1,8 @@
 #include "ModalDriver.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -77,6 +79,9 @@ bool ModalDriver::waitFinished(int timeoutMs)
 void ModalDriver::reset()
 {
     steps_.clear();
+    boxTexts.clear();
+    boxCaptions.clear();
+    boxIcons.clear();
     timer_.stop();
     for (int guard = 0; guard < 20; ++guard) {
         QWidget* modal = QApplication::activeModalWidget();
@@ -105,5 +110,14 @@ void clickButton(QWidget* window, const QString& buttonName)
     auto* button = window->findChild<QAbstractButton*>(buttonName);
     if (!button)
         qFatal("no button %s in %s", qPrintable(buttonName), qPrintable(window->objectName()));
-    QTest::mouseClick(button, Qt::LeftButton);
+    clickButton(button);
+}
+
+void clickButton(QAbstractButton* button)
+{
+    // Radio and check buttons react only on their indicator and text, which
+    // a stretched one does not have at its centre.
+    const bool indicator = qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button);
+    const QPoint at = indicator ? QPoint(6, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at);
 }

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 class ModalDriver : public QObject {
@@ -33,7 +34,8 @@ public:
     bool finished() const { return steps_.empty(); }
     // Processes events until every step has run or the time is up.
     bool waitFinished(int timeoutMs = 5000);
-    // Forgets the steps not run; closes any modal window still open.
+    // Forgets the steps not run and the boxes seen (not the errors); closes
+    // any modal window still open.
     void reset();
 
     QStringList boxTexts;     // texts of the answered message boxes, in order
@@ -56,6 +58,7 @@ private:
 // Typing and clicking by objectName inside a window.
 void typeInto(QWidget* window, const QString& editName, const QString& text);
 void clickButton(QWidget* window, const QString& buttonName);
+void clickButton(QAbstractButton* button);
 template <typename T>
 T* child(QWidget* window, const QString& name)
 {

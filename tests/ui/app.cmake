@@ -1,0 +1,2 @@
+tarvena_ui_test(ui_main_window tests/ui/app/MainWindowTest.cpp)
+tarvena_ui_test(ui_foundation tests/ui/app/FoundationTest.cpp)

@@ -1,0 +1,302 @@
+#include <QtTest>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ModalDriver.h"
+#include "core/app/DesignCase.h"
+#include "ui/app/Principal.h"
+#include "ui/app/Valores_Internos.h"
+#include "ui/app/Windows.h"
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsInEffortView();
+    void stages_data();
+    void stages();
+    void flexureWithSectionNotApplicable();
+    void steelGrades_data();
+    void steelGrades();
+    void outro_data();
+    void outro();
+    void limparRestoresSixEfforts();
+    void internalValuesAndAbout();
+
+private:
+    enum View { Effort, Section, Calculation };
+    void checkView(View view, bool checkFocus = true);
+    QAction* action(const QString& name);
+
+    std::unique_ptr<DesignCase> dc;
+    std::unique_ptr<Windows> reg;
+    TForm3* main = nullptr;
+    ModalDriver driver;
+};
+
+void MainWindowTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+void MainWindowTest::init()
+{
+    dc = std::make_unique<DesignCase>();
+    reg = std::make_unique<Windows>(*dc);
+    main = reg->Form3;
+    main->prepareStart();
+    // Shown without a modal run, so the test keeps control.
+    main->setWindowModality(Qt::NonModal);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+}
+
+void MainWindowTest::cleanup()
+{
+    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
+    const QStringList errors = driver.errors;
+    driver.reset();
+    driver.errors.clear();
+    driver.boxTexts.clear();
+    reg.reset();
+    dc.reset();
+    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+void MainWindowTest::checkView(View view, bool checkFocus)
+{
+    QCOMPARE(main->ComboBox2->isEnabled(), view == Effort);
+    QCOMPARE(main->Button2->isEnabled(), view == Effort);
+    QCOMPARE(main->ComboBox1->isEnabled(), view == Section);
+    QCOMPARE(main->Button3->isEnabled(), view == Section);
+    QCOMPARE(main->RadioGroup1->isEnabled(), view == Calculation);
+    QCOMPARE(main->Button1->isEnabled(), view == Calculation);
+    if (!checkFocus)
+        return;
+    if (view == Section)
+        QCOMPARE(main->focusWidget(), main->ComboBox1);
+    if (view == Calculation)
+        QCOMPARE(main->focusWidget(), main->steel->checkedButton());
+}
+
+QAction* MainWindowTest::action(const QString& name)
+{
+    auto* a = main->findChild<QAction*>(name);
+    if (!a)
+        qFatal("no action %s", qPrintable(name));
+    return a;
+}
+
+void MainWindowTest::startsInEffortView()
+{
+    checkView(Effort);
+    QCOMPARE(dc->Etapa, 0);
+    QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tipo de Esforço"));
+    QCOMPARE(main->ComboBox2->currentIndex(), -1);
+    QCOMPARE(main->ComboBox1->currentText(), QStringLiteral("Tipo de Perfil"));
+    QCOMPARE(main->ComboBox2->count(), 6);
+    QCOMPARE(main->ComboBox1->count(), 12);
+    QCOMPARE(main->ComboBox1->itemText(0), QStringLiteral("Perfil \" I \" ou \" H \" Laminado"));
+    QCOMPARE(main->steel->checkedId(), 0);
+    QVERIFY(!main->Edit1->isEnabled());
+    QVERIFY(!main->Edit2->isEnabled());
+    QCOMPARE(main->windowTitle(), QStringLiteral("Estruturas Tarvena"));
+}
+
+// Stages reachable without the member-data and section windows: no effort or
+// no section selected open nothing, yet the stage advances.
+void MainWindowTest::stages_data()
+{
+    QTest::addColumn<int>("etapa");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("etapaAfter");
+    QTest::addColumn<int>("view");
+    QTest::newRow("Esforço. from 0") << 0 << "Button2" << 2 << int(Section);
+    QTest::newRow("Esforço. from 1") << 1 << "Button2" << 2 << int(Section);
+    QTest::newRow("Esforço. from 3 keeps the section") << 3 << "Button2" << 3 << int(Calculation);
+    QTest::newRow("Perfil. in 2") << 2 << "Button3" << 2 << int(Calculation);
+}
+
+void MainWindowTest::stages()
+{
+    QFETCH(int, etapa);
+    QFETCH(QString, button);
+    QFETCH(int, etapaAfter);
+    QFETCH(int, view);
+    dc->Etapa = etapa;
+    main->Button2->setEnabled(true);
+    main->Button3->setEnabled(true);
+    clickButton(main, button);
+    QCOMPARE(dc->Etapa, etapaAfter);
+    checkView(View(view));
+    QCOMPARE(button == "Button2" ? dc->Tipo_Esforco : dc->Tipo_Perfil, -1);
+}
+
+void MainWindowTest::flexureWithSectionNotApplicable()
+{
+    dc->Tipo_Esforco = Esforco::Flexao;
+    main->Proxima_Etapa();
+    main->ComboBox1->setCurrentIndex(Perfil::Tubular_Retangular);
+    driver.ok();
+    clickButton(main, QStringLiteral("Button3"));
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(driver.boxTexts, QStringList{QStringLiteral("Não aplicável este perfil ao esforço. Faça outra escolha.")});
+    QCOMPARE(dc->Tipo_Perfil, Perfil::Tubular_Retangular);
+    QCOMPARE(dc->Etapa, 2);
+    checkView(Section);
+}
+
+void MainWindowTest::steelGrades_data()
+{
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<double>("fy");
+    QTest::addColumn<double>("fu");
+    QTest::newRow("MR-250") << 0 << 25.0 << 40.0;
+    QTest::newRow("AR-290") << 1 << 29.0 << 41.5;
+    QTest::newRow("AR-345") << 2 << 34.5 << 45.0;
+    QTest::newRow("AR-COR-345-A ou B") << 3 << 34.5 << 48.5;
+}
+
+void MainWindowTest::steelGrades()
+{
+    QFETCH(int, grade);
+    QFETCH(double, fy);
+    QFETCH(double, fu);
+    dc->Etapa = 2;
+    main->Proxima_Etapa();
+    clickButton(main->steel->button(grade));
+    QVERIFY(!main->Edit1->isEnabled());
+    clickButton(main, QStringLiteral("Button1"));
+    QCOMPARE(dc->fy, fy);
+    QCOMPARE(dc->fu, fu);
+    QCOMPARE(dc->Etapa, 2);
+    checkView(Calculation, false);
+}
+
+void MainWindowTest::outro_data()
+{
+    QTest::addColumn<QString>("fyText");
+    QTest::addColumn<QString>("fuText");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    QTest::addColumn<double>("fy");
+    QTest::addColumn<double>("fu");
+    const QString notNumber = QStringLiteral("É necessário inserir um número.");
+    QTest::newRow("250/400") << "250" << "400" << QString() << 25.0 << 40.0;
+    QTest::newRow("equal is not inverted") << "345" << "345" << QString() << 34.5 << 34.5;
+    QTest::newRow("decimal comma") << "250,5" << "400" << QString() << 25.05 << 40.0;
+    QTest::newRow("inverted") << "300" << "250" << QStringLiteral("Os valores de tensão estão invertidos!") << 30.0 << 25.0;
+    QTest::newRow("decimal point is not a number") << "1.5" << "400" << notNumber << 1.0 << 2.0;
+    QTest::newRow("thousands separator") << "1.200" << "400" << notNumber << 1.0 << 2.0;
+    QTest::newRow("empty") << "" << "400" << notNumber << 1.0 << 2.0;
+    QTest::newRow("second bad keeps the first") << "250" << "abc" << notNumber << 25.0 << 2.0;
+    QTest::newRow("nan") << "nan" << "400" << notNumber << 1.0 << 2.0;
+    QTest::newRow("inf") << "250" << "inf" << notNumber << 25.0 << 2.0;
+    QTest::newRow("out of range") << "1e999" << "400" << notNumber << 1.0 << 2.0;
+}
+
+void MainWindowTest::outro()
+{
+    QFETCH(QString, fyText);
+    QFETCH(QString, fuText);
+    QFETCH(QString, message);
+    QFETCH(double, fy);
+    QFETCH(double, fu);
+    dc->fy = 1.0;
+    dc->fu = 2.0;
+    dc->Etapa = 2;
+    main->Proxima_Etapa();
+    clickButton(main->steel->button(4));
+    QVERIFY(main->Edit1->isEnabled());
+    QVERIFY(main->Edit2->isEnabled());
+    typeInto(main, QStringLiteral("Edit1"), fyText);
+    typeInto(main, QStringLiteral("Edit2"), fuText);
+    if (!message.isEmpty())
+        driver.ok();
+    clickButton(main, QStringLiteral("Button1"));
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(dc->fy, fy);
+    QCOMPARE(dc->fu, fu);
+    if (message.isEmpty()) {
+        QVERIFY(driver.boxTexts.isEmpty());
+        QVERIFY(!main->Edit1->isEnabled());
+        QVERIFY(!main->Edit2->isEnabled());
+        QVERIFY(main->Edit1->text().isEmpty());
+        QVERIFY(main->Edit2->text().isEmpty());
+        QCOMPARE(main->steel->checkedId(), 4);
+    } else {
+        QCOMPARE(driver.boxTexts, QStringList{message});
+        QCOMPARE(driver.boxCaptions, QStringList{QStringLiteral("Tarvena")});
+        QCOMPARE(driver.boxIcons.value(0), QMessageBox::NoIcon);
+        QCOMPARE(main->focusWidget(), main->Edit1);
+        QVERIFY(main->Edit1->isEnabled());
+        QCOMPARE(main->Edit1->text(), fyText);
+        QCOMPARE(main->Edit2->text(), fuText);
+    }
+    // Selecting MR-250 again disables the fields.
+    main->selectSteel(0);
+    QVERIFY(!main->Edit1->isEnabled());
+}
+
+void MainWindowTest::limparRestoresSixEfforts()
+{
+    dc->Tipo_Esforco = 1;
+    dc->fy = 25;
+    dc->Ct = 0.9;
+    main->fillEffortList(true);
+    QCOMPARE(main->ComboBox2->count(), 2);
+    dc->Etapa = 3;
+    main->Proxima_Etapa();
+    clickButton(main->steel->button(4));
+    QTest::keyClick(main, Qt::Key_L, Qt::ControlModifier);
+    QCOMPARE(dc->Etapa, 0);
+    checkView(Effort);
+    QCOMPARE(main->ComboBox2->count(), 6);
+    QCOMPARE(main->ComboBox2->itemText(5), QStringLiteral("Flexo-compressão"));
+    QCOMPARE(main->ComboBox2->currentIndex(), -1);
+    QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tipo de esforço"));
+    QCOMPARE(main->ComboBox1->currentText(), QStringLiteral("Tipo de perfil"));
+    QCOMPARE(main->steel->checkedId(), 0);
+    QVERIFY(!main->Edit1->isEnabled());
+    // Nothing else of the state changes.
+    QCOMPARE(dc->Tipo_Esforco, 1);
+    QCOMPARE(dc->fy, 25.0);
+    QCOMPARE(dc->Ct, 0.9);
+}
+
+void MainWindowTest::internalValuesAndAbout()
+{
+    driver.expect(QStringLiteral("TValoresInternos"), [](QWidget* w) {
+        auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        QVERIFY(memo);
+        QVERIFY(!memo->isEnabled());
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).value(2),
+                 QStringLiteral("    Valores utilizados no cálculos internos e não acessíveis aos usuários:"));
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).value(5),
+                 QStringLiteral("G = 7.892,5 KN/cm2    (Módulo de Elasticidade Transversal do Aço)"));
+        QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).size(), 10);
+        w->close();
+    });
+    action(QStringLiteral("Valoresinternos1"))->trigger();
+    QVERIFY(driver.waitFinished());
+
+    driver.expect(QStringLiteral("TAboutBox"), [](QWidget* w) {
+        QCOMPARE(w->windowTitle(), QStringLiteral("About"));
+        QTest::keyClick(w, Qt::Key_Escape);  // no close: only its OK leaves it
+        QVERIFY(w->isVisible());
+        clickButton(w, QStringLiteral("OKButton"));
+    });
+    action(QStringLiteral("Sobre1"))->trigger();
+    QVERIFY(driver.waitFinished());
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
