@@ -10,6 +10,17 @@
 #include "ui/app/Principal.h"
 #include "ui/app/Sobre.h"
 #include "ui/app/Valores_Internos.h"
+#include "ui/sections/Cantoneira_Abas_Desiguais1.h"
+#include "ui/sections/Cantoneira_Abas_Iguais1.h"
+#include "ui/sections/Cantoneira_Dupla_Abas_Desiguais1.h"
+#include "ui/sections/Cantoneira_Dupla_Abas_Iguais1.h"
+#include "ui/sections/Perfil_Caixa.h"
+#include "ui/sections/Perfil_Circular_Che.h"
+#include "ui/sections/Perfil_H_L1.h"
+#include "ui/sections/Perfil_Ret_Cheia.h"
+#include "ui/sections/Perfil_Retangul.h"
+#include "ui/sections/Perfil_Tubu.h"
+#include "ui/sections/Perfil_U_La1.h"
 
 Windows::Windows(DesignCase& state_) : state(state_)
 {
@@ -42,7 +53,25 @@ void Windows::createAll()
     make(Form3);
     make(AboutBox);
     make(ValoresInternos);
+    make(Perfil_H_La);
+    make(Perfil_H_Sol);
+    make(Perfil_U_Lam);
+    make(Cant_Abas_Iguais);
+    make(Cant_Abas_Desiguais);
+    make(Cant_Dup_Abas_Iguais);
+    make(Cant_Dup_Abas_Desiguais);
     make(Adicional);
+    make(Perfil_Caixao);
+    make(Perfil_Retangular);
+    make(Perfil_Retangular_Cheia);
+    make(Perfil_Tubular);
+    make(Perfil_Circular_Cheia);
+    make(Perfil_H_La1);
+    make(Perfil_U_Lam1);
+    make(Cant_Abas_Desiguais1);
+    make(Cant_Abas_Iguais1);
+    make(Cant_Dup_Abas_Iguais1);
+    make(Cant_Dup_Abas_Desiguais1);
     make(Escolha1);
 }
 

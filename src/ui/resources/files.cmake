@@ -1,3 +1,4 @@
 list(APPEND UI_SOURCES
     src/ui/resources/Drawings.cpp
+    src/ui/resources/SectionDrawings.cpp
 )

@@ -1,5 +1,23 @@
 list(APPEND UI_SOURCES
     src/ui/sections/SectionNavigation.cpp
     src/ui/sections/RejeicaoAxial.cpp
+    src/ui/sections/Perfil_H_Lam.cpp
+    src/ui/sections/Perfil_H_Soldado.cpp
+    src/ui/sections/Perfil_U_Laminado.cpp
+    src/ui/sections/Perfil_Caixa.cpp
+    src/ui/sections/Cantoneira_Abas_Iguais.cpp
+    src/ui/sections/Cantoneira_Abas_Desiguais.cpp
+    src/ui/sections/Cantoneira_Dupla_Abas_Iguais.cpp
+    src/ui/sections/Cantoneira_Dupla_Abas_Desiguais.cpp
+    src/ui/sections/Perfil_Retangul.cpp
+    src/ui/sections/Perfil_Ret_Cheia.cpp
+    src/ui/sections/Perfil_Tubu.cpp
+    src/ui/sections/Perfil_Circular_Che.cpp
+    src/ui/sections/Perfil_H_L1.cpp
+    src/ui/sections/Perfil_U_La1.cpp
+    src/ui/sections/Cantoneira_Abas_Iguais1.cpp
+    src/ui/sections/Cantoneira_Abas_Desiguais1.cpp
+    src/ui/sections/Cantoneira_Dupla_Abas_Iguais1.cpp
+    src/ui/sections/Cantoneira_Dupla_Abas_Desiguais1.cpp
     src/ui/sections/RejeicaoFlexao.cpp
 )

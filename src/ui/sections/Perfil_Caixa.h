@@ -1,0 +1,16 @@
+// Welded box section (TPerfil_Caixao): five dimensions, properties computed here.
+#pragma once
+
+#include "ui/sections/Perfil_H_Lam.h"
+
+class TPerfil_Caixao : public TPerfil_H_La {
+    Q_OBJECT
+public:
+    TPerfil_Caixao(DesignCase& state, Windows& windows);
+
+    QLabel* Label7 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+
+protected:
+    void BitBtn1Click() override;
+};

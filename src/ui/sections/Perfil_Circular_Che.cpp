@@ -1,0 +1,30 @@
+#include "Perfil_Circular_Che.h"
+
+#include <QLineEdit>
+
+#include "core/app/DesignCase.h"
+#include "core/sections/CurvasFlambagem.h"
+#include "core/sections/Propriedades.h"
+#include "ui/app/FaultGuard.h"
+
+TPerfil_Circular_Cheia::TPerfil_Circular_Cheia(DesignCase& state, Windows& windows) : TPerfil_H_La(state, windows)
+{
+    setObjectName(QStringLiteral("TPerfil_Circular_Cheia"));
+    setWindowTitle(QStringLiteral("Dados do Perfil - Perfil Tubular Circular de Seção Cheia"));
+    rotulaLinha(Edit1, QStringLiteral("D = "));
+    ordenaLinhas({Edit1});
+    desenha(SectionShape::Circular_Cheia);
+}
+
+void TPerfil_Circular_Cheia::BitBtn1Click()
+{
+    Curva_Flambagem(dc, "TPerfil_Circular_Cheia");
+    auto& s = dc.Perfil_Circular_Che;
+    if (!leCampos({{Edit1, &s.D}}) || !confirma())
+        return;
+    guarded([&] {
+        Propriedades_Circular_Che(dc);
+        mostraPropriedades();
+        etapaEsbeltez({Edit1});
+    });
+}

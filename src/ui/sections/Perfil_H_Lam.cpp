@@ -1,0 +1,229 @@
+#include "Perfil_H_Lam.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/app/DesignCase.h"
+#include "core/member_data/Esbeltez.h"
+#include "core/sections/CurvasFlambagem.h"
+#include "ui/app/Adicional.h"
+#include "ui/app/FaultGuard.h"
+#include "ui/app/MessageBoxes.h"
+#include "ui/app/Numbers.h"
+#include "ui/app/Windows.h"
+#include "ui/member_data/PedeDadosAdicionais.h"
+#include "ui/sections/Perfil_H_L1.h"
+
+namespace {
+constexpr int larguraCampo = 71;
+}  // namespace
+
+TPerfil_H_La::TPerfil_H_La(DesignCase& state, Windows& windows)
+    : Window(QStringLiteral("TPerfil_H_La"), state, windows)
+{
+    setWindowTitle(QStringLiteral("Dados do Perfil - Perfil \"I\" ou \"H\" Laminado"));
+    auto* coluna = new QVBoxLayout(this);
+
+    Label1 = makeLabel(QStringLiteral("Label1"), QString());
+    coluna->addWidget(Label1);
+    Label3 = makeLabel(QStringLiteral("Label3"),
+                       QStringLiteral("Forneça os dados da seção transversal do perfil na unidade cm:"));
+    QFont negrito = Label3->font();
+    negrito.setBold(true);
+    Label3->setFont(negrito);
+    coluna->addWidget(Label3);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* painel = new QHBoxLayout(Panel1);
+    painel->setContentsMargins(2, 2, 2, 2);
+    Image1 = makeLabel(QStringLiteral("Image1"), QString(), Panel1);
+    Image1->setAlignment(Qt::AlignCenter);
+    painel->addWidget(Image1);
+    auto* centro = new QHBoxLayout;
+    centro->addStretch();
+    centro->addWidget(Panel1);
+    centro->addStretch();
+    coluna->addLayout(centro);
+
+    auto* caixaLinhas = new QHBoxLayout;
+    grade_ = new QGridLayout;
+    grade_->setHorizontalSpacing(6);
+    grade_->setVerticalSpacing(6);
+    caixaLinhas->addStretch();
+    caixaLinhas->addLayout(grade_);
+    caixaLinhas->addStretch();
+    coluna->addLayout(caixaLinhas);
+    coluna->addStretch();
+
+    Edit1 = adicionaLinha(QStringLiteral("Label2"), QStringLiteral("Edit1"), QStringLiteral("H = "));
+    Edit2 = adicionaLinha(QStringLiteral("Label4"), QStringLiteral("Edit2"), QStringLiteral("B = "));
+    Edit3 = adicionaLinha(QStringLiteral("Label5"), QStringLiteral("Edit3"), QStringLiteral("D = "));
+    Edit4 = adicionaLinha(QStringLiteral("Label6"), QStringLiteral("Edit4"), QStringLiteral("e = "));
+
+    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("OK!"));
+    BitBtn1->setIcon(checkMarkGlyph());
+    BitBtn1->setMinimumWidth(75);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(BitBtn1);
+    coluna->addLayout(botoes);
+
+    desenha(SectionShape::H_Laminado);
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    resize(550, 450);
+}
+
+QLineEdit* TPerfil_H_La::adicionaLinha(const QString& labelName, const QString& editName, const QString& text)
+{
+    QLabel* label = makeLabel(labelName, text);
+    QFont negrito = label->font();
+    negrito.setBold(true);
+    label->setFont(negrito);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLineEdit* edit = makeEdit(editName);
+    edit->setFixedWidth(larguraCampo);
+    label->setBuddy(edit);
+    const int linha = static_cast<int>(linhas_.size());
+    grade_->addWidget(label, linha, 0);
+    grade_->addWidget(edit, linha, 1);
+    linhas_.append({label, edit});
+    return edit;
+}
+
+QLabel* TPerfil_H_La::rotulo(QLineEdit* edit) const
+{
+    for (const Linha& l : linhas_)
+        if (l.edit == edit)
+            return l.label;
+    return nullptr;
+}
+
+void TPerfil_H_La::rotulaLinha(QLineEdit* edit, const QString& text)
+{
+    if (QLabel* label = rotulo(edit))
+        label->setText(text);
+}
+
+void TPerfil_H_La::ordenaLinhas(std::initializer_list<QLineEdit*> visiveis)
+{
+    for (const Linha& l : linhas_) {
+        grade_->removeWidget(l.label);
+        grade_->removeWidget(l.edit);
+        l.label->hide();
+        l.edit->hide();
+    }
+    int linha = 0;
+    QWidget* anterior = nullptr;
+    for (QLineEdit* edit : visiveis) {
+        QLabel* label = rotulo(edit);
+        grade_->addWidget(label, linha, 0);
+        grade_->addWidget(edit, linha, 1);
+        label->show();
+        edit->show();
+        if (anterior)
+            setTabOrder(anterior, edit);
+        anterior = edit;
+        ++linha;
+    }
+    if (anterior)
+        setTabOrder(anterior, BitBtn1);
+}
+
+void TPerfil_H_La::desenha(SectionShape shape)
+{
+    Image1->setPixmap(sectionDrawing(shape));
+}
+
+void TPerfil_H_La::focoPrimeiroCampo()
+{
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+bool TPerfil_H_La::leCampos(std::initializer_list<std::pair<QLineEdit*, double*>> campos)
+{
+    for (const auto& [edit, campo] : campos) {
+        const std::optional<double> valor = readNumber(edit->text());
+        if (!valor) {
+            showMessage(QStringLiteral("Digite números para as dimensões do perfil!"));
+            focoPrimeiroCampo();
+            return false;
+        }
+        *campo = *valor;
+    }
+    return true;
+}
+
+bool TPerfil_H_La::confirma()
+{
+    if (confirmed(QStringLiteral("Confirma os dados?")))
+        return true;
+    focoPrimeiroCampo();
+    return false;
+}
+
+void TPerfil_H_La::mostraPropriedades()
+{
+    reg.Adicional->mostra(dc.Ag, dc.Ix, dc.Iy, QStringLiteral("rx = "), dc.rx, QStringLiteral("ry = "), dc.ry);
+}
+
+void TPerfil_H_La::etapaEsbeltez(std::initializer_list<QLineEdit*> limpar)
+{
+    UserDialogs& ui = reg.dialogs();
+    if (Esbeltez_X(dc, ui) || Esbeltez_Y(dc, ui)) {
+        // The rejection step has already sent the user back; a window that
+        // is still open waits for another section.
+        if (isVisible())
+            focoPrimeiroCampo();
+        return;
+    }
+    concluido_ = true;
+    finish();
+    Pede_Dados_Adicionais(reg);
+    limpa(limpar);
+}
+
+void TPerfil_H_La::limpa(std::initializer_list<QLineEdit*> campos)
+{
+    for (QLineEdit* edit : campos)
+        edit->clear();
+    focoPrimeiroCampo();
+}
+
+bool TPerfil_H_La::passaAPropriedades(TPerfil_H_La* janela, std::initializer_list<QLineEdit*> limpar)
+{
+    limpa(limpar);
+    janela->concluido_ = false;
+    janela->exec();
+    if (!janela->concluido_)
+        focoPrimeiroCampo();
+    return janela->concluido_;
+}
+
+void TPerfil_H_La::fluxoPropriedades(std::initializer_list<std::pair<QLineEdit*, double*>> campos,
+                                     void (*raios)(DesignCase&), std::initializer_list<QLineEdit*> limpar)
+{
+    if (!leCampos(campos) || !confirma())
+        return;
+    guarded([&] {
+        raios(dc);
+        etapaEsbeltez(limpar);
+    });
+}
+
+void TPerfil_H_La::BitBtn1Click()
+{
+    auto& s = dc.Perfil_H_Lam;
+    if (!leCampos({{Edit1, &s.H}, {Edit2, &s.B}, {Edit3, &s.D}, {Edit4, &s.e}}) || !confirma())
+        return;
+    if (!passaAPropriedades(reg.Perfil_H_La1, {Edit1, Edit2, Edit3, Edit4}))
+        return;
+    if (guarded([&] { Curva_Flambagem(dc, "TPerfil_H_La"); }))
+        finish();
+}
