@@ -48,7 +48,7 @@ TAboutBox::TAboutBox(DesignCase& state, Windows& windows)
     row->addStretch();
     layout->addLayout(row);
     connect(ok, &QPushButton::clicked, this, &Window::finish);
-    setFixedWidth(340);
+    setMinimumWidth(340);
 }
 
 void addToolsMenu(QMenu* menu, Windows& windows)

@@ -10,6 +10,17 @@
 #include "ui/app/Principal.h"
 #include "ui/app/Sobre.h"
 #include "ui/app/Valores_Internos.h"
+#include "ui/axial/Result1.h"
+#include "ui/axial/Result2.h"
+#include "ui/combined/Result5.h"
+#include "ui/combined/Result6.h"
+#include "ui/member_data/Enrijecedor.h"
+#include "ui/member_data/Flexao01.h"
+#include "ui/member_data/Momentosdecalculo.h"
+#include "ui/member_data/Nd_forcadecalculo.h"
+#include "ui/member_data/Traca3.h"
+#include "ui/member_data/TrComp2.h"
+#include "ui/member_data/Valores_de_Cm.h"
 #include "ui/sections/Cantoneira_Abas_Desiguais1.h"
 #include "ui/sections/Cantoneira_Abas_Iguais1.h"
 #include "ui/sections/Cantoneira_Dupla_Abas_Desiguais1.h"
@@ -21,6 +32,14 @@
 #include "ui/sections/Perfil_Retangul.h"
 #include "ui/sections/Perfil_Tubu.h"
 #include "ui/sections/Perfil_U_La1.h"
+#include "ui/sections/Cant_Dupla_Iguais_Flexao.h"
+#include "ui/sections/Canto_Dupla_Desiguais_Flexao.h"
+#include "ui/sections/Perfil_Caixa_Flexao.h"
+#include "ui/sections/Perfil_Circ_Flexao.h"
+#include "ui/sections/Perfil_H_Lam_Flexao.h"
+#include "ui/sections/Perfil_H_Soldado_Flexao.h"
+#include "ui/sections/Perfil_Ret_Cheia_Flexao.h"
+#include "ui/sections/Perfil_U_Flexao.h"
 
 Windows::Windows(DesignCase& state_) : state(state_)
 {
@@ -53,6 +72,8 @@ void Windows::createAll()
     make(Form3);
     make(AboutBox);
     make(ValoresInternos);
+    make(TraComp1);
+    make(TraComp2);
     make(Perfil_H_La);
     make(Perfil_H_Sol);
     make(Perfil_U_Lam);
@@ -60,6 +81,8 @@ void Windows::createAll()
     make(Cant_Abas_Desiguais);
     make(Cant_Dup_Abas_Iguais);
     make(Cant_Dup_Abas_Desiguais);
+    make(Resultado1);
+    make(Tracao3);
     make(Adicional);
     make(Perfil_Caixao);
     make(Perfil_Retangular);
@@ -72,7 +95,23 @@ void Windows::createAll()
     make(Cant_Abas_Iguais1);
     make(Cant_Dup_Abas_Iguais1);
     make(Cant_Dup_Abas_Desiguais1);
+    make(Resultado2);
     make(Escolha1);
+    make(Perfil_H_La_Flexao);
+    make(Flexao_01);
+    make(Perfil_H_Sol_Flexao);
+    make(Perfil_U_Lam_Flexao);
+    make(Cantoneira_Dupla_Iguais_Flexao);
+    make(Perfil_Retangular_Cheio_Flexao);
+    make(Perfil_Circular_Flexao);
+    make(Cantoneira_Dupla_Desiguais_Flexao);
+    make(Perfil_Caixao_Flexao);
+    make(Enrijece);
+    make(Forcadecalculo);
+    make(Momentos);
+    make(Resultado5);
+    make(Resultado6);
+    make(ValoresdeCm);
 }
 
 namespace {
