@@ -1,0 +1,26 @@
+#include "TrComp2.h"
+
+#include <QLabel>
+
+#include "core/app/DesignCase.h"
+#include "core/member_data/Esbeltez.h"
+#include "ui/app/FaultGuard.h"
+#include "ui/app/Windows.h"
+
+TTraComp2::TTraComp2(DesignCase& state, Windows& windows)
+    : TTraComp1(QStringLiteral("TTraComp2"), state, windows)
+{
+    // The group box keeps naming the X axis, as in the X window.
+    setWindowTitle(QStringLiteral("Dados do Perfil - Vínculos em relação ao eixo Y"));
+    Label2->setText(QStringLiteral("Comprimento de flambagem no eixo Y:"));
+}
+
+void TTraComp2::Button1Click()
+{
+    if (!leVinculo(dc.Ky, dc.Ly))
+        return;
+    if (haSecaoY(dc))
+        guarded([this] { Esbeltez_Y(dc, reg.dialogs()); });
+    preparaProximoUso();
+    finish();
+}

@@ -1,0 +1,17 @@
+// "Dados Adicionais": the net-area data of a tension member (Ct, An).
+#pragma once
+
+#include "ui/app/Window.h"
+
+class TTracao3 : public Window {
+    Q_OBJECT
+public:
+    TTracao3(DesignCase& state, Windows& windows);
+
+    QLineEdit* Edit1 = nullptr;  // Ct
+    QLineEdit* Edit2 = nullptr;  // An, cm²
+    QPushButton* Button1 = nullptr;
+
+private:
+    void Button1Click();
+};
