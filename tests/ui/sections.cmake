@@ -1,0 +1,1 @@
+tarvena_ui_test(ui_secoes_axiais tests/ui/sections/SecoesAxiaisTest.cpp)
