@@ -1,0 +1,1 @@
+tarvena_ui_test(ui_resultados_combinados tests/ui/combined/ResultadosCombinadosTest.cpp)

@@ -1,0 +1,38 @@
+#include "Simbolos.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "ui/app/Numbers.h"
+
+QLabel* rotulo(QWidget* parent, const QString& name, const QString& text, int pixelSize, bool bold)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont f = label->font();
+    f.setPixelSize(pixelSize);
+    f.setBold(bold);
+    label->setFont(f);
+    return label;
+}
+
+QWidget* simbolo(QWidget* parent, std::initializer_list<ParteSimbolo> partes, int pixelSize)
+{
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    const int indice = pixelSize * 11 / 16;
+    for (const ParteSimbolo& p : partes) {
+        QLabel* label = rotulo(box, QString::fromLatin1(p.name), p.text, p.indice ? indice : pixelSize);
+        if (p.indice)
+            label->setContentsMargins(0, pixelSize / 2, 0, 0);
+        row->addWidget(label, 0, Qt::AlignTop);
+    }
+    return box;
+}
+
+QString linhaDeValor(double valor, const std::string& sinal)
+{
+    return fmt2q(valor) + QStringLiteral(" ") + QString::fromStdString(sinal) + QStringLiteral(" 1");
+}

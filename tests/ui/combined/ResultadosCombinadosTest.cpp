@@ -1,0 +1,270 @@
+// The results windows of bending with tension and bending with compression,
+// driven as a user would: "Resultados", the labels with a comma locale, the
+// messages of a zero resistance and of an unstable member, and "Fechar".
+#include <QtTest>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "ModalDriver.h"
+#include "core/app/DesignCase.h"
+#include "ui/app/Windows.h"
+#include "ui/combined/Result5.h"
+#include "ui/combined/Result6.h"
+
+namespace {
+// Shown as "Calcular!" shows it, without blocking the test.
+void abre(QWidget* w)
+{
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+}
+
+QString text(QWidget* w, const char* name)
+{
+    auto* label = w->findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+
+// The rolled I of the moment-strength examples, checked for bending with
+// tension: Mnx 15385 (Lby 150), Mny 3372.5.
+void casoFlexotracao(DesignCase& dc, double An)
+{
+    dc.Tipo_Esforco = 4;
+    dc.Tipo_Perfil = 0;
+    auto& p = dc.Perfil_H_Lam_Flexao;
+    p.H = 31;
+    p.B = 16.5;
+    p.D = 0.97;
+    p.e = 0.58;
+    p.Wx = 553.6;
+    p.Wy = 88.1;
+    p.Zx = 615.4;
+    p.Zy = 134.9;
+    p.It = 13.2;
+    dc.Ag = 49.7;
+    dc.Ix = 8581;
+    dc.Iy = 727;
+    dc.Cb = 1;
+    dc.Lby = 150;
+    dc.Lbx = 150;
+    dc.fy = 25;
+    dc.fu = 40;
+    dc.Ct = 0.9;
+    dc.An = An;
+    dc.Nd = 500;
+    dc.Mdx = 5000;
+    dc.Mdy = 500;
+}
+
+// A circular tube (Q = 1, Mnx = Mny = Zx·fy = 15385) with the properties of
+// the compression example: Ag 20, Ix/Ag 25, Iy/Ag 4, buckling lengths 300,
+// curves b and c, so rho_x 0.78454, rho_y 0.27358, Nn_y 123.11 kN; then
+// phiNn 450, Nex 1124.04, Ney 179.85 and, with Nd 50, Mdx 6800, Mdy 2500,
+// Cmx 0.85, Cmy 1: Interacao 0.78276, Interacao_Est 1.14227.
+void casoFlexocompressao(DesignCase& dc)
+{
+    dc.Tipo_Esforco = 5;
+    dc.Tipo_Perfil = 10;
+    dc.Perfil_Circ_Flexao.R = 10;
+    dc.Perfil_Circ_Flexao.e = 0.5;
+    dc.Perfil_Circ_Flexao.Zx = 615.4;
+    dc.Perfil_Circ_Flexao.Wx = 500;
+    dc.Ag = 20;
+    dc.Ix = 500;
+    dc.Iy = 80;
+    dc.Kx = dc.Ky = 1;
+    dc.Lx = dc.Ly = 300;
+    dc.alpha_x = 0.281;
+    dc.alpha_y = 0.384;
+    dc.fy = 25;
+    dc.fu = 40;
+    dc.Nd = 50;
+    dc.Mdx = 6800;
+    dc.Mdy = 2500;
+    dc.Cmx = 0.85;
+    dc.Cmy = 1;
+}
+}  // namespace
+
+class ResultadosCombinadosTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void flexotracao_data();
+    void flexotracao();
+    void flexotracaoResistenciaNula();
+    void flexocompressao();
+    void flexocompressaoInstavel();
+    void flexocompressaoFalhaNumerica();
+
+private:
+    std::unique_ptr<DesignCase> dc;
+    std::unique_ptr<Windows> reg;
+    ModalDriver driver;
+};
+
+void ResultadosCombinadosTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+void ResultadosCombinadosTest::init()
+{
+    dc = std::make_unique<DesignCase>();
+    reg = std::make_unique<Windows>(*dc);
+}
+
+void ResultadosCombinadosTest::cleanup()
+{
+    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
+    const QStringList errors = driver.errors;
+    driver.reset();
+    driver.errors.clear();
+    reg.reset();
+    dc.reset();
+    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+void ResultadosCombinadosTest::flexotracao_data()
+{
+    QTest::addColumn<double>("An");
+    QTest::addColumn<QString>("phiNn");
+    QTest::addColumn<QString>("estado");
+    QTest::addColumn<QString>("sinal");
+    QTest::addColumn<QString>("linha");
+
+    QTest::newRow("yielding governs") << 45.0 << " = 1118,25 kN" << "E.L. de Escoamento da Seção Bruta"
+                                      << " < " << "0,97  <  1";
+    QTest::newRow("rupture governs") << 35.0 << " = 945,00 kN" << "E.L. de Ruptura da Seção Líquida Efetiva"
+                                     << " > " << "1,05  >  1";
+}
+
+void ResultadosCombinadosTest::flexotracao()
+{
+    QFETCH(double, An);
+    QFETCH(QString, phiNn);
+    QFETCH(QString, estado);
+    QFETCH(QString, sinal);
+    QFETCH(QString, linha);
+
+    casoFlexotracao(*dc, An);
+    TResultado5* w = reg->Resultado5;
+    QStringList shown, cleared;
+    abre(w);
+    clickButton(w, QStringLiteral("Button1"));
+    for (const char* name : {"Label3", "Label8", "Label11", "Label17", "Label20", "Label26", "Label29",
+                             "Label32", "Label33"})
+        shown << text(w, name);
+    driver.expect(QStringLiteral("TEscolha1"), [](QWidget* win) { clickButton(win, QStringLiteral("Button1")); });
+    clickButton(w, QStringLiteral("Button2"));
+    QVERIFY(driver.waitFinished());
+
+    QCOMPARE(shown, (QStringList{sinal, " = 500,00 kN", phiNn, " = 5000,00 kN.cm", " = 13846,50 kN.cm",
+                                 " = 500,00 kN.cm", " = 3035,25 kN.cm", estado, linha}));
+    QVERIFY(!QApplication::overrideCursor());
+    // "Fechar": the chooser ran, the window is closed and cleared.
+    QCOMPARE(dc->Etapa, 1);
+    QVERIFY(!w->isVisible());
+    QVERIFY(dc->Sinal_Interacao.empty());
+    QVERIFY(dc->Estado_Limite_Tracao.empty());
+    for (const char* name : {"Label3", "Label32", "Label33", "Label8", "Label11", "Label17", "Label20",
+                             "Label26", "Label29"})
+        cleared << text(w, name);
+    QCOMPARE(cleared, (QStringList{"", "", "", " = ", " = ", " = ", " = ", " = ", " = "}));
+    QCOMPARE(w->focusWidget(), w->Button1);
+}
+
+void ResultadosCombinadosTest::flexotracaoResistenciaNula()
+{
+    // An = 0: no net section, so no tension resistance to divide by.
+    casoFlexotracao(*dc, 0);
+    TResultado5* w = reg->Resultado5;
+    abre(w);
+    driver.ok();
+    clickButton(w, QStringLiteral("Button1"));
+    QVERIFY(driver.waitFinished());
+    const QString linha = text(w, "Label33"), sinal = text(w, "Label3"), nn = text(w, "Label11");
+    w->finish();
+    QCOMPARE(driver.boxTexts,
+             QStringList{"A resistência de cálculo à tração (φt·Nn) é nula e a força Nd não é nula: "
+                         "a equação de interação não pode ser verificada."});
+    QCOMPARE(linha, QString());
+    QCOMPARE(sinal, QString());
+    QCOMPARE(nn, QStringLiteral(" = 0,00 kN"));
+}
+
+void ResultadosCombinadosTest::flexocompressao()
+{
+    casoFlexocompressao(*dc);
+    TResultado6* w = reg->Resultado6;
+    QStringList shown, cleared;
+    const QList<const char*> labels{"Label3", "Label5", "Label9", "Label13", "Label18", "Label21", "Label26",
+                                    "Label29", "Label34", "Label37", "Label38", "Label39", "Label40",
+                                    "Label41", "Label45"};
+    abre(w);
+    clickButton(w, QStringLiteral("Button1"));
+    for (const char* name : labels)
+        shown << text(w, name);
+    driver.expect(QStringLiteral("TEscolha1"), [](QWidget* win) { clickButton(win, QStringLiteral("Button1")); });
+    clickButton(w, QStringLiteral("Button2"));
+    QVERIFY(driver.waitFinished());
+
+    QCOMPARE(shown, (QStringList{" < ", " > ", " = 50,00 kN", " = 123,11 kN", " = 6800,00 kN.cm",
+                                 " = 13846,50 kN.cm", " = 2500,00 kN.cm", " = 13846,50 kN.cm", " = 1124,04 kN",
+                                 " = 179,85 kN", " = 0,94", " = 0,62", "0,78  <  1", "1,14  >  1",
+                                 " = 450,00 kN"}));
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!w->isVisible());
+    QVERIFY(dc->Sinal_Tensoes.empty());
+    QVERIFY(dc->Sinal_Estabilidade.empty());
+    for (const char* name : labels)
+        cleared << text(w, name);
+    QCOMPARE(cleared, (QStringList{"", "", " = ", " = ", " = ", " = ", " = ", " = ", " = ", " = ", " = ",
+                                   " = ", "", "", " = "}));
+    QCOMPARE(w->focusWidget(), w->Button1);
+}
+
+void ResultadosCombinadosTest::flexocompressaoInstavel()
+{
+    // 0.73·Ney = 131.29 kN: Nd 140 makes the member unstable about y.
+    casoFlexocompressao(*dc);
+    dc->Nd = 140;
+    TResultado6* w = reg->Resultado6;
+    abre(w);
+    driver.ok();
+    clickButton(w, QStringLiteral("Button1"));
+    QVERIFY(driver.waitFinished());
+    const QString tensoes = text(w, "Label40"), sinal = text(w, "Label5"), estabilidade = text(w, "Label41");
+    w->finish();
+    QCOMPARE(driver.boxTexts,
+             QStringList{"A barra é instável em torno do eixo Y sob a força Nd = 140,00 kN, que atinge ou "
+                         "supera 0,73·Ney = 131,29 kN: a interação de estabilidade não é satisfeita."});
+    QVERIFY(tensoes.endsWith(QStringLiteral("  <  1")));
+    QCOMPARE(sinal, QStringLiteral(" > "));
+    QCOMPARE(estabilidade, QStringLiteral("Não satisfeita: barra instável em torno de Y"));
+}
+
+void ResultadosCombinadosTest::flexocompressaoFalhaNumerica()
+{
+    // No section: the fault is reported, the cursor comes back, the labels
+    // keep their captions.
+    dc->Tipo_Esforco = 5;
+    dc->Tipo_Perfil = 10;
+    TResultado6* w = reg->Resultado6;
+    abre(w);
+    driver.ok();
+    clickButton(w, QStringLiteral("Button1"));
+    QVERIFY(driver.waitFinished());
+    const QString linha = text(w, "Label9");
+    w->finish();
+    QCOMPARE(driver.boxIcons.value(0), QMessageBox::Critical);
+    QCOMPARE(linha, QStringLiteral(" = "));
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+QTEST_MAIN(ResultadosCombinadosTest)
+#include "ResultadosCombinadosTest.moc"
