@@ -1,1 +1,2 @@
 tarvena_core_test(core_interacao tests/core/combined/InteracaoTest.cpp)
+tarvena_core_test(core_combinados tests/core/combined/CombinadosTest.cpp)
