@@ -217,7 +217,7 @@ void desenhaCantoneira(Desenho& d, bool desiguais)
     d.chamada(QPointF(x0, y0), QPointF(x0, y0 + 20));
     d.chamada(QPointF(x0 + largo, y0), QPointF(x0 + largo, y0 + 20));
     d.cotaH(x0, x0 + largo, y0 + 14, desiguais ? QStringLiteral("B") : QStringLiteral("A"), true, 0.65);
-    d.espessuraH(x0, x0 + t, y0 - alto + 18, QStringLiteral("e"));
+    d.espessuraV(y0 - t, y0, x0 + largo * 0.6, QStringLiteral("e"));
 }
 
 void desenhaDupla(Desenho& d, bool desiguais)

@@ -70,6 +70,7 @@ TPerfil_H_La::TPerfil_H_La(DesignCase& state, Windows& windows)
     BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("OK!"));
     BitBtn1->setIcon(checkMarkGlyph());
     BitBtn1->setMinimumWidth(75);
+    BitBtn1->setDefault(true);  // Enter in a field presses "OK!"
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(BitBtn1);

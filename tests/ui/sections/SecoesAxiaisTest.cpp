@@ -32,6 +32,8 @@ private slots:
     void slendernessStep();
     void declinedInPropertyWindowReturnsToDimensions();
     void doubleEqualAnglesDeriveIyFromRy();
+    void declinedInBucklingLengthWindowOpensDimensions();
+    void enterPressesOk();
     void zeroAreaShowsErrorAndStaysOpen_data();
     void zeroAreaShowsErrorAndStaysOpen();
     void fullPassFromMainWindow_data();
@@ -357,6 +359,59 @@ void SecoesAxiaisTest::doubleEqualAnglesDeriveIyFromRy()
     QVERIFY(qAbs(dc->lambda_y - 100 / 3.0) < 1e-12);
     QCOMPARE(dc->Cantoneira_Dupla_Abas_Iguais.c, 0.8);
     QCOMPARE(dc->alpha_x, 0.384);
+}
+
+// A section from an earlier problem fails the new buckling length: the
+// dimension window of the type opens from inside the buckling-length window,
+// which goes on once the new section is complete.
+void SecoesAxiaisTest::declinedInBucklingLengthWindowOpensDimensions()
+{
+    dc->Tipo_Esforco = Esforco::Compressao;
+    dc->Tipo_Perfil = Perfil::U_Laminado;
+    dc->Ag = dc->Ix = dc->Iy = 10;
+    driver.expect("TTraComp1", [](QWidget* w) {
+        clickButton(w, "RadioButton4");
+        typeInto(w, "Edit2", "300");
+        pressLater(w, "Button1");
+    });
+    driver.ok();
+    driver.no();
+    driver.expect("TPerfil_U_Lam", [this](QWidget* w) {
+        focusSeen = w->focusWidget()->objectName();
+        for (int i = 1; i <= 4; ++i)
+            typeInto(w, QStringLiteral("Edit%1").arg(i), "1");
+        pressLater(w, "BitBtn1");
+    });
+    driver.yes();
+    fill("TPerfil_U_Lam1", {"Edit1", "Edit3", "Edit6"}, {"2000", "500", "40"});
+    driver.yes();
+    driver.expect("TTraComp2", [](QWidget* w) {
+        clickButton(w, "RadioButton4");
+        typeInto(w, "Edit2", "100");
+        pressLater(w, "Button1");
+    });
+    window("TTraComp1")->exec();
+    QVERIFY(driver.waitFinished());
+
+    QCOMPARE(driver.boxTexts[0], QStringLiteral("Índice de Esbeltez em torno de X acima de 200! Índice de Esbeltez = 300,00"));
+    QCOMPARE(focusSeen, QStringLiteral("Edit1"));
+    QCOMPARE(dc->Ag, 40.0);
+    QCOMPARE(dc->Ly, 100.0);
+    QVERIFY(!window("TPerfil_U_Lam")->isVisible());
+    QVERIFY(!window("TTraComp1")->isVisible());
+}
+
+void SecoesAxiaisTest::enterPressesOk()
+{
+    driver.expect("TPerfil_Circular_Cheia", [](QWidget* w) {
+        typeInto(w, "Edit1", "x");
+        QTimer::singleShot(0, w, [w] { QTest::keyClick(child<QLineEdit>(w, "Edit1"), Qt::Key_Return); });
+    });
+    driver.ok();
+    inspectAndClose("TPerfil_Circular_Cheia");
+    window("TPerfil_Circular_Cheia")->exec();
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(driver.boxTexts, QStringList{invalido});
 }
 
 void SecoesAxiaisTest::zeroAreaShowsErrorAndStaysOpen_data()
