@@ -1,0 +1,1 @@
+tarvena_ui_test(ui_buckling_length tests/ui/member_data/BucklingLengthTest.cpp)
