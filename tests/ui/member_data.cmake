@@ -1,1 +1,2 @@
 tarvena_ui_test(ui_buckling_length tests/ui/member_data/BucklingLengthTest.cpp)
+tarvena_ui_test(ui_member_dialogs tests/ui/member_data/MemberDialogsTest.cpp)
