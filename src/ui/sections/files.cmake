@@ -20,4 +20,12 @@ list(APPEND UI_SOURCES
     src/ui/sections/Cantoneira_Dupla_Abas_Iguais1.cpp
     src/ui/sections/Cantoneira_Dupla_Abas_Desiguais1.cpp
     src/ui/sections/RejeicaoFlexao.cpp
+    src/ui/sections/Perfil_H_Lam_Flexao.cpp
+    src/ui/sections/Perfil_H_Soldado_Flexao.cpp
+    src/ui/sections/Perfil_U_Flexao.cpp
+    src/ui/sections/Cant_Dupla_Iguais_Flexao.cpp
+    src/ui/sections/Canto_Dupla_Desiguais_Flexao.cpp
+    src/ui/sections/Perfil_Caixa_Flexao.cpp
+    src/ui/sections/Perfil_Ret_Cheia_Flexao.cpp
+    src/ui/sections/Perfil_Circ_Flexao.cpp
 )

@@ -1,0 +1,15 @@
+// Circular tube for bending: outer radius and wall, from which the core
+// computes the area, the inertias and the elastic moduli; It, rt, Zx and Zy
+// typed.
+#pragma once
+
+#include "Perfil_H_Lam_Flexao.h"
+
+class TPerfil_Circular_Flexao : public TPerfil_H_La_Flexao {
+    Q_OBJECT
+public:
+    TPerfil_Circular_Flexao(DesignCase& state, Windows& windows);
+
+protected:
+    void passosProprios() override;
+};

@@ -1,0 +1,217 @@
+#include "Perfil_H_Lam_Flexao.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "core/app/Constants.h"
+#include "core/app/DesignCase.h"
+#include "core/member_data/Esbeltez.h"
+#include "core/sections/CurvasFlambagem.h"
+#include "ui/app/Adicional.h"
+#include "ui/app/FaultGuard.h"
+#include "ui/app/MessageBoxes.h"
+#include "ui/app/Numbers.h"
+#include "ui/app/Windows.h"
+#include "ui/member_data/PedeDadosAdicionais.h"
+
+namespace {
+constexpr int larguraEdit = 121;
+constexpr int alturaEdit = 24;
+constexpr int linhasGrade = 8;
+
+// The base layout's entry lines: edit box and its label.
+const char* const linhasBase[][2] = {
+    {"Edit1", "Label2"},  {"Edit2", "Label3"},   {"Edit3", "Label4"},   {"Edit4", "Label5"},
+    {"Edit5", "Label6"},  {"Edit6", "Label7"},   {"Edit7", "Label8"},   {"Edit8", "Label9"},
+    {"Edit9", "Label10"}, {"Edit10", "Label11"}, {"Edit11", "Label12"}, {"Edit12", "Label13"},
+    {"Edit13", "Label14"}, {"Edit18", "Label18"},
+};
+}  // namespace
+
+TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(DesignCase& state, Windows& windows)
+    : TPerfil_H_La_Flexao(QStringLiteral("TPerfil_H_La_Flexao"),
+                          QStringLiteral("Dados do perfil: Perfil \"H\" ou \"I\" Laminado"),
+                          DesenhoFlexao::H_Laminado, state, windows)
+{
+    auto& g = dc.Perfil_H_Lam_Flexao;
+    dispoe({
+        {"Edit1", "H = ", Esquerda, 0, &g.H},
+        {"Edit2", "B = ", Esquerda, 1, &g.B},
+        {"Edit3", "D = ", Esquerda, 2, &g.D},
+        {"Edit4", "e = ", Esquerda, 3, &g.e},
+        {"Edit5", "Ag = ", Esquerda, 4, &dc.Ag},
+        {"Edit6", "Ix = ", Esquerda, 5, &dc.Ix},
+        {"Edit7", "Iy = ", Esquerda, 6, &dc.Iy},
+        {"Edit8", "Wx = ", Direita, 0, &g.Wx},
+        {"Edit9", "Wy = ", Direita, 1, &g.Wy},
+        {"Edit10", "It = ", Direita, 2, &g.It},
+        {"Edit11", "rt = ", Direita, 3, &g.rt},
+        {"Edit12", "Zx = ", Direita, 4, &g.Zx},
+        {"Edit13", "Zy = ", Direita, 5, &g.Zy},
+        {"Edit18", "d0 = ", Direita, 6, &g.d0, Limpeza::Zero},
+    });
+}
+
+TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString& caption,
+                                         DesenhoFlexao desenho, DesignCase& state, Windows& windows)
+    : Window(className, state, windows)
+{
+    setWindowTitle(caption);
+    QFont negrito = font();
+    negrito.setBold(true);
+    setFont(negrito);
+
+    auto* corpo = new QHBoxLayout(this);
+    corpo->setContentsMargins(12, 12, 16, 12);
+    corpo->setSpacing(16);
+    Image1 = makeLabel(QStringLiteral("Image1"), QString());
+    Image1->setPixmap(desenhoFlexao(desenho));
+    Image1->setFixedSize(larguraDesenhoFlexao, alturaDesenhoFlexao);
+    Image1->setFrameShape(QFrame::StyledPanel);
+    corpo->addWidget(Image1, 0, Qt::AlignTop);
+
+    auto* lado = new QVBoxLayout;
+    corpo->addLayout(lado, 1);
+    Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Características geométricas do perfil em cm."));
+    QFont italico = negrito;
+    italico.setItalic(true);
+    Label1->setFont(italico);
+    lado->addWidget(Label1);
+    lado->addSpacing(6);
+
+    grade_ = new QGridLayout;
+    grade_->setHorizontalSpacing(4);
+    grade_->setVerticalSpacing(6);
+    grade_->setColumnMinimumWidth(2, 18);
+    lado->addLayout(grade_);
+    lado->addStretch();
+    for (const auto& linha : linhasBase)
+        acrescenta(QLatin1String(linha[1]), QLatin1String(linha[0]));
+
+    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("Continuar!"));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    BitBtn1->setMinimumWidth(110);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(BitBtn1);
+    lado->addLayout(botoes);
+    connect(BitBtn1, &QPushButton::clicked, this, &TPerfil_H_La_Flexao::BitBtn1Click);
+
+    resize(608, 331);
+}
+
+void TPerfil_H_La_Flexao::acrescenta(const QString& labelName, const QString& editName)
+{
+    QLabel* rotulo = makeLabel(labelName, QString());
+    rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLineEdit* edit = makeEdit(editName);
+    edit->setFixedSize(larguraEdit, alturaEdit);
+    rotulo->setBuddy(edit);
+    rotulos_.insert(editName, rotulo);
+    edits_.insert(editName, edit);
+    rotulo->hide();
+    edit->hide();
+}
+
+void TPerfil_H_La_Flexao::dispoe(const std::vector<Entrada>& entradas)
+{
+    for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
+        grade_->removeWidget(it.value());
+        grade_->removeWidget(rotulos_.value(it.key()));
+        it.value()->hide();
+        rotulos_.value(it.key())->hide();
+    }
+    entradas_ = entradas;
+    QWidget* anterior = nullptr;
+    for (const Entrada& e : entradas_) {
+        const QString nome = QLatin1String(e.edit);
+        QLineEdit* edit = edits_.value(nome);
+        QLabel* rotulo = rotulos_.value(nome);
+        rotulo->setText(QLatin1String(e.texto));
+        if (e.limpeza == Limpeza::Zero)
+            edit->setText(QStringLiteral("0"));
+        const int coluna = e.coluna == Esquerda ? 0 : 3;
+        grade_->addWidget(rotulo, e.linha, coluna);
+        grade_->addWidget(edit, e.linha, coluna + 1);
+        rotulo->show();
+        edit->show();
+        if (anterior)
+            setTabOrder(anterior, edit);
+        anterior = edit;
+    }
+    if (anterior)
+        setTabOrder(anterior, BitBtn1);
+    // Empty rows keep their height so every window lines up the same way.
+    for (int linha = 0; linha < linhasGrade; ++linha)
+        grade_->setRowMinimumHeight(linha, alturaEdit);
+}
+
+bool TPerfil_H_La_Flexao::leCampos()
+{
+    for (const Entrada& e : entradas_) {
+        const auto valor = readNumber(edits_.value(QLatin1String(e.edit))->text());
+        if (!valor)
+            return false;
+        *e.campo = *valor;
+    }
+    return true;
+}
+
+void TPerfil_H_La_Flexao::BitBtn1Click()
+{
+    if (!leCampos()) {
+        showMessage(QStringLiteral("Campos com números inválidos!"));
+        focaPrimeiro();
+        return;
+    }
+    if (!confirmed(QStringLiteral("Confirma os dados?"))) {
+        focaPrimeiro();
+        return;
+    }
+    guarded([this] {
+        passosProprios();
+        passoEsbeltez();
+    });
+}
+
+void TPerfil_H_La_Flexao::passosProprios() { aplicaCurva(); }
+
+void TPerfil_H_La_Flexao::aplicaCurva() { Curva_Flambagem(dc, objectName().toStdString()); }
+
+void TPerfil_H_La_Flexao::mostraPropriedades(const QString& simboloX, double moduloX,
+                                             const QString& simboloY, double moduloY)
+{
+    reg.Adicional->mostra(dc.Ag, dc.Ix, dc.Iy, simboloX, moduloX, simboloY, moduloY);
+}
+
+// A section declined for its slenderness (bending with tension or with
+// compression) has already closed this window; it keeps its fields.
+void TPerfil_H_La_Flexao::passoEsbeltez()
+{
+    if (Esbeltez_X(dc, reg.dialogs()) || Esbeltez_Y(dc, reg.dialogs())) {
+        focaPrimeiro();
+        return;
+    }
+    finish();
+    Pede_Dados_Adicionais(reg);
+    limpa();
+    focaPrimeiro();
+}
+
+void TPerfil_H_La_Flexao::limpa()
+{
+    for (const Entrada& e : entradas_) {
+        QLineEdit* edit = edits_.value(QLatin1String(e.edit));
+        if (e.limpeza == Limpeza::Vazio)
+            edit->clear();
+        else if (e.limpeza == Limpeza::Zero)
+            edit->setText(QStringLiteral("0"));
+    }
+}
+
+void TPerfil_H_La_Flexao::focaPrimeiro() { edits_.value(QStringLiteral("Edit1"))->setFocus(); }

@@ -1,0 +1,70 @@
+// The flexure section windows take the section for bending, shear and the
+// combined actions: dimensions and properties typed from section tables, or
+// dimensions from which the core computes the properties. TPerfil_H_La_Flexao
+// (rolled I/H) is the base of the other seven, which rearrange its entry
+// lines, add a few and bring their own steps after "Confirma os dados?".
+#pragma once
+
+#include <QHash>
+#include <vector>
+
+#include "ui/app/Window.h"
+#include "ui/resources/FlexureDrawings.h"
+
+class QGridLayout;
+
+class TPerfil_H_La_Flexao : public Window {
+    Q_OBJECT
+public:
+    TPerfil_H_La_Flexao(DesignCase& state, Windows& windows);
+
+    QLabel* Label1 = nullptr;  // heading
+    QLabel* Image1 = nullptr;  // section drawing
+    QPushButton* BitBtn1 = nullptr;
+
+protected:
+    TPerfil_H_La_Flexao(const QString& className, const QString& caption, DesenhoFlexao desenho,
+                        DesignCase& state, Windows& windows);
+
+    // What the window does with an entry after the section is completed.
+    enum class Limpeza { Vazio, Zero, Mantem };
+    enum Coluna { Esquerda = 0, Direita = 1 };
+
+    // One entry line, in reading order: the edit box, its label's text,
+    // where the line stands and the field the value is stored in.
+    struct Entrada {
+        const char* edit;
+        const char* texto;
+        Coluna coluna;
+        int linha;
+        double* campo;
+        Limpeza limpeza = Limpeza::Vazio;
+    };
+
+    // An entry line that the base layout does not have.
+    void acrescenta(const QString& labelName, const QString& editName);
+    // Shows and places the window's entry lines and hides every other one;
+    // the lines reset to "0" start with it.
+    void dispoe(const std::vector<Entrada>& entradas);
+
+    // The window's own steps once the data are confirmed; the slenderness
+    // step follows them.
+    virtual void passosProprios();
+    // The buckling-curve rule of this window.
+    void aplicaCurva();
+    // The geometric-properties window with the pair of moduli given.
+    void mostraPropriedades(const QString& simboloX, double moduloX, const QString& simboloY,
+                            double moduloY);
+
+private:
+    void BitBtn1Click();
+    bool leCampos();
+    void passoEsbeltez();
+    void limpa();
+    void focaPrimeiro();
+
+    QGridLayout* grade_ = nullptr;
+    QHash<QString, QLabel*> rotulos_;  // label of each edit box
+    QHash<QString, QLineEdit*> edits_;
+    std::vector<Entrada> entradas_;
+};
