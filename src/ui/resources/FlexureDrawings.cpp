@@ -30,21 +30,30 @@ public:
         p.setBrush(Qt::NoBrush);
     }
 
-    // X and Y through the point c, long enough to pass the section.
-    void eixos(QPointF c, double meiaLargura, double meiaAltura)
+    // X and Y through the point c, from `esquerda` to `direita` and from
+    // `topo` to `base`; the letters at the right and top ends.
+    void eixos(QPointF c, double esquerda, double direita, double topo, double base)
     {
         QPen pen(eixo, 1.0, Qt::DashDotLine);
         p.setPen(pen);
-        p.drawLine(QPointF(c.x() - meiaLargura, c.y()), QPointF(c.x() + meiaLargura, c.y()));
-        p.drawLine(QPointF(c.x(), c.y() + meiaAltura), QPointF(c.x(), c.y() - meiaAltura));
+        p.drawLine(QPointF(esquerda, c.y()), QPointF(direita, c.y()));
+        p.drawLine(QPointF(c.x(), base), QPointF(c.x(), topo));
         p.setPen(eixo);
-        p.drawText(QRectF(c.x() + meiaLargura + 1, c.y() - 9, 16, 18), Qt::AlignCenter, QStringLiteral("X"));
-        p.drawText(QRectF(c.x() - 8, c.y() - meiaAltura - 18, 16, 18), Qt::AlignCenter, QStringLiteral("Y"));
+        p.drawText(QRectF(direita + 1, c.y() - 9, 16, 18), Qt::AlignCenter, QStringLiteral("X"));
+        p.drawText(QRectF(c.x() - 8, topo - 18, 16, 18), Qt::AlignCenter, QStringLiteral("Y"));
+    }
+
+    // The same, the same length on both sides of c.
+    void eixos(QPointF c, double meiaLargura, double meiaAltura)
+    {
+        eixos(c, c.x() - meiaLargura, c.x() + meiaLargura, c.y() - meiaAltura, c.y() + meiaAltura);
     }
 
     // Horizontal dimension from x1 to x2 at height y, its extension lines
-    // reaching yRef, the letter above (or below).
-    void cotaH(double x1, double x2, double y, double yRef, const QString& letra, bool acima = true)
+    // reaching yRef, the letter above (or below) at the fraction `onde` of
+    // the span (off the centre where the Y axis passes).
+    void cotaH(double x1, double x2, double y, double yRef, const QString& letra, bool acima = true,
+               double onde = 0.5)
     {
         p.setPen(QPen(cota, 1.0));
         p.drawLine(QPointF(x1, yRef), QPointF(x1, y + (y < yRef ? -3 : 3)));
@@ -58,9 +67,8 @@ public:
             seta(QPointF(x1, y), QPointF(-1, 0));
             seta(QPointF(x2, y), QPointF(1, 0));
         }
-        const double meio = (x1 + x2) / 2;
-        const double largura = x2 - x1 >= 16 ? 30 : 0;
-        if (largura > 0)
+        const double meio = x1 + (x2 - x1) * onde;
+        if (x2 - x1 >= 16)
             p.drawText(QRectF(meio - 15, acima ? y - 18 : y + 1, 30, 17), Qt::AlignCenter, letra);
         else
             p.drawText(QRectF(x2 + 13, y - 9, 24, 18), Qt::AlignLeft | Qt::AlignVCenter, letra);
@@ -139,8 +147,8 @@ void hLaminado(Prancheta& d, bool soldado)
     const double B = 120, H = 170, D = 16, e = 12;
     const double l = c.x() - B / 2, r = c.x() + B / 2, t = c.y() - H / 2, b = c.y() + H / 2;
     d.secao(perfilI(c, B, H, D, e));
-    d.eixos(c, B / 2 + 14, H / 2 + 12);
-    d.cotaH(l, r, t - 16, t, soldado ? QStringLiteral("bf") : QStringLiteral("B"));
+    d.eixos(c, l - 14, r + 14, t - 26, b + 12);
+    d.cotaH(l, r, t - 16, t, soldado ? QStringLiteral("bf") : QStringLiteral("B"), true, 0.3);
     d.cotaV(t, b, l - 22, l, soldado ? QStringLiteral("d") : QStringLiteral("H"));
     d.cotaV(t, t + D, r + 14, r, soldado ? QStringLiteral("tf") : QStringLiteral("D"), false);
     d.cotaH(c.x() - e / 2, c.x() + e / 2, b - 36, b - 36, soldado ? QStringLiteral("tw") : QStringLiteral("e"));
@@ -163,8 +171,8 @@ void uLaminado(Prancheta& d)
     path.lineTo(l, b);
     path.closeSubpath();
     d.secao(path);
-    d.eixos(QPointF(l + 26, 142), 48, H / 2 + 12);  // Y through the centroid, near the web
-    d.cotaH(l, l + B, t - 16, t, QStringLiteral("B"));
+    d.eixos(QPointF(l + 26, 142), l - 10, l + B + 10, t - 12, b + 10);  // Y through the centroid, near the web
+    d.cotaH(l, l + B, b + 20, b, QStringLiteral("B"), false, 0.65);
     d.cotaV(t, b, l - 22, l, QStringLiteral("H"));
     d.cotaV(t, t + D, l + B + 14, l + B, QStringLiteral("D"), false);
     d.cotaH(l, l + e, b - 36, b - 36, QStringLiteral("e"));
@@ -175,7 +183,7 @@ void uLaminado(Prancheta& d)
 // bottom pointing outwards.
 void duplaCantoneira(Prancheta& d, double largo, double alto, bool desiguais)
 {
-    const double e = 13, t = 10, cx = 120, base = 225;
+    const double e = 13, t = 10, cx = 125, base = 225;
     const double topo = base - alto;
     auto cantoneira = [&](double sinal) {
         const double dentro = cx + sinal * t / 2;
@@ -192,13 +200,13 @@ void duplaCantoneira(Prancheta& d, double largo, double alto, bool desiguais)
     d.secao(cantoneira(-1));
     d.secao(cantoneira(1));
     const double yX = base - 48;  // the X axis, nearer the horizontal legs
-    d.eixos(QPointF(cx, yX), t / 2 + largo + 12, base - yX + 12);
     const double esquerda = cx - t / 2 - largo;
     const double direita = cx + t / 2 + largo;
-    d.cotaH(cx - t / 2, cx + t / 2, topo - 16, topo, QStringLiteral("t"));
+    d.eixos(QPointF(cx, yX), esquerda - 4, direita + 4, topo - 28, base + 10);
+    d.cotaH(cx - t / 2, cx + t / 2, topo - 14, topo, QStringLiteral("t"));
     d.cotaV(topo, base, cx - t / 2 - e - 22, cx - t / 2 - e, desiguais ? QStringLiteral("B") : QStringLiteral("A"));
-    d.cotaV(yX, base, direita + 14, direita, QStringLiteral("x"), false);
-    d.cotaV(base - e, base, esquerda - 10, esquerda, QStringLiteral("e"));
+    d.cotaV(yX, base, esquerda - 12, esquerda, QStringLiteral("x"));
+    d.cotaV(base - e, base, direita + 10, direita, QStringLiteral("e"), false);
     if (desiguais)
         d.cotaH(esquerda, cx - t / 2, base + 18, base, QStringLiteral("A"), false);
 }
@@ -213,8 +221,8 @@ void caixao(Prancheta& d)
     path.addRect(l + e, t + tf, tw, B - 2 * tf);
     path.addRect(r - e - tw, t + tf, tw, B - 2 * tf);
     d.secao(path.simplified());
-    d.eixos(c, A / 2 + 14, B / 2 + 12);
-    d.cotaH(l, r, t - 16, t, QStringLiteral("A"));
+    d.eixos(c, l - 14, r + 14, t - 26, b + 10);
+    d.cotaH(l, r, t - 16, t, QStringLiteral("A"), true, 0.3);
     d.cotaV(t, b, l - 22, l, QStringLiteral("B"));
     d.cotaV(t, t + tf, r + 14, r, QStringLiteral("tf"), false);
     d.cotaH(r - e - tw, r - e, c.y() + 40, c.y() + 40, QStringLiteral("tw"));
@@ -226,8 +234,8 @@ void retangularCheio(Prancheta& d)
     const QPointF c(125, 142);
     const double B = 110, H = 170;
     d.secao(retangulo(c.x() - B / 2, c.y() - H / 2, B, H));
-    d.eixos(c, B / 2 + 16, H / 2 + 12);
-    d.cotaH(c.x() - B / 2, c.x() + B / 2, c.y() - H / 2 - 16, c.y() - H / 2, QStringLiteral("B"));
+    d.eixos(c, c.x() - B / 2 - 16, c.x() + B / 2 + 16, c.y() - H / 2 - 26, c.y() + H / 2 + 12);
+    d.cotaH(c.x() - B / 2, c.x() + B / 2, c.y() - H / 2 - 16, c.y() - H / 2, QStringLiteral("B"), true, 0.3);
     d.cotaV(c.y() - H / 2, c.y() + H / 2, c.x() - B / 2 - 22, c.x() - B / 2, QStringLiteral("H"));
 }
 
@@ -265,8 +273,8 @@ QPixmap desenhoFlexao(DesenhoFlexao desenho)
     case DesenhoFlexao::H_Laminado: hLaminado(d, false); break;
     case DesenhoFlexao::H_Soldado: hLaminado(d, true); break;
     case DesenhoFlexao::U_Laminado: uLaminado(d); break;
-    case DesenhoFlexao::Dupla_Iguais: duplaCantoneira(d, 80, 150, false); break;
-    case DesenhoFlexao::Dupla_Desiguais: duplaCantoneira(d, 70, 170, true); break;
+    case DesenhoFlexao::Dupla_Iguais: duplaCantoneira(d, 72, 150, false); break;
+    case DesenhoFlexao::Dupla_Desiguais: duplaCantoneira(d, 64, 165, true); break;
     case DesenhoFlexao::Caixao: caixao(d); break;
     case DesenhoFlexao::Retangular_Cheio: retangularCheio(d); break;
     case DesenhoFlexao::Circular: circular(d); break;

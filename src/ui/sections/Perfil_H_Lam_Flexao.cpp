@@ -88,6 +88,7 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString
     grade_->setHorizontalSpacing(4);
     grade_->setVerticalSpacing(6);
     grade_->setColumnMinimumWidth(2, 18);
+    grade_->setColumnStretch(5, 1);  // a single column stays at the left
     lado->addLayout(grade_);
     lado->addStretch();
     for (const auto& linha : linhasBase)
