@@ -1,2 +1,3 @@
 tarvena_ui_test(ui_buckling_length tests/ui/member_data/BucklingLengthTest.cpp)
 tarvena_ui_test(ui_member_dialogs tests/ui/member_data/MemberDialogsTest.cpp)
+tarvena_ui_test(ui_esforco_chain tests/ui/member_data/EsforcoChainTest.cpp)

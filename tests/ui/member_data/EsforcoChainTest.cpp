@@ -1,0 +1,252 @@
+#include <QtTest>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "MemberSteps.h"
+#include "ModalDriver.h"
+#include "core/app/DesignCase.h"
+#include "ui/app/Principal.h"
+#include "ui/app/Windows.h"
+#include "ui/member_data/PedeDadosAdicionais.h"
+
+class EsforcoChainTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void chain_data();
+    void chain();
+    void dadosAdicionaisOnlyWhileCtIsZero();
+    void pedeDadosAdicionaisByKind_data();
+    void pedeDadosAdicionaisByKind();
+
+private:
+    // Arms one step per dialog, each filled with valid data and confirmed.
+    void armChain(const QStringList& dialogs, const QString& ct = QStringLiteral("0,9"));
+    // "Esforço." with the effort item; returns the dialogs seen while the
+    // chain ran, in order. A dialog the test did not expect is closed and
+    // named, so that the chain cannot hang the test.
+    QStringList runEsforco(int item);
+
+    std::unique_ptr<DesignCase> dc;
+    std::unique_ptr<Windows> reg;
+    TForm3* main = nullptr;
+    ModalDriver driver;
+    QStringList seen;
+};
+
+void EsforcoChainTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+void EsforcoChainTest::init()
+{
+    dc = std::make_unique<DesignCase>();
+    reg = std::make_unique<Windows>(*dc);
+    main = reg->Form3;
+    main->prepareStart();
+    main->setWindowModality(Qt::NonModal);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    seen.clear();
+}
+
+void EsforcoChainTest::cleanup()
+{
+    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
+    const QStringList errors = driver.errors;
+    driver.reset();
+    driver.errors.clear();
+    reg.reset();
+    dc.reset();
+    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+void EsforcoChainTest::armChain(const QStringList& dialogs, const QString& ct)
+{
+    for (const QString& name : dialogs) {
+        QStringList edits;
+        QStringList texts;
+        QString button = QStringLiteral("BitBtn1");
+        bool confirms = true;
+        if (name.startsWith(QLatin1String("TTraComp"))) {
+            edits = QStringList{QStringLiteral("Edit2")};
+            texts = QStringList{QStringLiteral("300")};
+            button = QStringLiteral("Button1");
+            confirms = false;
+        } else if (name == QLatin1String("TTracao3")) {
+            edits = QStringList{QStringLiteral("Edit1"), QStringLiteral("Edit2")};
+            texts = QStringList{ct, QStringLiteral("12")};
+            button = QStringLiteral("Button1");
+            confirms = false;
+        } else if (name == QLatin1String("TFlexao_01")) {
+            edits = QStringList{QStringLiteral("Edit1"), QStringLiteral("Edit2"), QStringLiteral("Edit3")};
+            texts = QStringList{QStringLiteral("1"), QStringLiteral("400"), QStringLiteral("200")};
+        } else if (name == QLatin1String("TEnrijece")) {
+            edits = QStringList{QStringLiteral("Edit1")};
+            texts = QStringList{QStringLiteral("150")};
+        } else if (name == QLatin1String("TMomentos")) {
+            edits = QStringList{QStringLiteral("Edit3"), QStringLiteral("Edit1"), QStringLiteral("Edit2")};
+            texts = QStringList{QStringLiteral("80"), QStringLiteral("2000"), QStringLiteral("500")};
+        } else if (name == QLatin1String("TValoresdeCm")) {
+            edits = QStringList{QStringLiteral("Edit1"), QStringLiteral("Edit2")};
+            texts = QStringList{QStringLiteral("0,85"), QStringLiteral("1")};
+        }
+        driver.expect(name, [this, name, edits, texts, button](QWidget* w) {
+            seen << name;
+            if (name.startsWith(QLatin1String("TTraComp")))
+                clickButton(w, QStringLiteral("RadioButton1"));
+            for (int i = 0; i < edits.size(); ++i)
+                typeInto(w, edits[i], texts[i]);
+            clickLater(w, button);
+        });
+        if (confirms)
+            driver.yes();
+    }
+}
+
+QStringList EsforcoChainTest::runEsforco(int item)
+{
+    main->ComboBox2->setCurrentIndex(item);
+    // Every armed step runs within a few seconds; afterwards a dialog still
+    // open is one the chain should not have shown.
+    QTimer guard;
+    guard.setInterval(3000);
+    connect(&guard, &QTimer::timeout, this, [this] {
+        if (!driver.finished())
+            return;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != main) {
+            seen << modal->objectName();
+            static_cast<QDialog*>(modal)->done(0);
+        }
+    });
+    guard.start();
+    clickButton(main, QStringLiteral("Button2"));
+    return seen;
+}
+
+void EsforcoChainTest::chain_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<int>("etapa");
+    const QStringList lengths = {QStringLiteral("TTraComp1"), QStringLiteral("TTraComp2")};
+    const QStringList kinds[] = {
+        lengths + QStringList{QStringLiteral("TTracao3")},
+        lengths,
+        QStringList{QStringLiteral("TFlexao_01")},
+        QStringList{QStringLiteral("TEnrijece")},
+        lengths + QStringList{QStringLiteral("TTracao3"), QStringLiteral("TFlexao_01"), QStringLiteral("TMomentos")},
+        lengths + QStringList{QStringLiteral("TFlexao_01"), QStringLiteral("TMomentos"), QStringLiteral("TValoresdeCm")},
+    };
+    const char* const names[] = {"Tração", "Compressão", "Flexão", "Cisalhamento", "Flexo-tração",
+                                 "Flexo-compressão"};
+    for (int etapa : {0, 3})
+        for (int i = 0; i < 6; ++i)
+            QTest::addRow("%s, stage %d", names[i], etapa) << i << kinds[i] << etapa;
+}
+
+// Each effort kind opens exactly its dialogs, in order, and the main window
+// then shows the Section view (the Calculation view from stage 3).
+void EsforcoChainTest::chain()
+{
+    QFETCH(int, item);
+    QFETCH(QStringList, dialogs);
+    QFETCH(int, etapa);
+    dc->Etapa = etapa;
+    armChain(dialogs);
+    QCOMPARE(runEsforco(item), dialogs);
+    QVERIFY(driver.finished());
+    QCOMPARE(dc->Tipo_Esforco, item);
+
+    const bool section = etapa == 0;
+    QCOMPARE(dc->Etapa, section ? 2 : 3);
+    QVERIFY(!main->ComboBox2->isEnabled());
+    QVERIFY(!main->Button2->isEnabled());
+    QCOMPARE(main->ComboBox1->isEnabled(), section);
+    QCOMPARE(main->Button3->isEnabled(), section);
+    QCOMPARE(main->RadioGroup1->isEnabled(), !section);
+    QCOMPARE(main->Button1->isEnabled(), !section);
+    if (section)
+        QCOMPARE(main->focusWidget(), main->ComboBox1);
+    else
+        QCOMPARE(main->focusWidget(), main->steel->checkedButton());
+
+    // What the chain stored.
+    if (dialogs.contains(QStringLiteral("TTraComp1"))) {
+        QCOMPARE(dc->Kx, 0.5);
+        QCOMPARE(dc->Ly, 300.0);
+    }
+    if (dialogs.contains(QStringLiteral("TTracao3")))
+        QCOMPARE(dc->Ct, 0.9);
+    if (dialogs.contains(QStringLiteral("TValoresdeCm")))
+        QCOMPARE(dc->Cmx, 0.85);
+    if (dialogs.contains(QStringLiteral("TMomentos")))
+        QCOMPARE(dc->Nd, 80.0);
+    if (dialogs.contains(QStringLiteral("TEnrijece")))
+        QCOMPARE(dc->a, 150.0);
+}
+
+// "Dados Adicionais" comes with the first tension problem, not with the
+// next, and again after a Ct of 0 was typed.
+void EsforcoChainTest::dadosAdicionaisOnlyWhileCtIsZero()
+{
+    const QStringList lengths = {QStringLiteral("TTraComp1"), QStringLiteral("TTraComp2")};
+    const QStringList withData = lengths + QStringList{QStringLiteral("TTracao3")};
+    struct Run {
+        int item;
+        QStringList dialogs;
+        QString ct;
+        double ctAfter;
+    } runs[] = {
+        {Esforco::Tracao, withData, QStringLiteral("0"), 0.0},
+        {Esforco::Flexotracao, withData + QStringList{QStringLiteral("TFlexao_01"), QStringLiteral("TMomentos")},
+         QStringLiteral("0,9"), 0.9},
+        {Esforco::Tracao, lengths, QString(), 0.9},
+    };
+    for (const Run& run : runs) {
+        seen.clear();
+        main->prepareStart();
+        armChain(run.dialogs, run.ct);
+        QCOMPARE(runEsforco(run.item), run.dialogs);
+        QCOMPARE(dc->Ct, run.ctAfter);
+        QCOMPARE(dc->An, 12.0);
+    }
+}
+
+void EsforcoChainTest::pedeDadosAdicionaisByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("ct");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("tension, Ct 0") << int(Esforco::Tracao) << 0.0 << true;
+    QTest::newRow("flexo-tension, Ct 0") << int(Esforco::Flexotracao) << 0.0 << true;
+    QTest::newRow("tension, Ct set") << int(Esforco::Tracao) << 0.85 << false;
+    QTest::newRow("compression, Ct 0") << int(Esforco::Compressao) << 0.0 << false;
+    QTest::newRow("flexo-compression, Ct 0") << int(Esforco::Flexocompressao) << 0.0 << false;
+    QTest::newRow("no kind, Ct 0") << int(Esforco::Nenhum) << 0.0 << false;
+}
+
+// As the section windows call it at their end.
+void EsforcoChainTest::pedeDadosAdicionaisByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(double, ct);
+    QFETCH(bool, shown);
+    dc->Tipo_Esforco = kind;
+    dc->Ct = ct;
+    if (shown)
+        armChain({QStringLiteral("TTracao3")}, QStringLiteral("0,75"));
+    Pede_Dados_Adicionais(*reg);
+    QVERIFY(driver.finished());
+    QCOMPARE(dc->Ct, shown ? 0.75 : ct);
+}
+
+QTEST_MAIN(EsforcoChainTest)
+#include "EsforcoChainTest.moc"
