@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/app/Constants.h"
@@ -18,6 +17,7 @@
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
 #include "ui/member_data/PedeDadosAdicionais.h"
+#include "ui/resources/SupportCases.h"
 
 namespace {
 constexpr int larguraEdit = 121;
@@ -95,7 +95,8 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString
         acrescenta(QLatin1String(linha[1]), QLatin1String(linha[0]));
 
     BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("Continuar!"));
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    BitBtn1->setIcon(checkMarkIcon());
+    BitBtn1->setDefault(true);  // Enter in a field presses it
     BitBtn1->setMinimumWidth(110);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();

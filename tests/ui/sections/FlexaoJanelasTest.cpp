@@ -32,6 +32,8 @@ private slots:
     void typedSections();
     void faultKeepsWindowOpen();
     void declinedSlendernessClosesWindow();
+    void flexoTensionAboutY();
+    void enterPressesContinuar();
     void notApplicableSection();
     void opensCircularTube();
 
@@ -478,6 +480,69 @@ void FlexaoJanelasTest::declinedSlendernessClosesWindow()
     QCOMPARE(dc->Etapa, 2);
     QVERIFY(main->Button1->isEnabled());
     QVERIFY(!main->Button3->isEnabled());
+}
+
+// Bending with tension: the 240 limit about Y declined closes the double
+// unequal angles' window uncleared; accepted, the window closes first and
+// "Dados Adicionais" follows while Ct is 0.
+void FlexaoJanelasTest::flexoTensionAboutY()
+{
+    dc->Tipo_Esforco = Esforco::Flexotracao;
+    dc->Tipo_Perfil = Perfil::Cantoneira_Dupla_Abas_Desiguais;
+    dc->Kx = dc->Ky = 2;  // not applied in tension
+    dc->Lx = 100;
+    dc->Ly = 1000;
+    Window* w = open("TCantoneira_Dupla_Desiguais_Flexao");
+    typeAll(w, {"7,5", "5", "0,6", "1", "14", "40", "80", "8", "10", "1", "2", "14", "17", "1,6", "2,2"});
+    driver.yes();
+    driver.yes();
+    driver.ok();
+    driver.no();
+    clickButton(w, "BitBtn1");
+    QVERIFY(driver.waitFinished());
+    const double lambdaY = 1000 / std::sqrt(80.0 / 14);
+    QCOMPARE(driver.boxTexts.mid(2),
+             QStringList({QStringLiteral("Índice de Esbeltez em torno de Y acima de 240! Índice de Esbeltez = ")
+                              + QLocale().toString(lambdaY, 'f', 2),
+                          QStringLiteral("Deseja continuar com este perfil?")}));
+    QCOMPARE(dc->lambda_x, 100 / std::sqrt(40.0 / 14));
+    QCOMPARE(dc->Mesa_Comprimida, 1);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(text(w, "Edit1"), QStringLiteral("7,5"));
+
+    // Another try, kept: the window closes, then "Dados Adicionais".
+    dc->Ly = 100;
+    w->show();
+    bool sectionHidden = false;
+    driver.boxTexts.clear();
+    driver.yes();
+    driver.no();
+    driver.expect("TTracao3", [&](QWidget* t) {
+        sectionHidden = !w->isVisible();
+        typeInto(t, "Edit1", "0,9");
+        typeInto(t, "Edit2", "12");
+        clickButton(t, "Button1");
+    });
+    clickButton(w, "BitBtn1");
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(driver.boxTexts, QStringList({confirma, mesa}));
+    QVERIFY(sectionHidden);
+    QCOMPARE(dc->Ct, 0.9);
+    QCOMPARE(dc->Mesa_Comprimida, 2);
+    QCOMPARE(text(w, "Edit1"), QString());
+}
+
+// The keyboard alone: Enter in a field presses "Continuar!".
+void FlexaoJanelasTest::enterPressesContinuar()
+{
+    Window* w = open("TPerfil_Retangular_Cheio_Flexao");
+    typeAll(w, {"20", "10", "4578", "2,9", "1000", ""});
+    driver.ok();
+    QTest::keyClick(child<QLineEdit>(w, "Edit6"), Qt::Key_Return);
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(driver.boxTexts, QStringList{invalid});
+    QCOMPARE(dc->Perfil_Ret_Cheia_Flexao.Zx, 1000.0);
+    QVERIFY(w->isVisible());
 }
 
 void FlexaoJanelasTest::notApplicableSection()
