@@ -3,11 +3,13 @@
 // messages of a zero resistance and of an unstable member, and "Fechar".
 #include <QtTest>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
 #include "ModalDriver.h"
 #include "core/app/DesignCase.h"
+#include "ui/app/Principal.h"
 #include "ui/app/Windows.h"
 #include "ui/combined/Result5.h"
 #include "ui/combined/Result6.h"
@@ -100,6 +102,7 @@ private slots:
     void flexocompressao();
     void flexocompressaoInstavel();
     void flexocompressaoFalhaNumerica();
+    void flexotracaoPeloPrograma();
 
 private:
     std::unique_ptr<DesignCase> dc;
@@ -264,6 +267,61 @@ void ResultadosCombinadosTest::flexocompressaoFalhaNumerica()
     QCOMPARE(driver.boxIcons.value(0), QMessageBox::Critical);
     QCOMPARE(linha, QStringLiteral(" = "));
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// Through the program: the member data in the state, the rolled I typed
+// into its flexure window, the net-area data ("Dados Adicionais"), MR-250,
+// "Calcular!", "Resultados", "Fechar".
+void ResultadosCombinadosTest::flexotracaoPeloPrograma()
+{
+    TForm3* main = reg->Form3;
+    main->prepareStart();
+    main->setWindowModality(Qt::NonModal);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    dc->Tipo_Esforco = Esforco::Flexotracao;
+    dc->Kx = dc->Ky = 1;
+    dc->Lx = dc->Ly = 300;
+    dc->Cb = 1;
+    dc->Lbx = dc->Lby = 150;
+    dc->Nd = 500;
+    dc->Mdx = 5000;
+    dc->Mdy = 500;
+    main->Proxima_Etapa();
+    main->ComboBox1->setCurrentIndex(Perfil::H_Laminado);
+    driver.expect(QStringLiteral("TPerfil_H_La_Flexao"), [](QWidget* w) {
+        const QStringList texts{"31", "16,5", "0,97", "0,58", "49,7", "8581", "727", "553,6", "88,1",
+                                "13,2", "4,3", "615,4", "134,9", "0"};
+        for (int i = 0; i < 13; ++i)
+            typeInto(w, QStringLiteral("Edit%1").arg(i + 1), texts[i]);
+        typeInto(w, QStringLiteral("Edit18"), texts[13]);
+        QTimer::singleShot(0, w, [w] { clickButton(w, QStringLiteral("BitBtn1")); });
+    });
+    driver.yes();
+    driver.expect(QStringLiteral("TTracao3"), [](QWidget* t) {
+        typeInto(t, QStringLiteral("Edit1"), QStringLiteral("0,9"));
+        typeInto(t, QStringLiteral("Edit2"), QStringLiteral("45"));
+        clickButton(t, QStringLiteral("Button1"));
+    });
+    clickButton(main, QStringLiteral("Button3"));
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(dc->An, 45.0);
+
+    main->selectSteel(0);
+    QString linha, estado;
+    driver.expect(QStringLiteral("TResultado5"), [&](QWidget* w) {
+        clickButton(w, QStringLiteral("Button1"));
+        linha = text(w, "Label33");
+        estado = text(w, "Label32");
+        QTimer::singleShot(0, w, [w] { clickButton(w, QStringLiteral("Button2")); });
+    });
+    driver.expect(QStringLiteral("TEscolha1"), [](QWidget* w) { clickButton(w, QStringLiteral("Button1")); });
+    clickButton(main, QStringLiteral("Button1"));
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(linha, QStringLiteral("0,97  <  1"));
+    QCOMPARE(estado, QStringLiteral("E.L. de Escoamento da Seção Bruta"));
+    QCOMPARE(dc->Etapa, 1);
+    main->hide();
 }
 
 QTEST_MAIN(ResultadosCombinadosTest)
