@@ -171,6 +171,7 @@ void MainWindowTest::steelGrades()
     QFETCH(int, grade);
     QFETCH(double, fy);
     QFETCH(double, fu);
+    dc->Tipo_Esforco = Esforco::Nenhum;  // no results window to open
     dc->Etapa = 2;
     main->Proxima_Etapa();
     clickButton(main->steel->button(grade));
@@ -212,6 +213,7 @@ void MainWindowTest::outro()
     QFETCH(double, fu);
     dc->fy = 1.0;
     dc->fu = 2.0;
+    dc->Tipo_Esforco = Esforco::Nenhum;  // no results window to open
     dc->Etapa = 2;
     main->Proxima_Etapa();
     clickButton(main->steel->button(4));
