@@ -2,6 +2,7 @@
 
 #include "Anexo_E.h"
 #include "Flambagem.h"
+#include "core/app/Checked.h"
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
 #include "core/app/Format.h"
@@ -25,7 +26,7 @@ std::string aviso(const DesignCase& dc, char sep, int espacos1, int espacos2, in
 // Design compressive resistance, kN.
 double resistencia(const DesignCase& dc, double rho)
 {
-    return Const::phi * rho * dc.Q * dc.Ag * dc.fy;
+    return cfinite(Const::phi * rho * dc.Q * dc.Ag * dc.fy);
 }
 
 // The reduction factor of an axis whose reduced slenderness is below 0.2:

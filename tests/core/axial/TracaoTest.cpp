@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "core/app/Checked.h"
 #include "core/app/DesignCase.h"
 #include "core/axial/Tracao.h"
 
@@ -8,6 +9,7 @@ class TracaoTest : public QObject {
 private slots:
     void resistances_data();
     void resistances();
+    void overflowIsAFault();
 };
 
 void TracaoTest::resistances_data()
@@ -43,6 +45,20 @@ void TracaoTest::resistances()
     QVERIFY(qAbs(dc.Nn_esc - Nn_esc) < 1e-9);
     QVERIFY(qAbs(dc.Ae - Ae) < 1e-9);
     QVERIFY(qAbs(dc.Nn_rup - Nn_rup) < 1e-9);
+}
+
+void TracaoTest::overflowIsAFault()
+{
+    DesignCase dc;
+    dc.Ag = 1e308;
+    dc.fy = 25;
+    try {
+        Resistencia_Tracao(dc);
+        QFAIL("no fault");
+    } catch (const FloatingPointFault& fault) {
+        QCOMPARE(fault.kind(), FaultKind::Overflow);
+    }
+    QCOMPARE(dc.Nn_esc, 0.0);
 }
 
 QTEST_GUILESS_MAIN(TracaoTest)

@@ -1,0 +1,419 @@
+#include <QtTest>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ModalDriver.h"
+#include "core/app/DesignCase.h"
+#include "ui/app/Escolha.h"
+#include "ui/app/Principal.h"
+#include "ui/app/Windows.h"
+#include "ui/axial/Result1.h"
+#include "ui/axial/Result2.h"
+
+using Captions = QList<QPair<QString, QString>>;  // label name, caption
+Q_DECLARE_METATYPE(Captions)
+
+namespace {
+// Clicks that open further modal windows run from the window's own event
+// loop, after the driver's step has returned, so that the driver can answer
+// those windows.
+void clickLater(QAbstractButton* button)
+{
+    QTimer::singleShot(0, button, [button] { clickButton(button); });
+}
+}  // namespace
+
+class ResultadosAxiaisTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void tracaoCaptions_data();
+    void tracaoCaptions();
+    void tracaoFecharOpensChooser();
+    void compressaoWithDesignForce();
+    void faultRestoresCursor_data();
+    void faultRestoresCursor();
+    void shortMemberYes();
+    void shortMemberNoReopensSection();
+    void compressaoFecharResets();
+    void chooserPaths();
+
+private:
+    void checkCaptions(QWidget* window, const Captions& captions);
+    void setUpTension();
+    void setUpWeldedI();
+    void setUpSolid(double Lx);
+    // Arms the chooser: picks the item and presses OK.
+    void answerChooser(int item);
+
+    std::unique_ptr<DesignCase> dc;
+    std::unique_ptr<Windows> reg;
+    TForm3* main = nullptr;
+    ModalDriver driver;
+};
+
+void ResultadosAxiaisTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+void ResultadosAxiaisTest::init()
+{
+    dc = std::make_unique<DesignCase>();
+    reg = std::make_unique<Windows>(*dc);
+    main = reg->Form3;
+    main->prepareStart();
+    main->setWindowModality(Qt::NonModal);
+    main->show();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+}
+
+void ResultadosAxiaisTest::cleanup()
+{
+    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
+    const QStringList errors = driver.errors;
+    driver.reset();
+    driver.errors.clear();
+    reg.reset();
+    dc.reset();
+    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+void ResultadosAxiaisTest::checkCaptions(QWidget* window, const Captions& captions)
+{
+    for (const auto& [name, caption] : captions) {
+        auto* label = window->findChild<QLabel*>(name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->text(), caption);
+    }
+}
+
+void ResultadosAxiaisTest::setUpTension()
+{
+    dc->Tipo_Esforco = Esforco::Tracao;
+    dc->Ag = 10;
+    dc->fy = 25;
+    dc->fu = 40;
+    dc->Ct = 0.9;
+    dc->An = 8;
+    dc->Ix = 1234.5;
+    dc->Iy = 50;
+    dc->rx = 11.111;
+    dc->ry = 2.2361;
+    dc->lambda_x = 27.006;
+    dc->lambda_y = 134.16;
+}
+
+// Welded I, 20 × 1 flanges, slender 60 × 0.5 web, Ag 80, KL 300 about both
+// axes, rx 5, ry 2.
+void ResultadosAxiaisTest::setUpWeldedI()
+{
+    dc->Tipo_Esforco = Esforco::Compressao;
+    dc->Tipo_Perfil = Perfil::H_Soldado;
+    dc->Perfil_H_Soldado = {62, 60, 20, 1, 0.5};
+    dc->Ag = 80;
+    dc->Ix = 2000;
+    dc->Iy = 320;
+    dc->Kx = dc->Ky = 1;
+    dc->Lx = dc->Ly = 300;
+    dc->fy = 25;
+    dc->alpha_x = 0.281;
+    dc->alpha_y = 0.384;
+}
+
+// Solid rectangle (Q = 1), Ag 20, rx 5, ry 2.
+void ResultadosAxiaisTest::setUpSolid(double Lx)
+{
+    dc->Tipo_Esforco = Esforco::Compressao;
+    dc->Tipo_Perfil = Perfil::Retangular_Cheia;
+    dc->Ag = 20;
+    dc->Ix = 500;
+    dc->Iy = 80;
+    dc->Kx = dc->Ky = 1;
+    dc->Lx = Lx;
+    dc->Ly = 300;
+    dc->fy = 25;
+    dc->alpha_x = 0.281;
+    dc->alpha_y = 0.384;
+}
+
+void ResultadosAxiaisTest::answerChooser(int item)
+{
+    driver.expect(QStringLiteral("TEscolha1"), [item](QWidget* w) {
+        auto* chooser = static_cast<TEscolha1*>(w);
+        clickButton(chooser->choice->button(item));
+        clickLater(chooser->Button1);
+    });
+}
+
+void ResultadosAxiaisTest::tracaoCaptions_data()
+{
+    QTest::addColumn<double>("An");
+    QTest::addColumn<Captions>("captions");
+    const Captions common = {
+        {"Label1", "Nn = 225,00 kN"}, {"Label2", "Ag = 10,00"}, {"Label3", "Ix = 1234,50"},
+        {"Label4", "rx = 11,11 cm"}, {"Label9", "x = 27,01"}, {"Label6", "Iy = 50,00"},
+        {"Label7", "ry = 2,24 cm"}, {"Label10", "y = 134,16"},
+    };
+    QTest::newRow("worked: Ct 0.9, An 8")
+        << 8.0 << common + Captions{{"Label19", "Nn = 216,00 kN"}, {"Label22", "Ae = 7,20"}};
+    QTest::newRow("no net area") << 0.0
+                                 << common + Captions{{"Label19", "Nn = 0,00 kN"}, {"Label22", "Ae = 0,00"}};
+}
+
+void ResultadosAxiaisTest::tracaoCaptions()
+{
+    QFETCH(double, An);
+    QFETCH(Captions, captions);
+    setUpTension();
+    dc->An = An;
+    TResultado1* w = reg->Resultado1;
+    QCOMPARE(w->windowTitle(), QStringLiteral("Barras tracionadas."));
+    checkCaptions(w, {{"Label1", "Nn = "}, {"Label19", "Nn = "}, {"Label3", "Ix ="}, {"Label9", "x = "}});
+    w->show();
+    QCOMPARE(w->focusWidget(), w->Button1);
+    clickButton(w->Button1);
+    checkCaptions(w, captions);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    // A second press gives the same captions.
+    clickButton(w->Button1);
+    checkCaptions(w, captions);
+    w->hide();
+}
+
+void ResultadosAxiaisTest::tracaoFecharOpensChooser()
+{
+    setUpTension();
+    TResultado1* w = reg->Resultado1;
+    driver.expect(QStringLiteral("TResultado1"), [](QWidget* window) {
+        auto* r = static_cast<TResultado1*>(window);
+        clickButton(r->Button1);
+        clickLater(r->Button2);  // the chooser is answered by the next step
+    });
+    answerChooser(0);
+    w->exec();
+    QVERIFY(driver.waitFinished());
+    QVERIFY(!w->isVisible());
+    checkCaptions(w, {{"Label1", "Rc = "}, {"Label19", "Rc = "}, {"Label2", "Ag = "}, {"Label3", "Ix = "},
+                      {"Label4", "rx = "}, {"Label9", "x = "}, {"Label6", "Iy = "}, {"Label7", "ry = "},
+                      {"Label10", "y = "}, {"Label22", "Ae = "}});
+    QCOMPARE(w->focusWidget(), w->Button1);
+    QCOMPARE(dc->Etapa, 1);
+    // The results stay in the state; reopened, the window still reads "Rc = ".
+    QCOMPARE(dc->Nn_rup, 216.0);
+    w->show();
+    checkCaptions(w, {{"Label1", "Rc = "}, {"Label19", "Rc = "}});
+    w->hide();
+}
+
+void ResultadosAxiaisTest::compressaoWithDesignForce()
+{
+    setUpWeldedI();
+    TResultado2* w = reg->Resultado2;
+    QCOMPARE(w->windowTitle(), QStringLiteral("Barras comprimidas."));
+    w->show();
+    driver.expect(QStringLiteral("TForcadecalculo"), [](QWidget* f) {
+        clickButton(f, QStringLiteral("RadioButton1"));
+        clickLater(f->findChild<QAbstractButton*>(QStringLiteral("BitBtn1")));
+    });
+    driver.yes();  // "Confirma os dados?"
+    clickButton(w->Button1);
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(dc->Nd_E, 1800.0);
+    checkCaptions(w, {
+        {"Label1", "Nn = 1127,97 kN"}, {"Label2", "Nn = 463,82 kN"}, {"Label7", "Ag = 80,00"},
+        {"Label8", "Aef = 60,79"}, {"Label9", "Ix = 2000,00"}, {"Label10", "rx = 5,00 cm"},
+        {"Label11", "Iy = 320,00"}, {"Label12", "ry = 2,00 cm"}, {"Label13", " = 60,00"},
+        {"Label14", " = 150,00"}, {"Label33", " = 0,825"}, {"Label35", " = 0,339"},
+        {"Label29", "Qs = 1,000"}, {"Label30", "Qa = 0,760"}, {"Label31", "Q = 0,760"},
+        // The Greek letters are shown as such.
+        {"Label36", "φ"}, {"Label23", "λ"}, {"Label27", "ρ"},
+    });
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(w->isVisible());
+    w->hide();
+}
+
+void ResultadosAxiaisTest::faultRestoresCursor_data()
+{
+    QTest::addColumn<int>("esforco");
+    QTest::newRow("tension") << int(Esforco::Tracao);
+    QTest::newRow("compression") << int(Esforco::Compressao);
+}
+
+void ResultadosAxiaisTest::faultRestoresCursor()
+{
+    QFETCH(int, esforco);
+    QPushButton* button = nullptr;
+    QLabel* label = nullptr;
+    if (esforco == Esforco::Tracao) {
+        // A product too large for a double.
+        setUpTension();
+        dc->Ag = 1e308;
+        button = reg->Resultado1->Button1;
+        label = reg->Resultado1->Label1;
+        reg->Resultado1->show();
+    } else {
+        setUpSolid(300);
+        dc->Ag = 0;  // rx = √(Ix/0)
+        button = reg->Resultado2->Button1;
+        label = reg->Resultado2->Label1;
+        reg->Resultado2->show();
+    }
+    driver.ok();
+    clickButton(button);
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QCOMPARE(driver.boxTexts, QStringList{esforco == Esforco::Tracao ? QStringLiteral("Estouro de ponto flutuante.")
+                                                                     : QStringLiteral("Divisão por zero.")});
+    QCOMPARE(driver.boxIcons.value(0), QMessageBox::Critical);
+    QCOMPARE(label->text(), QStringLiteral("Nn = "));  // captions keep their texts
+    label->window()->hide();
+}
+
+void ResultadosAxiaisTest::shortMemberYes()
+{
+    setUpSolid(10);  // lambda_x 2
+    TResultado2* w = reg->Resultado2;
+    w->show();
+    driver.ok();   // the x warning
+    driver.yes();  // "Deseja continuar com o mesmo perfil?"
+    clickButton(w->Button1);
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(driver.boxTexts.size(), 2);
+    QVERIFY(driver.boxTexts[0].startsWith(QString(20, ' ') + QStringLiteral("Esbeltez excessiva")));
+    QVERIFY(driver.boxTexts[0].endsWith(QStringLiteral("em torno de X ( igual à 2,00 ).")));
+    QCOMPARE(driver.boxTexts[1], QStringLiteral("Deseja continuar com o mesmo perfil?"));
+    QCOMPARE(driver.boxIcons[1], QMessageBox::Question);
+    checkCaptions(w, {{"Label33", " = 1,000"}, {"Label1", "Nn = 450,00 kN"}, {"Label2", "Nn = 123,11 kN"},
+                      {"Label13", " = 2,00"}});
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    w->hide();
+}
+
+void ResultadosAxiaisTest::shortMemberNoReopensSection()
+{
+    QDialog* section = reg->axialSectionWindow(Perfil::Retangular_Cheia);
+    if (!section)
+        QSKIP("the solid-rectangle section window is not built");
+    setUpSolid(10);
+    dc->Nn_y = 99.5;  // from the previous run
+    dc->Etapa = 3;
+    TResultado2* w = reg->Resultado2;
+    bool resultsHiddenUnderSection = false;
+    driver.expect(QStringLiteral("TResultado2"), [](QWidget* r) {
+        clickLater(static_cast<TResultado2*>(r)->Button1);
+    });
+    driver.ok();
+    driver.no();
+    driver.expect(section->objectName(), [&](QWidget* s) {
+        resultsHiddenUnderSection = !w->isVisible();
+        static_cast<QDialog*>(s)->done(QDialog::Accepted);  // another section would be entered here
+    });
+    w->exec();
+    QVERIFY(driver.waitFinished());
+    QVERIFY(resultsHiddenUnderSection);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(dc->Etapa, 1);
+    QCOMPARE(dc->Nn_y, 99.5);
+    // The labels are filled all the same.
+    checkCaptions(w, {{"Label2", "Nn = 99,50 kN"}, {"Label13", " = 2,00"}});
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void ResultadosAxiaisTest::compressaoFecharResets()
+{
+    setUpSolid(300);
+    dc->Tipo_Esforco = Esforco::Compressao;
+    TResultado2* w = reg->Resultado2;
+    driver.expect(QStringLiteral("TResultado2"), [](QWidget* r) {
+        auto* results = static_cast<TResultado2*>(r);
+        clickButton(results->Button1);
+        clickLater(results->Button2);
+    });
+    answerChooser(1);
+    w->exec();
+    QVERIFY(driver.waitFinished());
+    checkCaptions(w, {{"Label1", "Rc = "}, {"Label2", "Rc = "}, {"Label7", "Ag = "}, {"Label8", "Aef = "},
+                      {"Label9", "Ix = "}, {"Label10", "rx = "}, {"Label11", "Iy = "}, {"Label12", "ry = "},
+                      {"Label13", " = "}, {"Label14", " = "}, {"Label33", " = "}, {"Label35", " = "},
+                      {"Label29", "Qs = "}, {"Label30", "Qa = "}, {"Label31", "Q = "}});
+    QCOMPARE(w->focusWidget(), w->Button1);
+    // "Fechar" sets 0, the chooser's item 1 then 2.
+    QCOMPARE(dc->Etapa, 2);
+    QVERIFY(!main->ComboBox2->isEnabled());
+    QVERIFY(main->ComboBox1->isEnabled());
+    QVERIFY(main->Button3->isEnabled());
+    QVERIFY(!main->Button2->isEnabled());
+    QCOMPARE(main->ComboBox1->currentText(), QStringLiteral("Tipo de perfil"));
+}
+
+void ResultadosAxiaisTest::chooserPaths()
+{
+    setUpTension();
+    TResultado1* w = reg->Resultado1;
+    auto runAndClose = [&](int item, bool message = false) {
+        driver.expect(QStringLiteral("TResultado1"), [](QWidget* r) {
+            clickLater(static_cast<TResultado1*>(r)->Button2);
+        });
+        answerChooser(item);
+        if (message)
+            driver.ok();
+        w->exec();
+        QVERIFY(driver.waitFinished());
+    };
+
+    // Item 2 after a tension problem: message, and only the axial efforts.
+    runAndClose(2, true);
+    QCOMPARE(driver.boxTexts.value(0),
+             QStringLiteral("Somente poderá ser efetuado cálculos para esforços de tração e compressão"));
+    QCOMPARE(dc->Etapa, 3);
+    QCOMPARE(main->ComboBox2->count(), 2);
+    QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tipo de esforço"));
+    QVERIFY(main->ComboBox2->isEnabled());
+    QVERIFY(!main->ComboBox1->isEnabled());
+    QCOMPARE(main->steel->checkedId(), 0);
+    QVERIFY(!main->RadioGroup1->isEnabled());
+    QVERIFY(!main->Button1->isEnabled());
+    // The chooser opens again with its first item.
+    QVERIFY(reg->Escolha1->choice->button(0)->isChecked());
+
+    // Item 0 keeps the cut list; "Limpar" restores the six.
+    driver.boxTexts.clear();
+    runAndClose(0);
+    QVERIFY(driver.boxTexts.isEmpty());
+    QCOMPARE(dc->Etapa, 1);
+    QCOMPARE(main->ComboBox2->count(), 2);
+    QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tipo de Esforço"));
+    QCOMPARE(main->ComboBox1->currentText(), QStringLiteral("Tipo de perfil"));
+    QVERIFY(!main->ComboBox1->isEnabled());
+    QVERIFY(main->Button2->isEnabled());
+    QVERIFY(!main->Button3->isEnabled());
+    main->findChild<QAction*>(QStringLiteral("Limpar1"))->trigger();
+    QCOMPARE(main->ComboBox2->count(), 6);
+
+    // Item 2 after a flexure problem: no message, all six efforts.
+    dc->Tipo_Esforco = Esforco::Flexao;
+    runAndClose(2);
+    QVERIFY(driver.boxTexts.isEmpty());
+    QCOMPARE(main->ComboBox2->count(), 6);
+
+    // Item 1: the effort list stays disabled with the finished problem's text.
+    dc->Tipo_Esforco = Esforco::Tracao;
+    main->ComboBox2->setCurrentIndex(0);
+    runAndClose(1);
+    QCOMPARE(dc->Etapa, 2);
+    QVERIFY(!main->ComboBox2->isEnabled());
+    QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tração"));
+}
+
+QTEST_MAIN(ResultadosAxiaisTest)
+#include "ResultadosAxiaisTest.moc"
