@@ -45,6 +45,8 @@ private slots:
     void shortMemberNoReopensSection();
     void compressaoFecharResets();
     void chooserPaths();
+    void endToEnd_data();
+    void endToEnd();
 
 private:
     void checkCaptions(QWidget* window, const Captions& captions);
@@ -413,6 +415,94 @@ void ResultadosAxiaisTest::chooserPaths()
     QCOMPARE(dc->Etapa, 2);
     QVERIFY(!main->ComboBox2->isEnabled());
     QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tração"));
+}
+
+void ResultadosAxiaisTest::endToEnd_data()
+{
+    QTest::addColumn<int>("esforco");
+    QTest::addColumn<QString>("results");
+    QTest::addColumn<Captions>("captions");
+    QTest::addColumn<int>("chooserItem");
+    QTest::addColumn<int>("etapa");
+    // Solid rectangle 10 × 20: Ag 200, Ix 6666.67, Iy 1666.67; K 1, L 150
+    // about both axes; MR-250; curve c about both axes.
+    QTest::newRow("tension, Ct 0.9, An 12")
+        << int(Esforco::Tracao) << "TResultado1"
+        << Captions{{"Label1", "Nn = 4500,00 kN"}, {"Label19", "Nn = 324,00 kN"}, {"Label22", "Ae = 10,80"},
+                    {"Label2", "Ag = 200,00"}, {"Label3", "Ix = 6666,67"}, {"Label4", "rx = 5,77 cm"},
+                    {"Label6", "Iy = 1666,67"}, {"Label7", "ry = 2,89 cm"}, {"Label9", "x = 25,98"},
+                    {"Label10", "y = 51,96"}}
+        << 2 << 3;
+    QTest::newRow("compression")
+        << int(Esforco::Compressao) << "TResultado2"
+        << Captions{{"Label1", "Nn = 4141,16 kN"}, {"Label2", "Nn = 3511,99 kN"}, {"Label7", "Ag = 200,00"},
+                    {"Label8", "Aef = 200,00"}, {"Label9", "Ix = 6666,67"}, {"Label10", "rx = 5,77 cm"},
+                    {"Label11", "Iy = 1666,67"}, {"Label12", "ry = 2,89 cm"}, {"Label13", " = 25,98"},
+                    {"Label14", " = 51,96"}, {"Label33", " = 0,920"}, {"Label35", " = 0,780"},
+                    {"Label29", "Qs = 1,000"}, {"Label30", "Qa = 1,000"}, {"Label31", "Q = 1,000"}}
+        << 1 << 2;
+}
+
+void ResultadosAxiaisTest::endToEnd()
+{
+    QFETCH(int, esforco);
+    QFETCH(QString, results);
+    QFETCH(Captions, captions);
+    QFETCH(int, chooserItem);
+    QFETCH(int, etapa);
+
+    // "Esforço.": support case D (K = 1), 150 cm about both axes.
+    main->ComboBox2->setCurrentIndex(esforco);
+    for (const char* janela : {"TTraComp1", "TTraComp2"})
+        driver.expect(QLatin1String(janela), [](QWidget* w) {
+            clickButton(w, QStringLiteral("RadioButton4"));
+            typeInto(w, QStringLiteral("Edit2"), QStringLiteral("150"));
+            clickLater(child<QAbstractButton>(w, QStringLiteral("Button1")));
+        });
+    if (esforco == Esforco::Tracao)
+        driver.expect(QStringLiteral("TTracao3"), [](QWidget* w) {
+            typeInto(w, QStringLiteral("Edit1"), QStringLiteral("0,9"));
+            typeInto(w, QStringLiteral("Edit2"), QStringLiteral("12"));
+            clickLater(child<QAbstractButton>(w, QStringLiteral("Button1")));
+        });
+    clickButton(main->Button2);
+    QVERIFY(driver.waitFinished());
+
+    // "Perfil.": the solid rectangle, confirmed, its properties shown.
+    main->ComboBox1->setCurrentIndex(Perfil::Retangular_Cheia);
+    driver.expect(QStringLiteral("TPerfil_Retangular_Cheia"), [](QWidget* w) {
+        typeInto(w, QStringLiteral("Edit1"), QStringLiteral("10"));
+        typeInto(w, QStringLiteral("Edit2"), QStringLiteral("20"));
+        clickLater(child<QAbstractButton>(w, QStringLiteral("BitBtn1")));
+    });
+    driver.yes();
+    driver.expect(QStringLiteral("TAdicional"), [](QWidget* w) {
+        clickLater(child<QAbstractButton>(w, QStringLiteral("Button1")));
+    });
+    clickButton(main->Button3);
+    QVERIFY(driver.waitFinished());
+    QVERIFY(main->Button1->isEnabled());
+
+    // "Calcular!" with MR-250: the results window, its results, "Fechar"
+    // and the chooser.
+    QStringList seen;
+    driver.expect(results, [&seen, captions](QWidget* w) {
+        clickButton(w, QStringLiteral("Button1"));
+        for (const auto& [name, caption] : captions)
+            if (child<QLabel>(w, name)->text() != caption)
+                seen << name + QStringLiteral(": ") + child<QLabel>(w, name)->text();
+        clickLater(child<QAbstractButton>(w, QStringLiteral("Button2")));
+    });
+    answerChooser(chooserItem);
+    if (chooserItem == 2)
+        driver.ok();
+    clickButton(main->Button1);
+    QVERIFY(driver.waitFinished());
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
+    QCOMPARE(dc->fy, 25.0);
+    QCOMPARE(dc->Etapa, etapa);
+    QVERIFY(!reg->find(results)->isVisible());
+    QCOMPARE(main->ComboBox2->count(), chooserItem == 2 ? 2 : 6);
 }
 
 QTEST_MAIN(ResultadosAxiaisTest)
