@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -44,6 +45,8 @@ void ModalDriver::answerBox(QMessageBox::StandardButton button)
 
 void ModalDriver::poll()
 {
+    if (pending_)
+        return;
     if (steps_.empty()) {
         timer_.stop();
         return;
@@ -54,9 +57,17 @@ void ModalDriver::poll()
         && (step.name == QLatin1String("box") ? qobject_cast<QMessageBox*>(modal) != nullptr
                                               : modal->objectName() == step.name);
     if (matches) {
+        // The action runs from its own event, not from this timer's: an
+        // action that opens another modal window blocks, and the timer must
+        // go on polling for the steps of that window.
         Action action = std::move(step.action);
         steps_.pop_front();
-        action(modal);
+        pending_ = true;
+        QTimer::singleShot(0, this, [this, action = std::move(action), window = QPointer<QWidget>(modal)] {
+            pending_ = false;
+            if (window)
+                action(window);
+        });
         return;
     }
     step.waitedMs += pollMs;
@@ -71,7 +82,7 @@ bool ModalDriver::waitFinished(int timeoutMs)
 {
     QElapsedTimer t;
     t.start();
-    while (!steps_.empty() && t.elapsed() < timeoutMs)
+    while ((!steps_.empty() || pending_) && t.elapsed() < timeoutMs)
         QTest::qWait(pollMs);
     return steps_.empty();
 }

@@ -31,7 +31,7 @@ public:
     void no() { answerBox(QMessageBox::No); }
 
     // True when every armed step has run.
-    bool finished() const { return steps_.empty(); }
+    bool finished() const { return steps_.empty() && !pending_; }
     // Processes events until every step has run or the time is up.
     bool waitFinished(int timeoutMs = 5000);
     // Forgets the steps not run and the boxes seen (not the errors); closes
@@ -52,6 +52,7 @@ private:
         int waitedMs = 0;
     };
     std::deque<Step> steps_;
+    bool pending_ = false;  // an action waits for its turn to run
     QTimer timer_;
 };
 
