@@ -47,6 +47,7 @@ TEscolha1::TEscolha1(DesignCase& state, Windows& windows)
         QStringLiteral("Alterar as condições do problema, mantendo o mesmo perfil"),
     };
     QFont normal = font();
+    normal.setBold(false);  // set explicitly, or the items inherit the caption's bold
     for (int i = 0; i < texts.size(); ++i) {
         auto* radio = new QRadioButton(texts[i], RadioGroup1);
         radio->setObjectName(QStringLiteral("RadioGroup1_%1").arg(i));

@@ -67,13 +67,14 @@ TResultado1::TResultado1(DesignCase& state, Windows& windows)
                            const char* unidade = nullptr, const char* potencia = nullptr,
                            const QString& expoente = QString()) {
         value = pixelLabel(this, QString::fromLatin1(name), text, FontPx::text);
-        value->setMinimumWidth(largura);
         auto* row = new QHBoxLayout;
         row->setSpacing(0);
         addTight(row, {value});
-        if (unidade)
-            addTight(row, {pixelLabel(this, QString::fromLatin1(unidade), QStringLiteral("cm"), FontPx::text),
-                           scriptLabel(this, QString::fromLatin1(potencia), expoente, FontPx::text, true)});
+        if (unidade) {
+            QLabel* cmLabel = pixelLabel(this, QString::fromLatin1(unidade), QStringLiteral("cm"), FontPx::text);
+            cmLabel->setContentsMargins(4, 0, 0, 0);  // a little apart from the value
+            addTight(row, {cmLabel, scriptLabel(this, QString::fromLatin1(potencia), expoente, FontPx::text, true)});
+        }
         row->addStretch();
         grid->addLayout(row, r, c);
     };
@@ -94,6 +95,9 @@ TResultado1::TResultado1(DesignCase& state, Windows& windows)
     };
     esbeltez(0, "Label27", Label9, "Label9", QStringLiteral("x = "));
     esbeltez(1, "Label28", Label10, "Label10", QStringLiteral("y = "));
+    // Room for long values, so that the window does not grow at once.
+    grid->setColumnMinimumWidth(0, largura);
+    grid->setColumnMinimumWidth(1, largura);
     layout->addLayout(grid);
     layout->addStretch();
 

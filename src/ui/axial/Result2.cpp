@@ -101,6 +101,9 @@ void TResultado2::build()
         case Tipo::Expoente: labels_[r.n] = scriptLabel(this, name, text, FontPx::text, true); break;
         }
     }
+    // The units stand a little apart from the values they follow.
+    for (int n : {15, 17, 19, 21})
+        labels_[n]->setContentsMargins(4, 0, 0, 0);
     Label1 = labels_[1];
     Label2 = labels_[2];
     Label7 = labels_[7];
@@ -157,9 +160,10 @@ void TResultado2::arrange()
     grid->setContentsMargins(22, 8, 0, 8);
     grid->setHorizontalSpacing(24);
     grid->setVerticalSpacing(12);
-    const int largura = QFontMetrics(Label9->font()).horizontalAdvance(QStringLiteral("Aef = 99999999,99"));
-    for (QLabel* l : {Label7, Label8, Label9, Label10, Label11, Label12})
-        l->setMinimumWidth(largura);
+    // Room for long values, so that the window does not grow at once.
+    const int largura = QFontMetrics(Label9->font()).horizontalAdvance(QStringLiteral("Aef = 99999999,99 cm2"));
+    grid->setColumnMinimumWidth(0, largura);
+    grid->setColumnMinimumWidth(1, largura);
     grid->addLayout(linha({7, 15, 16}, 0), 0, 0);
     grid->addLayout(linha({8, 17, 18}, 0), 0, 1);
     grid->addLayout(linha({9, 19, 20}, 0), 1, 0);
