@@ -6,14 +6,38 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "ModalDriver.h"
 #include "core/app/DesignCase.h"
+#include "core/app/UserDialogs.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/Principal.h"
 #include "ui/app/Windows.h"
 #include "ui/axial/Result1.h"
 #include "ui/axial/Result2.h"
+
+// A window built on the compression results window, as the flexure and
+// shear results windows are.
+class Derivada : public TResultado2 {
+public:
+    Derivada(DesignCase& state, Windows& windows) : TResultado2(QStringLiteral("Derivada"), state, windows)
+    {
+        resetLayout();
+        auto* layout = new QVBoxLayout(this);
+        label(3)->setText(QStringLiteral("Outro título"));
+        for (int n : {3, 1})
+            layout->addWidget(label(n));
+        layout->addWidget(Button1);
+        layout->addWidget(Button2);
+        label(3)->show();
+        Label1->show();
+    }
+    int clicks = 0;
+
+protected:
+    void Button1Click() override { ++clicks; }
+};
 
 using Captions = QList<QPair<QString, QString>>;  // label name, caption
 Q_DECLARE_METATYPE(Captions)
@@ -47,6 +71,8 @@ private slots:
     void chooserPaths();
     void endToEnd_data();
     void endToEnd();
+    void derivedWindowReusesControls();
+    void declineInBendingWithCompressionOpensNothing();
 
 private:
     void checkCaptions(QWidget* window, const Captions& captions);
@@ -60,6 +86,7 @@ private:
     std::unique_ptr<Windows> reg;
     TForm3* main = nullptr;
     ModalDriver driver;
+    int etapaAtChooser = -1;
 };
 
 void ResultadosAxiaisTest::initTestCase()
@@ -149,7 +176,8 @@ void ResultadosAxiaisTest::setUpSolid(double Lx)
 
 void ResultadosAxiaisTest::answerChooser(int item)
 {
-    driver.expect(QStringLiteral("TEscolha1"), [item](QWidget* w) {
+    driver.expect(QStringLiteral("TEscolha1"), [this, item](QWidget* w) {
+        etapaAtChooser = dc->Etapa;
         auto* chooser = static_cast<TEscolha1*>(w);
         clickButton(chooser->choice->button(item));
         clickLater(chooser->Button1);
@@ -350,6 +378,7 @@ void ResultadosAxiaisTest::compressaoFecharResets()
                       {"Label29", "Qs = "}, {"Label30", "Qa = "}, {"Label31", "Q = "}});
     QCOMPARE(w->focusWidget(), w->Button1);
     // "Fechar" sets 0, the chooser's item 1 then 2.
+    QCOMPARE(etapaAtChooser, 0);
     QCOMPARE(dc->Etapa, 2);
     QVERIFY(!main->ComboBox2->isEnabled());
     QVERIFY(main->ComboBox1->isEnabled());
@@ -503,6 +532,37 @@ void ResultadosAxiaisTest::endToEnd()
     QCOMPARE(dc->Etapa, etapa);
     QVERIFY(!reg->find(results)->isVisible());
     QCOMPARE(main->ComboBox2->count(), chooserItem == 2 ? 2 : 6);
+}
+
+void ResultadosAxiaisTest::derivedWindowReusesControls()
+{
+    Derivada w(*dc, *reg);
+    w.show();
+    QCOMPARE(w.objectName(), QStringLiteral("Derivada"));
+    QVERIFY(w.label(3)->isVisible());
+    QVERIFY(w.Label1->isVisible());
+    QVERIFY(!w.Label2->isVisible());
+    QVERIFY(!w.label(36)->isVisible());
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Outro título"));
+    clickButton(w.Button1);
+    QCOMPARE(w.clicks, 1);
+    QCOMPARE(w.Label1->text(), QStringLiteral("Nn = "));  // the base handler did not run
+}
+
+void ResultadosAxiaisTest::declineInBendingWithCompressionOpensNothing()
+{
+    // The compression results window is not on screen then, and nothing
+    // opens; a flexure section window still showing is closed.
+    dc->Tipo_Esforco = Esforco::Flexocompressao;
+    dc->Tipo_Perfil = Perfil::Retangular_Cheia;
+    QDialog* section = reg->flexureSectionWindow(Perfil::Retangular_Cheia);
+    QVERIFY(section);
+    section->setWindowModality(Qt::NonModal);
+    section->show();
+    reg->dialogs().declineSection();
+    QVERIFY(!section->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(!reg->Resultado2->isVisible());
 }
 
 QTEST_MAIN(ResultadosAxiaisTest)
