@@ -19,6 +19,7 @@
 #include "ui/app/Numbers.h"
 #include "ui/app/Sobre.h"
 #include "ui/app/Windows.h"
+#include "ui/resources/Drawings.h"
 #include "ui/resources/SupportCases.h"
 
 namespace {
@@ -83,7 +84,8 @@ TTraComp1::TTraComp1(const QString& className, DesignCase& state, Windows& windo
     Panel1->setLineWidth(2);
     Panel1->setFixedSize(439, 260);
     Image1 = makeLabel(QStringLiteral("Image1"), QString(), Panel1);
-    Image1->setPixmap(supportCasesFigure(300, 248));
+    Image1->setFixedSize(300, 248);
+    drawOnFirstShow(Image1, [] { return supportCasesFigure(300, 248); });
     auto* panelLayout = new QHBoxLayout(Panel1);
     panelLayout->setContentsMargins(2, 2, 2, 2);
     panelLayout->addWidget(Image1, 0, Qt::AlignCenter);

@@ -17,6 +17,7 @@
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
 #include "ui/member_data/PedeDadosAdicionais.h"
+#include "ui/resources/Drawings.h"
 #include "ui/resources/SupportCases.h"
 
 namespace {
@@ -70,7 +71,7 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString
     corpo->setContentsMargins(12, 12, 16, 12);
     corpo->setSpacing(16);
     Image1 = makeLabel(QStringLiteral("Image1"), QString());
-    Image1->setPixmap(desenhoFlexao(desenho));
+    drawOnFirstShow(Image1, [desenho] { return desenhoFlexao(desenho); });
     Image1->setFixedSize(larguraDesenhoFlexao, alturaDesenhoFlexao);
     Image1->setFrameShape(QFrame::StyledPanel);
     corpo->addWidget(Image1, 0, Qt::AlignTop);

@@ -96,7 +96,12 @@ void BucklingLengthTest::captionsAndMenu()
         QVERIFY(!w->Edit1->isEnabled());
         for (int i = 1; i <= 7; ++i)
             QVERIFY(!child<QRadioButton>(w, QStringLiteral("RadioButton%1").arg(i))->isChecked());
+        // The figure is drawn when the window is first shown.
+        w->setWindowModality(Qt::NonModal);
+        w->show();
         QVERIFY(!w->Image1->pixmap().isNull());
+        w->hide();
+        w->setWindowModality(Qt::ApplicationModal);
     }
 }
 
