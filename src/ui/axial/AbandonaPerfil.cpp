@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDialog>
 
 #include "core/app/DesignCase.h"
@@ -17,8 +18,14 @@ void fecha(QDialog* window)
 void abandonaPerfil(Windows& reg)
 {
     fecha(reg.find(QStringLiteral("TResultado2")));
-    if (reg.state.Tipo_Esforco == Esforco::Compressao)
+    if (reg.state.Tipo_Esforco == Esforco::Compressao) {
+        // The results window's hourglass is still up; the user types a new
+        // section under the normal cursor.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
         execWindow(reg.axialSectionWindow(reg.state.Tipo_Perfil));
+        if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
     else
         fecha(reg.flexureSectionWindow(reg.state.Tipo_Perfil));
 }

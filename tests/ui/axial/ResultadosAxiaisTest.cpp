@@ -339,6 +339,7 @@ void ResultadosAxiaisTest::shortMemberNoReopensSection()
     dc->Etapa = 3;
     TResultado2* w = reg->Resultado2;
     bool resultsHiddenUnderSection = false;
+    Qt::CursorShape cursorInSection = Qt::BlankCursor;
     driver.expect(QStringLiteral("TResultado2"), [](QWidget* r) {
         clickLater(static_cast<TResultado2*>(r)->Button1);
     });
@@ -346,11 +347,13 @@ void ResultadosAxiaisTest::shortMemberNoReopensSection()
     driver.no();
     driver.expect(section->objectName(), [&](QWidget* s) {
         resultsHiddenUnderSection = !w->isVisible();
+        cursorInSection = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::BlankCursor;
         static_cast<QDialog*>(s)->done(QDialog::Accepted);  // another section would be entered here
     });
     w->exec();
     QVERIFY(driver.waitFinished());
     QVERIFY(resultsHiddenUnderSection);
+    QCOMPARE(cursorInSection, Qt::ArrowCursor);
     QVERIFY(!w->isVisible());
     QCOMPARE(dc->Etapa, 1);
     QCOMPARE(dc->Nn_y, 99.5);
