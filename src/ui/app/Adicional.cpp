@@ -8,8 +8,8 @@
 #include "Numbers.h"
 
 namespace {
-// "cm" followed by a raised exponent.
-QWidget* unit(Window* owner, QLabel* cm, QLabel* power)
+// A value label followed by "cm" and its raised exponent.
+QWidget* withUnit(Window* owner, QLabel* value, QLabel* cm, QLabel* power)
 {
     auto* box = new QWidget(owner);
     auto* row = new QHBoxLayout(box);
@@ -18,6 +18,8 @@ QWidget* unit(Window* owner, QLabel* cm, QLabel* power)
     QFont small = power->font();
     small.setPixelSize(9);
     power->setFont(small);
+    row->addWidget(value, 0, Qt::AlignBottom);
+    row->addSpacing(4);
     row->addWidget(cm, 0, Qt::AlignBottom);
     row->addWidget(power, 0, Qt::AlignTop);
     row->addStretch();
@@ -33,7 +35,8 @@ TAdicional::TAdicional(DesignCase& state, Windows& windows)
     f.setPixelSize(13);
     setFont(f);
     auto* grid = new QGridLayout(this);
-    grid->setHorizontalSpacing(4);
+    grid->setContentsMargins(14, 14, 14, 12);
+    grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(14);
 
     Label1 = makeLabel(QStringLiteral("Label1"), QStringLiteral("Ag = "));
@@ -44,20 +47,20 @@ TAdicional::TAdicional(DesignCase& state, Windows& windows)
 
     auto* agRow = new QHBoxLayout;
     agRow->addStretch();
-    agRow->addWidget(Label1);
-    agRow->addWidget(unit(this, makeLabel(QStringLiteral("Label6"), QStringLiteral("cm")),
-                          makeLabel(QStringLiteral("Label9"), QStringLiteral("2"))));
+    agRow->addWidget(withUnit(this, Label1, makeLabel(QStringLiteral("Label6"), QStringLiteral("cm")),
+                              makeLabel(QStringLiteral("Label9"), QStringLiteral("2"))));
     agRow->addStretch();
-    grid->addLayout(agRow, 0, 0, 1, 4);
+    grid->addLayout(agRow, 0, 0, 1, 3);
 
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(unit(this, makeLabel(QStringLiteral("Label7"), QStringLiteral("cm")),
-                         makeLabel(QStringLiteral("Label11"), QStringLiteral("4  "))), 1, 1);
-    grid->addWidget(Label4, 1, 2);
-    grid->addWidget(unit(this, makeLabel(QStringLiteral("Label8"), QStringLiteral("cm")),
-                         makeLabel(QStringLiteral("Label10"), QStringLiteral("4"))), 1, 3);
-    grid->addWidget(Label3, 2, 0, 1, 2);
-    grid->addWidget(Label5, 2, 2, 1, 2);
+    grid->addWidget(withUnit(this, Label2, makeLabel(QStringLiteral("Label7"), QStringLiteral("cm")),
+                             makeLabel(QStringLiteral("Label11"), QStringLiteral("4  "))), 1, 0);
+    grid->addWidget(withUnit(this, Label4, makeLabel(QStringLiteral("Label8"), QStringLiteral("cm")),
+                             makeLabel(QStringLiteral("Label10"), QStringLiteral("4"))), 1, 2);
+    grid->addWidget(Label3, 2, 0);
+    grid->addWidget(Label5, 2, 2);
+    grid->setColumnMinimumWidth(1, 16);
+    grid->setColumnMinimumWidth(0, 100);
+    grid->setColumnMinimumWidth(2, 100);
 
     auto* fechar = makeButton(QStringLiteral("Button1"), QStringLiteral("Fechar"));
     QFont bold = fechar->font();
@@ -69,9 +72,7 @@ TAdicional::TAdicional(DesignCase& state, Windows& windows)
     row->addStretch();
     row->addWidget(fechar);
     row->addStretch();
-    grid->addLayout(row, 3, 0, 1, 4);
-    grid->setColumnMinimumWidth(0, 90);
-    grid->setColumnMinimumWidth(2, 90);
+    grid->addLayout(row, 3, 0, 1, 3);
     connect(fechar, &QPushButton::clicked, this, &Window::finish);
     move(14, 159);
 }
