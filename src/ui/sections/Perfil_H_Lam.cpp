@@ -17,6 +17,8 @@
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
 #include "ui/member_data/PedeDadosAdicionais.h"
+#include "ui/resources/Drawings.h"
+#include "ui/resources/SectionDrawings.h"
 #include "ui/sections/Perfil_H_L1.h"
 
 namespace {
@@ -45,6 +47,7 @@ TPerfil_H_La::TPerfil_H_La(DesignCase& state, Windows& windows)
     painel->setContentsMargins(2, 2, 2, 2);
     Image1 = makeLabel(QStringLiteral("Image1"), QString(), Panel1);
     Image1->setAlignment(Qt::AlignCenter);
+    Image1->setFixedSize(larguraDesenhoSecao, alturaDesenhoSecao);
     painel->addWidget(Image1);
     auto* centro = new QHBoxLayout;
     centro->addStretch();
@@ -139,7 +142,7 @@ void TPerfil_H_La::ordenaLinhas(std::initializer_list<QLineEdit*> visiveis)
 
 void TPerfil_H_La::desenha(SectionShape shape)
 {
-    Image1->setPixmap(sectionDrawing(shape));
+    drawOnFirstShow(Image1, [shape] { return sectionDrawing(shape); });
 }
 
 void TPerfil_H_La::focoPrimeiroCampo()
