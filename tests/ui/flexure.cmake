@@ -1,0 +1,1 @@
+tarvena_ui_test(ui_resultados_flexao tests/ui/flexure/ResultadosFlexaoTest.cpp)

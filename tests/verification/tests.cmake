@@ -1,0 +1,1 @@
+tarvena_ui_test(verificacao_membros_completos tests/verification/MembrosCompletosTest.cpp)

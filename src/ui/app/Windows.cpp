@@ -14,6 +14,8 @@
 #include "ui/axial/Result2.h"
 #include "ui/combined/Result5.h"
 #include "ui/combined/Result6.h"
+#include "ui/flexure/Result3.h"
+#include "ui/flexure/Result4.h"
 #include "ui/member_data/Enrijecedor.h"
 #include "ui/member_data/Flexao01.h"
 #include "ui/member_data/Momentosdecalculo.h"
@@ -99,6 +101,7 @@ void Windows::createAll()
     make(Escolha1);
     make(Perfil_H_La_Flexao);
     make(Flexao_01);
+    make(Resultado3);
     make(Perfil_H_Sol_Flexao);
     make(Perfil_U_Lam_Flexao);
     make(Cantoneira_Dupla_Iguais_Flexao);
@@ -107,6 +110,7 @@ void Windows::createAll()
     make(Cantoneira_Dupla_Desiguais_Flexao);
     make(Perfil_Caixao_Flexao);
     make(Enrijece);
+    make(Resultado4);
     make(Forcadecalculo);
     make(Momentos);
     make(Resultado5);

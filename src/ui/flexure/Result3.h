@@ -1,0 +1,46 @@
+// TResultado3, "Barras fletidas - Momento fletor.": the design moment
+// resistances φb·Mn about both axes and, below them, the nominal moment of
+// each limit state (FLT, FLM, FLA) with the slenderness range it fell in.
+//
+// It lays out the controls of TResultado2 its own way and adds the range
+// labels Label40 to Label45 and the second title line Label46. It is the
+// base of the shear results window.
+#pragma once
+
+#include <string>
+
+#include "ui/axial/Result2.h"
+
+// A range text as the results windows show it: the letters f, l, r, t of the
+// stored text ("lr < l = 78,44 < lt") as the Greek φ, λ, ρ, τ.
+QString textoGrego(const std::string& text);
+
+class TResultado3 : public TResultado2 {
+    Q_OBJECT
+public:
+    TResultado3(DesignCase& state, Windows& windows);
+
+    QLabel* Label40 = nullptr;  // range of FLT about x
+    QLabel* Label41 = nullptr;  // FLM about x
+    QLabel* Label42 = nullptr;  // FLA about x
+    QLabel* Label43 = nullptr;  // FLT about y
+    QLabel* Label44 = nullptr;  // FLM about y
+    QLabel* Label45 = nullptr;  // FLA about y
+    QLabel* Label46 = nullptr;  // second line of the title
+
+protected:
+    // For the shear results window: the same controls under its class name.
+    TResultado3(const QString& className, DesignCase& state, Windows& windows);
+
+    void Button1Click() override;
+    void Button2Click() override;
+
+    // Hides Label40 to Label46 as resetLayout() hides the inherited labels.
+    void hideOwnLabels();
+
+private:
+    void build();
+    void arrange();
+    void writeResults();
+    void resetCaptions();
+};
