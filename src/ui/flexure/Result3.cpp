@@ -69,12 +69,14 @@ void TResultado3::build()
     Label30->setText(QStringLiteral("b) Em relação ao eixo Y:"));
     for (int n : {37, 39})
         label(n)->setText(QStringLiteral("b "));
-    for (int n : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})
+    // The property labels of the base window become the limit-state rows:
+    // one size, none of the base's offsets.
+    for (int n : {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) {
         setPixelSize(label(n), detalhe);
-    for (int n : {8, 10, 12, 14, 16, 18}) {
-        label(n)->setText(QStringLiteral("Intervalo: "));
         label(n)->setContentsMargins(0, 0, 0, 0);
     }
+    for (int n : {8, 10, 12, 14, 16, 18})
+        label(n)->setText(QStringLiteral("Intervalo: "));
 
     Label46 = pixelLabel(this, QStringLiteral("Label46"),
                          QStringLiteral("descontínua - Estado limite de flambagem lateral com torção:"),
