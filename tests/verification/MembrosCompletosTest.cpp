@@ -22,7 +22,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Principal.h"
 #include "ui/app/Windows.h"
@@ -78,7 +78,7 @@ QStringList iLaminado(const QString& d0 = QStringLiteral("0"))
 }
 }  // namespace
 
-class MembrosCompletosTest : public QObject {
+class MembrosCompletosTest : public QObject, ProgramFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -88,31 +88,22 @@ private slots:
     void membro();
 
 private:
-    std::unique_ptr<DesignCase> dc;
-    std::unique_ptr<Windows> reg;
-    ModalDriver driver;
 };
 
 void MembrosCompletosTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    useCommaLocale();
 }
 
 void MembrosCompletosTest::init()
 {
-    dc = std::make_unique<DesignCase>();
-    reg = std::make_unique<Windows>(*dc);
+    startProgram();
 }
 
 void MembrosCompletosTest::cleanup()
 {
-    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
-    const QStringList errors = driver.errors;
-    driver.reset();
-    driver.errors.clear();
-    reg.reset();
-    dc.reset();
-    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+    const QString problems = stopProgram();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void MembrosCompletosTest::membro_data()

@@ -8,13 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Principal.h"
 #include "ui/app/Valores_Internos.h"
 #include "ui/app/Windows.h"
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, ProgramFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -37,39 +37,21 @@ private:
     void checkView(View view, bool checkFocus = true);
     QAction* action(const QString& name);
 
-    std::unique_ptr<DesignCase> dc;
-    std::unique_ptr<Windows> reg;
     TForm3* main = nullptr;
-    ModalDriver driver;
 };
 
-void MainWindowTest::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-}
+void MainWindowTest::initTestCase() { useCommaLocale(); }
 
 void MainWindowTest::init()
 {
-    dc = std::make_unique<DesignCase>();
-    reg = std::make_unique<Windows>(*dc);
-    main = reg->Form3;
-    main->prepareStart();
-    // Shown without a modal run, so the test keeps control.
-    main->setWindowModality(Qt::NonModal);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
+    startProgram();
+    main = showMainWindow();
 }
 
 void MainWindowTest::cleanup()
 {
-    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
-    const QStringList errors = driver.errors;
-    driver.reset();
-    driver.errors.clear();
-    driver.boxTexts.clear();
-    reg.reset();
-    dc.reset();
-    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+    const QString problems = stopProgram();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void MainWindowTest::checkView(View view, bool checkFocus)

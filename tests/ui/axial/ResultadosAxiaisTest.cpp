@@ -8,7 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "core/app/UserDialogs.h"
 #include "ui/app/Escolha.h"
@@ -52,7 +52,7 @@ void clickLater(QAbstractButton* button)
 }
 }  // namespace
 
-class ResultadosAxiaisTest : public QObject {
+class ResultadosAxiaisTest : public QObject, ProgramFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -82,38 +82,25 @@ private:
     // Arms the chooser: picks the item and presses OK.
     void answerChooser(int item);
 
-    std::unique_ptr<DesignCase> dc;
-    std::unique_ptr<Windows> reg;
     TForm3* main = nullptr;
-    ModalDriver driver;
     int etapaAtChooser = -1;
 };
 
 void ResultadosAxiaisTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    useCommaLocale();
 }
 
 void ResultadosAxiaisTest::init()
 {
-    dc = std::make_unique<DesignCase>();
-    reg = std::make_unique<Windows>(*dc);
-    main = reg->Form3;
-    main->prepareStart();
-    main->setWindowModality(Qt::NonModal);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
+    startProgram();
+    main = showMainWindow();
 }
 
 void ResultadosAxiaisTest::cleanup()
 {
-    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
-    const QStringList errors = driver.errors;
-    driver.reset();
-    driver.errors.clear();
-    reg.reset();
-    dc.reset();
-    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+    const QString problems = stopProgram();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void ResultadosAxiaisTest::checkCaptions(QWidget* window, const Captions& captions)

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/Principal.h"
@@ -51,7 +51,7 @@ Textos legendas(QWidget* w)
 }
 }  // namespace
 
-class FlexoEndToEndTest : public QObject {
+class FlexoEndToEndTest : public QObject, ProgramFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -73,37 +73,24 @@ private:
     // opens), the captions it leaves, then "Fechar" and the chooser item.
     Textos calcula(const QString& janela, int escolha, const std::function<void()>& durante = {});
 
-    std::unique_ptr<DesignCase> dc;
-    std::unique_ptr<Windows> reg;
     TForm3* main = nullptr;
-    ModalDriver driver;
 };
 
 void FlexoEndToEndTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    useCommaLocale();
 }
 
 void FlexoEndToEndTest::init()
 {
-    dc = std::make_unique<DesignCase>();
-    reg = std::make_unique<Windows>(*dc);
-    main = reg->Form3;
-    main->prepareStart();
-    main->setWindowModality(Qt::NonModal);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
+    startProgram();
+    main = showMainWindow();
 }
 
 void FlexoEndToEndTest::cleanup()
 {
-    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
-    const QStringList errors = driver.errors;
-    driver.reset();
-    driver.errors.clear();
-    reg.reset();
-    dc.reset();
-    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+    const QString problems = stopProgram();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void FlexoEndToEndTest::esforco(const Membro& m)

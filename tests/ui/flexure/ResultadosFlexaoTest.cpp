@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "core/sections/FlexaoPropriedades.h"
 #include "ui/app/Windows.h"
@@ -101,7 +101,7 @@ ModalDriver::Action novoEspacamento(const QString& a)
 }
 }  // namespace
 
-class ResultadosFlexaoTest : public QObject {
+class ResultadosFlexaoTest : public QObject, ProgramFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -125,20 +125,16 @@ private slots:
     void cortanteFechar();
 
 private:
-    std::unique_ptr<DesignCase> dc;
-    std::unique_ptr<Windows> reg;
-    ModalDriver driver;
 };
 
 void ResultadosFlexaoTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    useCommaLocale();
 }
 
 void ResultadosFlexaoTest::init()
 {
-    dc = std::make_unique<DesignCase>();
-    reg = std::make_unique<Windows>(*dc);
+    startProgram();
 }
 
 void ResultadosFlexaoTest::cleanup()
@@ -146,13 +142,8 @@ void ResultadosFlexaoTest::cleanup()
     for (QDialog* w : {reg->find("TResultado3"), reg->find("TResultado4")})
         if (w && w->isVisible())
             static_cast<Window*>(w)->finish();
-    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
-    const QStringList errors = driver.errors;
-    driver.reset();
-    driver.errors.clear();
-    reg.reset();
-    dc.reset();
-    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+    const QString problems = stopProgram();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 // The captions of both windows before any result; every control of the

@@ -7,12 +7,12 @@
 #include <QRadioButton>
 
 #include "MemberSteps.h"
-#include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Windows.h"
 #include "ui/member_data/TrComp2.h"
 
-class BucklingLengthTest : public QObject {
+class BucklingLengthTest : public QObject, ProgramFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -37,31 +37,22 @@ private:
     ModalDriver::Action pass(const QString& option, const QString& outro, const QString& length);
     void runX() { reg->find(QStringLiteral("TTraComp1"))->exec(); }
 
-    std::unique_ptr<DesignCase> dc;
-    std::unique_ptr<Windows> reg;
-    ModalDriver driver;
 };
 
 void BucklingLengthTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    useCommaLocale();
 }
 
 void BucklingLengthTest::init()
 {
-    dc = std::make_unique<DesignCase>();
-    reg = std::make_unique<Windows>(*dc);
+    startProgram();
 }
 
 void BucklingLengthTest::cleanup()
 {
-    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
-    const QStringList errors = driver.errors;
-    driver.reset();
-    driver.errors.clear();
-    reg.reset();
-    dc.reset();
-    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+    const QString problems = stopProgram();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 ModalDriver::Action BucklingLengthTest::pass(const QString& option, const QString& outro, const QString& length)

@@ -6,13 +6,13 @@
 #include <QPushButton>
 
 #include "MemberSteps.h"
-#include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Principal.h"
 #include "ui/app/Windows.h"
 #include "ui/member_data/PedeDadosAdicionais.h"
 
-class EsforcoChainTest : public QObject {
+class EsforcoChainTest : public QObject, ProgramFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -33,39 +33,26 @@ private:
     // named, so that the chain cannot hang the test.
     QStringList runEsforco(int item);
 
-    std::unique_ptr<DesignCase> dc;
-    std::unique_ptr<Windows> reg;
     TForm3* main = nullptr;
-    ModalDriver driver;
     QStringList seen;
 };
 
 void EsforcoChainTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    useCommaLocale();
 }
 
 void EsforcoChainTest::init()
 {
-    dc = std::make_unique<DesignCase>();
-    reg = std::make_unique<Windows>(*dc);
-    main = reg->Form3;
-    main->prepareStart();
-    main->setWindowModality(Qt::NonModal);
-    main->show();
-    QVERIFY(QTest::qWaitForWindowActive(main));
+    startProgram();
+    main = showMainWindow();
     seen.clear();
 }
 
 void EsforcoChainTest::cleanup()
 {
-    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
-    const QStringList errors = driver.errors;
-    driver.reset();
-    driver.errors.clear();
-    reg.reset();
-    dc.reset();
-    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+    const QString problems = stopProgram();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void EsforcoChainTest::armChain(const QStringList& dialogs, const QString& ct)

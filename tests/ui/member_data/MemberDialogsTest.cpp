@@ -5,11 +5,11 @@
 #include <QRadioButton>
 
 #include "MemberSteps.h"
-#include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Windows.h"
 
-class MemberDialogsTest : public QObject {
+class MemberDialogsTest : public QObject, ProgramFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -30,31 +30,22 @@ private:
     // Types the texts into the edits (in the dialog's reading order).
     static void typeAll(QWidget* w, const QStringList& edits, const QStringList& texts);
 
-    std::unique_ptr<DesignCase> dc;
-    std::unique_ptr<Windows> reg;
-    ModalDriver driver;
 };
 
 void MemberDialogsTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    useCommaLocale();
 }
 
 void MemberDialogsTest::init()
 {
-    dc = std::make_unique<DesignCase>();
-    reg = std::make_unique<Windows>(*dc);
+    startProgram();
 }
 
 void MemberDialogsTest::cleanup()
 {
-    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
-    const QStringList errors = driver.errors;
-    driver.reset();
-    driver.errors.clear();
-    reg.reset();
-    dc.reset();
-    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+    const QString problems = stopProgram();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void MemberDialogsTest::typeAll(QWidget* w, const QStringList& edits, const QStringList& texts)

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Principal.h"
 #include "ui/app/Window.h"
@@ -14,7 +14,7 @@
 // The flexure section windows driven as a user would: typing, "Continuar!",
 // the questions, the geometric-properties window, the slenderness step and
 // the main window's "Perfil.".
-class FlexaoJanelasTest : public QObject {
+class FlexaoJanelasTest : public QObject, ProgramFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -42,9 +42,6 @@ private:
     void typeAll(Window* w, const QStringList& texts);
     QString text(Window* w, const QString& edit) { return child<QLineEdit>(w, edit)->text(); }
 
-    std::unique_ptr<DesignCase> dc;
-    std::unique_ptr<Windows> reg;
-    ModalDriver driver;
 };
 
 namespace {
@@ -99,26 +96,19 @@ QWidget* nextTabStop(QWidget* from)
 
 void FlexaoJanelasTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    useCommaLocale();
 }
 
 void FlexaoJanelasTest::init()
 {
-    dc = std::make_unique<DesignCase>();
-    reg = std::make_unique<Windows>(*dc);
+    startProgram();
     dc->Tipo_Esforco = Esforco::Flexao;
 }
 
 void FlexaoJanelasTest::cleanup()
 {
-    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
-    const QStringList errors = driver.errors;
-    driver.reset();
-    driver.errors.clear();
-    driver.boxTexts.clear();
-    reg.reset();
-    dc.reset();
-    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+    const QString problems = stopProgram();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 // Shown without a modal run, so the test keeps control between clicks.

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ModalDriver.h"
+#include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Principal.h"
 #include "ui/app/Window.h"
@@ -17,7 +17,7 @@ namespace {
 void pressLater(QWidget* w, const QString& button);
 }
 
-class SecoesAxiaisTest : public QObject {
+class SecoesAxiaisTest : public QObject, ProgramFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -51,9 +51,6 @@ private:
     // TAdicional's five captions, then "Fechar".
     void readProperties();
 
-    std::unique_ptr<DesignCase> dc;
-    std::unique_ptr<Windows> reg;
-    ModalDriver driver;
     QString focusSeen;
     QStringList textsSeen;
     QStringList properties;
@@ -61,13 +58,12 @@ private:
 
 void SecoesAxiaisTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    useCommaLocale();
 }
 
 void SecoesAxiaisTest::init()
 {
-    dc = std::make_unique<DesignCase>();
-    reg = std::make_unique<Windows>(*dc);
+    startProgram();
     focusSeen.clear();
     textsSeen.clear();
     properties.clear();
@@ -75,15 +71,8 @@ void SecoesAxiaisTest::init()
 
 void SecoesAxiaisTest::cleanup()
 {
-    const bool clean = driver.finished() && driver.errors.isEmpty() && !QApplication::activeModalWidget();
-    const QStringList errors = driver.errors;
-    driver.reset();
-    driver.errors.clear();
-    driver.boxTexts.clear();
-    driver.boxIcons.clear();
-    reg.reset();
-    dc.reset();
-    QVERIFY2(clean, qPrintable(errors.join(QLatin1Char('\n'))));
+    const QString problems = stopProgram();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
 }
 
 void SecoesAxiaisTest::fill(const QString& name, const QStringList& edits, const QStringList& texts,
