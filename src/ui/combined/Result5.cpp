@@ -104,18 +104,7 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
 
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Resultados"));
     Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Fechar"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    for (QPushButton* b : {Button1, Button2}) {
-        QFont bf = b->font();
-        bf.setPixelSize(pequeno);
-        bf.setBold(true);
-        b->setFont(bf);
-        b->setMinimumSize(90, 27);
-        botoes->addWidget(b);
-        botoes->addStretch();
-    }
-    layout->addLayout(botoes);
+    layout->addLayout(linhaDeBotoes(Button1, Button2, pequeno));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(349);
     Button1->setFocus();

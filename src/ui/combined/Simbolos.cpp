@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 
 #include "ui/app/Numbers.h"
 
@@ -35,4 +36,20 @@ QWidget* simbolo(QWidget* parent, std::initializer_list<ParteSimbolo> partes, in
 QString linhaDeValor(double valor, const std::string& sinal)
 {
     return fmt2q(valor) + QStringLiteral(" ") + QString::fromStdString(sinal) + QStringLiteral(" 1");
+}
+
+QHBoxLayout* linhaDeBotoes(QPushButton* resultados, QPushButton* fechar, int pixelSize)
+{
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    for (QPushButton* b : {resultados, fechar}) {
+        QFont bf = b->font();
+        bf.setPixelSize(pixelSize);
+        bf.setBold(true);
+        b->setFont(bf);
+        b->setMinimumSize(90, 27);
+        botoes->addWidget(b);
+        botoes->addStretch();
+    }
+    return botoes;
 }

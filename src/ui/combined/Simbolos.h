@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <string>
 
+class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 QLabel* rotulo(QWidget* parent, const QString& name, const QString& text, int pixelSize,
@@ -25,3 +27,6 @@ QWidget* simbolo(QWidget* parent, std::initializer_list<ParteSimbolo> partes, in
 
 // The value-line of an interaction: "0,97  <  1".
 QString linhaDeValor(double valor, const std::string& sinal);
+
+// "Resultados" and "Fechar" side by side, in the windows' bold small font.
+QHBoxLayout* linhaDeBotoes(QPushButton* resultados, QPushButton* fechar, int pixelSize);
