@@ -83,7 +83,7 @@ TForm1::TForm1(DesignCase& state, Windows& windows) : Window(QStringLiteral("TFo
     buttons->addStretch();
     layout->addLayout(buttons);
     setModal(false);
-    resize(sizeHint().expandedTo(QSize(642, 373)));
+    sizeOnFirstShow(QSize(642, 373));
     connect(ok, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(cancel, &QPushButton::clicked, this, &TForm1::Button2Click);
 }
@@ -102,7 +102,7 @@ TForm2::TForm2(DesignCase& state, Windows& windows) : TForm2(QStringLiteral("TFo
     addLine(QStringLiteral("Label2"), QStringLiteral("Autor: Equipe Tarvena"), 0);
     addLine(QStringLiteral("Label3"), QStringLiteral("Orientador: Departamento de Estruturas"), 0);
     lines->addStretch();
-    resize(sizeHint().expandedTo(QSize(600, 400)));
+    sizeOnFirstShow(QSize(600, 400));
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 }
 
@@ -163,7 +163,7 @@ TForm4::TForm4(DesignCase& state, Windows& windows) : TForm2(QStringLiteral("TFo
         addLine(QStringLiteral("Label%1").arg(++n), line, 54);
     }
     lines->addStretch();
-    resize(sizeHint().expandedTo(QSize(823, 580)));
+    sizeOnFirstShow(QSize(823, 580));
     connect(Button1, &QPushButton::clicked, this, &TForm4::OKClick);
 }
 

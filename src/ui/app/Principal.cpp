@@ -155,7 +155,7 @@ TForm3::TForm3(DesignCase& state, Windows& windows) : Window(QStringLiteral("TFo
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Button1);
 
-    resize(sizeHint().expandedTo(QSize(450, 400)));
+    sizeOnFirstShow(QSize(450, 400));
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);

@@ -24,6 +24,26 @@ void Window::setClosable(bool closable)
     setWindowFlags(flags);
 }
 
+void Window::sizeOnFirstShow(QSize least, bool fixed)
+{
+    least_ = least;
+    fixedSize_ = fixed;
+    sized_ = false;
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    if (!sized_) {
+        sized_ = true;
+        const QSize size = sizeHint().expandedTo(least_);
+        if (fixedSize_)
+            setFixedSize(size);
+        else
+            resize(size);
+    }
+    QDialog::showEvent(event);
+}
+
 void Window::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && !closable_) {

@@ -26,6 +26,12 @@ protected:
     // Windows with a close box (the internal-values window) allow closing.
     void setClosable(bool closable);
 
+    // Sizes the window to its contents, at least `least`, when it is first
+    // shown (fixed: not resizable). Measuring every text of every window at
+    // start-up would load fonts the user may never see.
+    void sizeOnFirstShow(QSize least, bool fixed = false);
+    void showEvent(QShowEvent* event) override;
+
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
@@ -40,6 +46,9 @@ protected:
 
 private:
     bool closable_ = false;
+    bool sized_ = true;
+    bool fixedSize_ = false;
+    QSize least_;
 };
 
 // Focusing a radio button selects it and runs its handler, as the program's

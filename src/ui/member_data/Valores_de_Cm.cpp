@@ -59,7 +59,7 @@ TValoresdeCm::TValoresdeCm(DesignCase& state, Windows& windows)
 
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, BitBtn1);
-    setFixedSize(sizeHint().expandedTo(QSize(332, 190)));
+    sizeOnFirstShow(QSize(332, 190), true);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TValoresdeCm::BitBtn1Click);
 }
