@@ -18,8 +18,11 @@ struct Eixo {
     double& rho;
 };
 
-// 1/π in extended precision, with the program's π.
-const long double umSobrePi = 1.0L / static_cast<long double>(Const::PI);
+// 1/π in extended precision, with the program's π as the decimal 3.1416:
+// widening the double Const::PI would carry its binary error into the factor.
+constexpr long double piDecimal = 3.1416L;
+static_assert(static_cast<double>(piDecimal) == Const::PI, "the program's π");
+const long double umSobrePi = 1.0L / piDecimal;
 
 // Radius of gyration, cm.
 double raioDeGiracao(const DesignCase& dc, double I) { return csqrt(cdiv(I, dc.Ag)); }

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <cmath>
+
 #include "core/app/Checked.h"
 #include "core/app/DesignCase.h"
 #include "core/axial/Flambagem.h"
@@ -18,6 +20,8 @@ private slots:
     void curve_data();
     void curve();
     void exactlyTwoTenths();
+    void reciprocalOfPiInExtendedPrecision_data();
+    void reciprocalOfPiInExtendedPrecision();
     void belowThresholdKeepsBetaAndRho();
     void zeroAreaIsAFault();
 };
@@ -85,18 +89,54 @@ void FlambagemTest::curve()
 
 void FlambagemTest::exactlyTwoTenths()
 {
-    // fy = E and r = 1 make lambdabar = lambda/π; lambda = 0.2·3.1416.
+    // r = 1, fy 25: the slenderness whose reduced value is the double 0.2
+    // (0.2·3.1416·√(E/fy) = 17.99235 to the last place).
     DesignCase dc;
     dc.Ag = dc.Ix = 1;
     dc.Kx = 1;
-    dc.Lx = 0.2 * 3.1416;
+    dc.Lx = 17.992346660955597;
     dc.Q = 1;
-    dc.fy = 20500;
+    dc.fy = 25;
     dc.alpha_x = 0.572;
     QVERIFY(Flambagem_X(dc));
     QCOMPARE(dc.lambdabar_x, 0.2);
     QVERIFY(near(dc.beta_x, 13.0, 1e-12));
     QVERIFY(near(dc.rho_x, 1.0, 1e-12));
+}
+
+void FlambagemTest::reciprocalOfPiInExtendedPrecision_data()
+{
+    QTest::addColumn<double>("lambda");
+    QTest::addColumn<double>("fy");
+    QTest::addColumn<bool>("applies");
+    // Slenderness ratios whose reduced value comes out one unit of the last
+    // place lower with 1/3.1416 taken in extended precision than with the
+    // reciprocal of the double nearest 3.1416.
+    QTest::newRow("fy 25, lambda 35") << 35.0 << 25.0 << true;
+    QTest::newRow("fy 25, lambda 70") << 70.0 << 25.0 << true;
+    QTest::newRow("fy 34.5, lambda 19") << 19.0 << 34.5 << true;
+    // fy = E: lambda 0.2·3.1416 lands just below the threshold.
+    QTest::newRow("fy = E, lambda 0.2·3.1416") << 0.2 * 3.1416 << 20500.0 << false;
+}
+
+void FlambagemTest::reciprocalOfPiInExtendedPrecision()
+{
+    QFETCH(double, lambda);
+    QFETCH(double, fy);
+    QFETCH(bool, applies);
+    DesignCase dc;
+    dc.Ag = dc.Ix = 1;  // r = 1
+    dc.Kx = 1;
+    dc.Lx = lambda;
+    dc.Q = 1;
+    dc.fy = fy;
+    dc.alpha_x = 0.281;
+    QCOMPARE(Flambagem_X(dc), applies);
+    const long double umSobrePi = 10000.0L / 31416.0L;
+    const double esperado =
+        static_cast<double>(std::sqrt(static_cast<long double>(fy) / 20500.0L) * (lambda * umSobrePi));
+    // Bit for bit: QCOMPARE would forgive the last place.
+    QVERIFY2(dc.lambdabar_x == esperado, qPrintable(QString::number(dc.lambdabar_x, 'g', 17)));
 }
 
 void FlambagemTest::belowThresholdKeepsBetaAndRho()
