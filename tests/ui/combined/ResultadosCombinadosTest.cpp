@@ -103,6 +103,7 @@ private slots:
     void flexocompressaoInstavel();
     void flexocompressaoFalhaNumerica();
     void flexotracaoPeloPrograma();
+    void indicesSeguidos();
 
 private:
 };
@@ -313,6 +314,24 @@ void ResultadosCombinadosTest::flexotracaoPeloPrograma()
     QCOMPARE(estado, QStringLiteral("E.L. de Escoamento da Seção Bruta"));
     QCOMPARE(dc->Etapa, 1);
     main->hide();
+}
+
+// Mdx and Mdy of the bending-with-tension window are "M", "d " and "x "
+// (or "y "): the two subscripts read as one, "dx", without a gap.
+void ResultadosCombinadosTest::indicesSeguidos()
+{
+    TResultado5* w = reg->Resultado5;
+    abre(w);
+    for (const auto& [d, eixo] : {std::pair{"Label15", "Label16"}, std::pair{"Label24", "Label25"}}) {
+        auto* primeiro = w->findChild<QLabel*>(QString::fromLatin1(d));
+        auto* segundo = w->findChild<QLabel*>(QString::fromLatin1(eixo));
+        QVERIFY(primeiro && segundo);
+        QCOMPARE(primeiro->text(), QStringLiteral("d "));
+        const int fimDoD = primeiro->x() + QFontMetrics(primeiro->font()).horizontalAdvance(QStringLiteral("d"));
+        QVERIFY2(segundo->x() <= fimDoD + 1, qPrintable(QStringLiteral("%1 at %2, d ends at %3")
+                                                             .arg(QLatin1String(eixo)).arg(segundo->x()).arg(fimDoD)));
+    }
+    w->finish();
 }
 
 QTEST_MAIN(ResultadosCombinadosTest)
