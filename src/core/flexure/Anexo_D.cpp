@@ -577,10 +577,13 @@ double Viga_Esbelta(DesignCase& dc, UserDialogs& ui)
     const double lambda1 = cdiv(dc.Lby, s.rt);
     const double lambda_p1 = 1.75 * r;
     const double lambda_r1 = 4.44 * csqrt(cdiv(dc.Cb * E, fy));
-    double sigma1 = fy;
-    if (lambda1 > lambda_p1 && lambda1 < lambda_r1)
+    // λ1 ≤ λp1 is tested first: a small Cb can put λr1 below λp1.
+    double sigma1;
+    if (lambda1 <= lambda_p1)
+        sigma1 = fy;
+    else if (lambda1 < lambda_r1)
         sigma1 = fy * (1 - 0.5 * cdiv(lambda1 - lambda_p1, lambda_r1 - lambda_p1));
-    else if (lambda1 >= lambda_r1)
+    else
         sigma1 = cdiv(PI * PI * dc.Cb * E, lambda1 * lambda1);
 
     // Flange buckling stress σ2 (kN/cm²).

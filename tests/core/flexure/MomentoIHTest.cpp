@@ -307,6 +307,14 @@ void MomentoIHTest::slenderWebLateralLimit()
     dc.Lby = 1.75 * std::sqrt(20500.0 / 25.0);
     ScriptedUser ui(dc);
     QCOMPARE_NEAR(Viga_Esbelta(dc, ui), 112311.915, 0.001);
+
+    // λ1 ≤ λp1 gives fy first, even when a small Cb puts λr1 = 4.44·√(Cb·E/fy)
+    // below it (Cb 0.1: λr1 = 40.21 < λ1 = 45 < λp1 = 50.11); not the elastic
+    // π²·Cb·E/λ1² = 1.0 kN/cm².
+    dc.Cb = 0.1;
+    dc.Perfil_H_Soldado_Flexao.rt = 300.0 / 45;
+    dc.Lby = 300;
+    QCOMPARE_NEAR(Viga_Esbelta(dc, ui), 112311.915, 0.001);
 }
 
 void MomentoIHTest::negativeKpg()
