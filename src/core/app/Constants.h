@@ -11,4 +11,7 @@ constexpr double phi = 0.9;            // resistance factor: yielding, compressi
 constexpr double phi_rup = 0.75;       // resistance factor: net-section rupture
 constexpr int Sim = 6;                 // stored answer Yes
 constexpr int Nao = 7;                 // stored answer No
+
+// Design resistance from a nominal one (bending, shear): phi·nominal.
+constexpr double deCalculo(double nominal) { return phi * nominal; }
 }  // namespace Const

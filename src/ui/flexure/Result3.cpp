@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
 #include "core/flexure/Anexo_D.h"
 #include "ui/app/Escolha.h"
@@ -181,8 +182,8 @@ void TResultado3::Button1Click()
 
 void TResultado3::writeResults()
 {
-    Label1->setText(Mn + fmt2q(0.9 * dc.Mnx) + kNcm);
-    Label2->setText(Mn + fmt2q(0.9 * dc.Mny) + kNcm);
+    Label1->setText(Mn + fmt2q(Const::deCalculo(dc.Mnx)) + kNcm);
+    Label2->setText(Mn + fmt2q(Const::deCalculo(dc.Mny)) + kNcm);
     label(7)->setText(FLT + fmt2q(dc.Mn_FLT_x) + kNcm);
     Label40->setText(textoGrego(dc.Intervalo_FLT_x));
     label(9)->setText(FLM + fmt2q(dc.Mn_FLM_x) + kNcm);

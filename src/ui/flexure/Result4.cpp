@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
 #include "core/flexure/Cisalhamento.h"
 #include "ui/app/Escolha.h"
@@ -85,8 +86,8 @@ void TResultado4::Button1Click()
         // TEnrijece; the second computes with the corrected value.
         Cisalhamento_X(dc, reg.dialogs());
         Cisalhamento_Y(dc, reg.dialogs());
-        const double Vn_x = 0.9 * Cisalhamento_X(dc, reg.dialogs());
-        const double Vn_y = 0.9 * Cisalhamento_Y(dc, reg.dialogs());
+        const double Vn_x = Const::deCalculo(Cisalhamento_X(dc, reg.dialogs()));
+        const double Vn_y = Const::deCalculo(Cisalhamento_Y(dc, reg.dialogs()));
         Label1->setText(Vn + fmt2q(Vn_x) + kN);
         Label2->setText(Vn + fmt2q(Vn_y) + kN);
         Label40->setText(textoGrego(dc.Intervalo_Vx));
