@@ -1,1 +1,2 @@
 tarvena_core_test(core_format tests/core/app/FormatTest.cpp)
+tarvena_core_test(core_robustez tests/core/app/RobustezTest.cpp)

@@ -118,7 +118,7 @@ Verificacao Interacao_Flexotracao(DesignCase& dc, UserDialogs& ui)
 
     Verificacao resultado = Verificacao::Calculada;
     if (termoN && termoMx && termoMy) {
-        dc.Interacao = *termoN + *termoMx + *termoMy;
+        dc.Interacao = cfinite(*termoN + *termoMx + *termoMy);
         dc.Sinal_Interacao = Sinal_Comparacao(dc.Interacao);
     } else {
         dc.Interacao = 0.0;
@@ -153,7 +153,7 @@ ResultadoFlexocompressao Interacao_Flexocompressao(DesignCase& dc, UserDialogs& 
     const auto tensaoMx = parcela(dc.Mdx, dc.phiMnx);
     const auto tensaoMy = parcela(dc.Mdy, dc.phiMny);
     if (tensaoN && tensaoMx && tensaoMy) {
-        dc.Interacao = *tensaoN + *tensaoMx + *tensaoMy;
+        dc.Interacao = cfinite(*tensaoN + *tensaoMx + *tensaoMy);
         dc.Sinal_Tensoes = Sinal_Comparacao(dc.Interacao);
     } else {
         dc.Interacao = 0.0;
@@ -186,7 +186,7 @@ ResultadoFlexocompressao Interacao_Flexocompressao(DesignCase& dc, UserDialogs& 
         estabMx = parcela(dc.Cmx * dc.Mdx, dc.phiMnx, dc.Reducao_Nex);
         estabMy = parcela(dc.Cmy * dc.Mdy, dc.phiMny, dc.Reducao_Ney);
         if (estabN && estabMx && estabMy) {
-            dc.Interacao_Est = *estabN + *estabMx + *estabMy;
+            dc.Interacao_Est = cfinite(*estabN + *estabMx + *estabMy);
             dc.Sinal_Estabilidade = Sinal_Comparacao(dc.Interacao_Est);
         } else {
             dc.Interacao_Est = 0.0;

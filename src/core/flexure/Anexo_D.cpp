@@ -685,32 +685,32 @@ void Momento_Resistente(DesignCase& dc, UserDialogs& ui)
     case Perfil::H_Soldado:
     case Perfil::U_Laminado:
     case Perfil::Caixao_Soldado:
-        dc.Mn_FLT_x = FLT_X(dc, ui);
-        dc.Mn_FLM_x = FLM_X(dc, ui);
-        dc.Mn_FLA_x = FLA_X(dc, ui);
-        dc.Mn_FLT_y = FLT_Y(dc, ui);
-        dc.Mn_FLM_y = FLM_Y(dc, ui);
-        dc.Mn_FLA_y = FLA_Y(dc, ui);
+        dc.Mn_FLT_x = cfinite(FLT_X(dc, ui));
+        dc.Mn_FLM_x = cfinite(FLM_X(dc, ui));
+        dc.Mn_FLA_x = cfinite(FLA_X(dc, ui));
+        dc.Mn_FLT_y = cfinite(FLT_Y(dc, ui));
+        dc.Mn_FLM_y = cfinite(FLM_Y(dc, ui));
+        dc.Mn_FLA_y = cfinite(FLA_Y(dc, ui));
         dc.Mnx = menor(dc.Mn_FLT_x, dc.Mn_FLM_x, dc.Mn_FLA_x);
         dc.Mny = menor(dc.Mn_FLT_y, dc.Mn_FLM_y, dc.Mn_FLA_y);
         break;
     case Perfil::Cantoneira_Dupla_Abas_Iguais:
     case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        dc.Mn_FLT_x = FLT_X(dc, ui);
-        dc.Mn_FLM_x = FLM_X(dc, ui);
-        dc.Mn_FLA_x = FLA_X(dc, ui);
+        dc.Mn_FLT_x = cfinite(FLT_X(dc, ui));
+        dc.Mn_FLM_x = cfinite(FLM_X(dc, ui));
+        dc.Mn_FLA_x = cfinite(FLA_X(dc, ui));
         dc.Mnx = menor(dc.Mn_FLT_x, dc.Mn_FLM_x, dc.Mn_FLA_x);
         break;
     case Perfil::Retangular_Cheia:
-        dc.Mn_FLT_x = FLT_X(dc, ui);
-        dc.Mn_FLT_y = FLT_Y(dc, ui);
+        dc.Mn_FLT_x = cfinite(FLT_X(dc, ui));
+        dc.Mn_FLT_y = cfinite(FLT_Y(dc, ui));
         dc.Mnx = dc.Mn_FLT_x;
         dc.Mny = dc.Mn_FLT_y;
         break;
     case Perfil::Tubular_Circular:
         // The wall is the same about both axes: one evaluation (and at most
         // one message) serves both.
-        dc.Mn_FLA_x = FLA_X(dc, ui);
+        dc.Mn_FLA_x = cfinite(FLA_X(dc, ui));
         dc.Mn_FLA_y = dc.Mn_FLA_x;
         dc.Mnx = dc.Mn_FLA_x;
         dc.Mny = dc.Mn_FLA_y;

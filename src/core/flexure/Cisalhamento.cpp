@@ -21,7 +21,7 @@ constexpr double a_h_limite = 3.0;      // largest a/h with stiffener benefit
 // Plastic method: Vn = Vpl = 0.6·Aw·fy (kN); the direction has no range.
 double metodoPlastico(DesignCase& dc, std::string& intervalo)
 {
-    dc.Vpl = fator_pl * dc.Aw * dc.fy;
+    dc.Vpl = cfinite(fator_pl * dc.Aw * dc.fy);
     intervalo.clear();
     return dc.Vpl;
 }
@@ -64,7 +64,7 @@ double metodoAlma(DesignCase& dc, UserDialogs& ui, double h, double tw, std::str
         Vn = 1.28 * razao * razao * dc.Vpl;
     }
     intervalo = textoIntervalo(f, dc.lambda, ui.decimalSeparator());
-    return Vn;
+    return cfinite(Vn);
 }
 
 // Web area of the rolled I/H and U: the clear web, or 0.67·d0·e when d0 is given.
