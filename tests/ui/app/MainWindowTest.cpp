@@ -21,6 +21,7 @@ private slots:
     void init();
     void cleanup();
 
+    void everyWindowCreatedAtStart();
     void startsInEffortView();
     void stages_data();
     void stages();
@@ -76,6 +77,39 @@ QAction* MainWindowTest::action(const QString& name)
     if (!a)
         qFatal("no action %s", qPrintable(name));
     return a;
+}
+
+// All the program's windows exist from the start, each found by its class
+// name, none of them shown but the main window.
+void MainWindowTest::everyWindowCreatedAtStart()
+{
+    const QStringList names = {
+        "TForm1", "TForm2", "TForm4", "TForm3", "TAboutBox", "TValoresInternos", "TTraComp1",
+        "TTraComp2", "TPerfil_H_La", "TPerfil_H_Sol", "TPerfil_U_Lam", "TCant_Abas_Iguais",
+        "TCant_Abas_Desiguais", "TCant_Dup_Abas_Iguais", "TCant_Dup_Abas_Desiguais", "TResultado1",
+        "TTracao3", "TAdicional", "TPerfil_Caixao", "TPerfil_Retangular", "TPerfil_Retangular_Cheia",
+        "TPerfil_Tubular", "TPerfil_Circular_Cheia", "TPerfil_H_La1", "TPerfil_U_Lam1",
+        "TCant_Abas_Desiguais1", "TCant_Abas_Iguais1", "TCant_Dup_Abas_Iguais1",
+        "TCant_Dup_Abas_Desiguais1", "TResultado2", "TEscolha1", "TPerfil_H_La_Flexao", "TFlexao_01",
+        "TResultado3", "TPerfil_H_Sol_Flexao", "TPerfil_U_Lam_Flexao", "TCantoneira_Dupla_Iguais_Flexao",
+        "TPerfil_Retangular_Cheio_Flexao", "TPerfil_Circular_Flexao", "TCantoneira_Dupla_Desiguais_Flexao",
+        "TPerfil_Caixao_Flexao", "TEnrijece", "TResultado4", "TForcadecalculo", "TMomentos",
+        "TResultado5", "TResultado6", "TValoresdeCm",
+    };
+    QCOMPARE(names.size(), 48);
+    for (const QString& name : names) {
+        QDialog* w = reg->find(name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->metaObject()->className(), name.toLatin1());
+        QCOMPARE(w->isVisible(), name == QLatin1String("TForm3"));
+    }
+    for (int tipo = 0; tipo < 12; ++tipo)
+        QVERIFY(reg->axialSectionWindow(tipo));
+    QCOMPARE(reg->flexureSectionWindow(Perfil::Tubular_Retangular), nullptr);
+    QVERIFY(reg->flexureSectionWindow(Perfil::Tubular_Circular));
+    for (int esforco = 0; esforco < 6; ++esforco)
+        QVERIFY(reg->resultsWindow(esforco));
+    QCOMPARE(reg->resultsWindow(Esforco::Nenhum), nullptr);
 }
 
 void MainWindowTest::startsInEffortView()
