@@ -1,0 +1,351 @@
+// A seeded monkey: from the main window it does one random plausible user
+// action at a time in whatever window is in front — types a text, picks a
+// radio button or a list item, presses a button, answers a message box — and
+// after each one checks that no visible label shows an infinity or a NaN. A
+// crash or a hang fails the run by itself; the actions leading to a failure
+// are printed (MONKEY_TRACE=1 prints all of them as they happen).
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "ProgramFixture.h"
+#include "ui/app/Principal.h"
+
+namespace {
+// Plausible numbers with a comma, zero, negatives, out-of-scale values and
+// texts that are no number at all.
+const QStringList texts = {
+    QStringLiteral("12,5"), QStringLiteral("250"), QStringLiteral("0"), QStringLiteral("-3"),
+    QStringLiteral("1e300"), QStringLiteral("1e-300"), QStringLiteral("abc"), QString(),
+    QStringLiteral("1.5"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
+    QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("100"), QStringLiteral("0,5"),
+    QStringLiteral("1,25"), QStringLiteral("3000"),
+};
+
+// The buttons that move the program on.
+const QStringList mainButtons = {
+    QStringLiteral("Esforço."), QStringLiteral("Perfil."), QStringLiteral("Calcular!"),
+    QStringLiteral("Próxima tela"), QStringLiteral("OK!"), QStringLiteral("Continuar!"),
+    QStringLiteral("Continua."), QStringLiteral("Resultados"), QStringLiteral("Fechar"),
+    QStringLiteral("OK"),
+};
+
+constexpr int hangSeconds = 30;
+
+// The offscreen platform's complaint about every fixed-size window drowns
+// the log.
+QtMessageHandler defaultHandler = nullptr;
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.contains(QLatin1String("propagateSizeHints")))
+        defaultHandler(type, context, text);
+}
+
+QString badLabel()
+{
+    static const QRegularExpression bad(QStringLiteral("(?<!\\p{L})(inf|infinity|nan)(?!\\p{L})"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        for (QLabel* label : top->findChildren<QLabel*>()) {
+            if (label->isVisible() && bad.match(label->text()).hasMatch())
+                return QStringLiteral("%1/%2: \"%3\"").arg(top->objectName(), label->objectName(), label->text());
+        }
+    }
+    return QString();
+}
+
+template <typename T>
+QList<T*> usable(QWidget* window)
+{
+    QList<T*> found;
+    for (T* w : window->findChildren<T*>()) {
+        if (w->isVisible() && w->isEnabled() && w->window() == window)
+            found << w;
+    }
+    return found;
+}
+}  // namespace
+
+class MonkeyTest : public QObject, ProgramFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        useCommaLocale();
+        defaultHandler = qInstallMessageHandler(quietHandler);
+    }
+    void init() { startProgram(); }
+    void cleanup();
+
+    void detectsInfinityOnLabel_data();
+    void detectsInfinityOnLabel();
+    void randomActions_data();
+    void randomActions();
+
+private:
+    void tick();
+    void act(QWidget* window);
+    void windDown(QWidget* modal);
+    void note(const QString& what);
+    QString trace();
+
+    TForm3* main_ = nullptr;
+    QRandomGenerator rng_;
+    int stepsLeft_ = 0;
+    bool pending_ = false;
+    QString failure_;
+    QSet<QString> seen_;
+
+    std::mutex logMutex_;
+    std::deque<QString> log_;
+    std::atomic<qint64> lastTick_{0};
+};
+
+void MonkeyTest::cleanup()
+{
+    const QString problems = stopProgram();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+void MonkeyTest::detectsInfinityOnLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bad");
+    QTest::newRow("inf") << "Nd = inf kN" << true;
+    QTest::newRow("-nan") << "-nan" << true;
+    QTest::newRow("Delphi's INF") << "1,#INF" << true;
+    QTest::newRow("Infinity") << "Infinity" << true;
+    QTest::newRow("NaN") << "NaN" << true;
+    QTest::newRow("a word") << "Informações" << false;
+    QTest::newRow("a number") << "12,50 kN" << false;
+}
+
+void MonkeyTest::detectsInfinityOnLabel()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, bad);
+    QWidget window;
+    auto* label = new QLabel(text, &window);
+    window.show();
+    QCOMPARE(badLabel().isEmpty(), !bad);
+    label->hide();
+    QVERIFY(badLabel().isEmpty());
+}
+
+void MonkeyTest::randomActions_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("steps");
+    // MONKEY_SEEDS=N runs more seeds when hunting.
+    const quint32 seeds = std::max(12, qEnvironmentVariableIntValue("MONKEY_SEEDS"));
+    for (quint32 seed = 1; seed <= seeds; ++seed)
+        QTest::addRow("seed %u", seed) << seed << 2000;
+}
+
+void MonkeyTest::note(const QString& what)
+{
+    if (qEnvironmentVariableIsSet("MONKEY_TRACE"))
+        std::fprintf(stderr, "monkey: %s\n", qPrintable(what));
+    std::lock_guard<std::mutex> lock(logMutex_);
+    log_.push_back(what);
+    if (log_.size() > 40)
+        log_.pop_front();
+}
+
+QString MonkeyTest::trace()
+{
+    std::lock_guard<std::mutex> lock(logMutex_);
+    QStringList lines(log_.begin(), log_.end());
+    return lines.join(QLatin1Char('\n'));
+}
+
+static qint64 nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void MonkeyTest::tick()
+{
+    lastTick_ = nowMs();
+    if (pending_)
+        return;
+    if (failure_.isEmpty()) {
+        const QString bad = badLabel();
+        if (!bad.isEmpty())
+            failure_ = QStringLiteral("infinity or NaN on a label: %1").arg(bad);
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (stepsLeft_ <= 0 || !failure_.isEmpty()) {
+        windDown(modal);
+        return;
+    }
+    QWidget* target = modal ? modal : main_;
+    --stepsLeft_;
+    pending_ = true;
+    // The action runs from its own event: one that opens a modal window
+    // blocks there, and this timer must go on acting inside it.
+    QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(target)] {
+        pending_ = false;
+        if (window)
+            act(window);
+    });
+}
+
+void MonkeyTest::windDown(QWidget* modal)
+{
+    if (!modal)
+        return;
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (QAbstractButton* b = box->buttons().value(0))
+            return b->click();
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->done(QDialog::Rejected);
+    else
+        modal->hide();
+}
+
+void MonkeyTest::act(QWidget* window)
+{
+    const QString name = window->objectName();
+    seen_.insert(name);
+    if (auto* box = qobject_cast<QMessageBox*>(window)) {
+        const QList<QAbstractButton*> buttons = box->buttons();
+        QAbstractButton* b = buttons.value(rng_.bounded(int(buttons.size())));
+        note(QStringLiteral("box \"%1\": %2").arg(box->text(), b->text()));
+        return b->click();
+    }
+
+    if (window == main_) {
+        // The file dialogs and "Fechar" of the menu are left alone.
+        if (rng_.bounded(50) == 0) {
+            note(QStringLiteral("TForm3: Limpar"));
+            return main_->findChild<QAction*>(QStringLiteral("Limpar1"))->trigger();
+        }
+    }
+
+    QList<QPushButton*> buttons = usable<QPushButton>(window);
+    QList<QPushButton*> progress;
+    for (QPushButton* b : buttons) {
+        if (mainButtons.contains(b->text()))
+            progress << b;
+    }
+    if (buttons.isEmpty() || rng_.bounded(40) == 0) {
+        // The title bar's close box; only windows that allow it close.
+        note(QStringLiteral("%1: close").arg(name));
+        window->close();
+        return;
+    }
+    if (!progress.isEmpty() && rng_.bounded(4) == 0) {
+        QPushButton* b = progress.value(rng_.bounded(int(progress.size())));
+        note(QStringLiteral("%1: press %2 \"%3\"").arg(name, b->objectName(), b->text()));
+        return clickButton(b);
+    }
+
+    const QList<QLineEdit*> edits = usable<QLineEdit>(window);
+    const QList<QRadioButton*> radios = usable<QRadioButton>(window);
+    const QList<QComboBox*> combos = usable<QComboBox>(window);
+    const int total = int(edits.size() + radios.size() + combos.size() + buttons.size());
+    int pick = rng_.bounded(total);
+    if (pick < edits.size()) {
+        QLineEdit* edit = edits[pick];
+        if (edit->isReadOnly())
+            return note(QStringLiteral("%1: read-only %2").arg(name, edit->objectName()));
+        const QString text = texts[rng_.bounded(int(texts.size()))];
+        note(QStringLiteral("%1: type \"%2\" into %3").arg(name, text, edit->objectName()));
+        edit->setFocus();
+        edit->selectAll();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        return;
+    }
+    pick -= edits.size();
+    if (pick < radios.size()) {
+        QRadioButton* radio = radios[pick];
+        note(QStringLiteral("%1: radio %2 \"%3\"").arg(name, radio->objectName(), radio->text()));
+        return clickButton(radio);
+    }
+    pick -= radios.size();
+    if (pick < combos.size()) {
+        QComboBox* combo = combos[pick];
+        const int item = rng_.bounded(combo->count() + 1) - 1;
+        note(QStringLiteral("%1: item %2 of %3").arg(name).arg(item).arg(combo->objectName()));
+        combo->setCurrentIndex(item);
+        return;
+    }
+    pick -= combos.size();
+    QPushButton* b = buttons[pick];
+    note(QStringLiteral("%1: press %2 \"%3\"").arg(name, b->objectName(), b->text()));
+    clickButton(b);
+}
+
+void MonkeyTest::randomActions()
+{
+    QFETCH(quint32, seed);
+    QFETCH(int, steps);
+    rng_.seed(seed);
+    stepsLeft_ = steps;
+    pending_ = false;
+    failure_.clear();
+    seen_.clear();
+    log_.clear();
+    main_ = showMainWindow();
+
+    // A hang inside the program stops every timer of the test: a thread
+    // of its own reports it with the actions that led there.
+    lastTick_ = nowMs();
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            if (!done && nowMs() - lastTick_ > hangSeconds * 1000) {
+                std::fprintf(stderr, "monkey: no event for %d s (seed %u); last actions:\n%s\n", hangSeconds,
+                             seed, qPrintable(trace()));
+                std::abort();
+            }
+        }
+    });
+
+    QTimer timer;
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, this, &MonkeyTest::tick);
+    timer.start();
+    // Checked only here, outside every modal run: the last windows closed
+    // may let the program open others.
+    while ((stepsLeft_ > 0 && failure_.isEmpty()) || QApplication::activeModalWidget())
+        QTest::qWait(5);
+    timer.stop();
+    done = true;
+    watchdog.join();
+
+    QStringList windows(seen_.begin(), seen_.end());
+    windows.sort();
+    qInfo("seed %u reached %d windows: %s", seed, int(windows.size()), qPrintable(windows.join(QLatin1Char(' '))));
+    if (!failure_.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("%1\nlast actions:\n%2").arg(failure_, trace())));
+    QVERIFY(badLabel().isEmpty());
+}
+
+QTEST_MAIN(MonkeyTest)
+#include "MonkeyTest.moc"
