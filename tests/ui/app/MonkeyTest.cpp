@@ -49,6 +49,7 @@ const QStringList mainButtons = {
 };
 
 constexpr int hangSeconds = 30;
+constexpr int stallTicks = 100000;
 
 // The offscreen platform's complaint about every fixed-size window drowns
 // the log.
@@ -104,6 +105,9 @@ private slots:
 
 private:
     void tick();
+    int hiddenRuns() const;
+    QWidget* inFront();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void act(QWidget* window);
     void windDown(QWidget* modal);
     void note(const QString& what);
@@ -112,6 +116,9 @@ private:
     TForm3* main_ = nullptr;
     QRandomGenerator rng_;
     int stepsLeft_ = 0;
+    int baseLoopLevel_ = 0;
+    int waited_ = 0;
+    QHash<QWidget*, int> hiddenRunsAtShow_;
     bool pending_ = false;
     QString failure_;
     QSet<QString> seen_;
@@ -195,27 +202,67 @@ void MonkeyTest::tick()
         if (!bad.isEmpty())
             failure_ = QStringLiteral("infinity or NaN on a label: %1").arg(bad);
     }
-    QWidget* modal = QApplication::activeModalWidget();
     if (stepsLeft_ <= 0 || !failure_.isEmpty()) {
-        windDown(modal);
+        QWidget* window = inFront();
+        if (window && window != main_)
+            windDown(window);
         return;
     }
-    QWidget* target = modal ? modal : main_;
-    --stepsLeft_;
     pending_ = true;
     // The action runs from its own event: one that opens a modal window
     // blocks there, and this timer must go on acting inside it.
-    QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(target)] {
+    QTimer::singleShot(0, this, [this] {
         pending_ = false;
-        if (window)
+        if (QWidget* window = inFront()) {
+            --stepsLeft_;
             act(window);
+        }
     });
+}
+
+// Modal runs on the stack beyond the modal windows on screen.
+int MonkeyTest::hiddenRuns() const
+{
+    int modals = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        modals += w->isVisible() && w->windowModality() != Qt::NonModal;
+    return QThread::currentThread()->loopLevel() - baseLoopLevel_ - modals;
+}
+
+QWidget* MonkeyTest::inFront()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* front = modal ? modal : main_;
+    // A window that has just been closed leaves its modal run a moment
+    // later; in between no user can reach the window that was beneath it,
+    // which the synthetic clicks would. A window opened from the closing
+    // one's handler is in front for real: it counts the runs beneath it
+    // when it is shown.
+    if (hiddenRuns() > hiddenRunsAtShow_.value(front)) {
+        if (++waited_ > stallTicks) {
+            std::fprintf(stderr, "monkey: a closed window's modal run does not end (in front: %s); last actions:\n%s\n",
+                         qPrintable(front->objectName()), qPrintable(trace()));
+            std::abort();
+        }
+        return nullptr;
+    }
+    waited_ = 0;
+    return front;
+}
+
+bool MonkeyTest::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        // Shown by exec(), whose run starts right after.
+        if (w->isWindow() && w->windowModality() != Qt::NonModal)
+            hiddenRunsAtShow_[w] = hiddenRuns() + 1;
+    }
+    return false;
 }
 
 void MonkeyTest::windDown(QWidget* modal)
 {
-    if (!modal)
-        return;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         if (QAbstractButton* b = box->buttons().value(0))
             return b->click();
@@ -311,6 +358,10 @@ void MonkeyTest::randomActions()
     seen_.clear();
     log_.clear();
     main_ = showMainWindow();
+    baseLoopLevel_ = QThread::currentThread()->loopLevel();
+    waited_ = 0;
+    hiddenRunsAtShow_.clear();
+    qApp->installEventFilter(this);
 
     // A hang inside the program stops every timer of the test: a thread
     // of its own reports it with the actions that led there.
@@ -336,6 +387,7 @@ void MonkeyTest::randomActions()
     while ((stepsLeft_ > 0 && failure_.isEmpty()) || QApplication::activeModalWidget())
         QTest::qWait(5);
     timer.stop();
+    qApp->removeEventFilter(this);
     done = true;
     watchdog.join();
 
