@@ -75,41 +75,23 @@ void TEscolha1::Button1Click()
     TForm3& main = *reg.Form3;
     switch (choice->checkedId()) {
     case RetornarAoInicio:
-        main.ComboBox1->setCurrentIndex(-1);
-        main.ComboBox1->setEditText(QStringLiteral("Tipo de perfil"));
-        main.ComboBox1->setEnabled(false);
-        main.ComboBox2->setCurrentIndex(-1);
-        main.ComboBox2->setEditText(QStringLiteral("Tipo de Esforço"));
-        main.ComboBox2->setEnabled(true);
-        main.Button2->setEnabled(true);
-        main.Button3->setEnabled(false);
-        main.selectSteel(0);
-        main.RadioGroup1->setEnabled(false);
-        main.Button1->setEnabled(false);
+        main.resetSectionList(false);
+        main.resetEffortList();
+        main.resetSteel();
         dc.Etapa = 1;
         break;
     case OutroPerfil:
-        main.ComboBox1->setCurrentIndex(-1);
-        main.ComboBox1->setEditText(QStringLiteral("Tipo de perfil"));
-        main.ComboBox1->setEnabled(true);
+        main.resetSectionList(true);
         main.Button3->setEnabled(true);
         main.Button2->setEnabled(false);
         main.ComboBox2->setEnabled(false);
-        main.selectSteel(0);
-        main.RadioGroup1->setEnabled(false);
-        main.Button1->setEnabled(false);
+        main.resetSteel();
         dc.Etapa = 2;
         break;
     case MesmoPerfil:
         main.ComboBox1->setEnabled(false);
-        main.ComboBox2->setCurrentIndex(-1);
-        main.ComboBox2->setEditText(QStringLiteral("Tipo de Esforço"));
-        main.ComboBox2->setEnabled(true);
-        main.Button2->setEnabled(true);
-        main.Button3->setEnabled(false);
-        main.selectSteel(0);
-        main.RadioGroup1->setEnabled(false);
-        main.Button1->setEnabled(false);
+        main.resetEffortList();
+        main.resetSteel();
         dc.Etapa = 3;
         if (dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Compressao) {
             showMessage(QStringLiteral(

@@ -349,17 +349,32 @@ void TForm3::RadioGroup1Click()
     Edit2->setEnabled(outro);
 }
 
-void TForm3::Limpar1Click()
+void TForm3::resetSectionList(bool enabled)
 {
     setNoSelection(ComboBox1, QStringLiteral("Tipo de perfil"));
-    ComboBox1->setEnabled(false);
-    ComboBox2->setCurrentIndex(-1);
+    ComboBox1->setEnabled(enabled);
+}
+
+void TForm3::resetEffortList()
+{
+    setNoSelection(ComboBox2, QStringLiteral("Tipo de Esforço"));
     ComboBox2->setEnabled(true);
     Button2->setEnabled(true);
     Button3->setEnabled(false);
+}
+
+void TForm3::resetSteel()
+{
     selectSteel(0);
     RadioGroup1->setEnabled(false);
     Button1->setEnabled(false);
+}
+
+void TForm3::Limpar1Click()
+{
+    resetSectionList(false);
+    resetEffortList();
+    resetSteel();
     fillEffortList(false);
     dc.Etapa = 0;
 }

@@ -27,6 +27,14 @@ public:
     // Selects a steel grade (runs the selection handler).
     void selectSteel(int index);
 
+    // The resets shared by "Limpar" and the chooser: the section list with
+    // no item and its reset text; the effort list with no item and
+    // "Esforço." usable, "Perfil." not; "MR-250" again, the steel group and
+    // "Calcular!" unusable.
+    void resetSectionList(bool enabled);
+    void resetEffortList();
+    void resetSteel();
+
     QComboBox* ComboBox1 = nullptr;  // section type
     QComboBox* ComboBox2 = nullptr;  // effort kind
     QPushButton* Button1 = nullptr;  // "Calcular!"
