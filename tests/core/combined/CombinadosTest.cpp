@@ -2,6 +2,7 @@
 // and interaction, from the section and loads in the state.
 #include <QtTest>
 
+#include "Secoes.h"
 #include "core/app/DesignCase.h"
 #include "core/app/UserDialogs.h"
 #include "core/combined/Flexocompressao.h"
@@ -13,24 +14,9 @@ bool near(double actual, double expected, double halfUnit) { return std::abs(act
 // The rolled I of the moment-strength examples (Lby 150: Mnx 15385).
 void perfilLaminado(DesignCase& dc)
 {
-    dc.Tipo_Perfil = 0;
-    auto& p = dc.Perfil_H_Lam_Flexao;
-    p.H = 31;
-    p.B = 16.5;
-    p.D = 0.97;
-    p.e = 0.58;
-    p.Wx = 553.6;
-    p.Wy = 88.1;
-    p.Zx = 615.4;
-    p.Zy = 134.9;
-    p.It = 13.2;
-    dc.Ag = 49.7;
-    dc.Ix = 8581;
-    dc.Iy = 727;
-    dc.Cb = 1;
+    Secoes::iLaminado(dc);
     dc.Lby = 150;
     dc.Lbx = 150;
-    dc.fy = 25;
 }
 
 // A circular tube (Q = 1, Mnx = Mny = 15385) with the properties of the

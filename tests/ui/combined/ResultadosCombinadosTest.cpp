@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "ProgramFixture.h"
+#include "Secoes.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Principal.h"
 #include "ui/app/Windows.h"
@@ -32,25 +33,10 @@ QString text(QWidget* w, const char* name)
 // tension: Mnx 15385 (Lby 150), Mny 3372.5.
 void casoFlexotracao(DesignCase& dc, double An)
 {
-    dc.Tipo_Esforco = 4;
-    dc.Tipo_Perfil = 0;
-    auto& p = dc.Perfil_H_Lam_Flexao;
-    p.H = 31;
-    p.B = 16.5;
-    p.D = 0.97;
-    p.e = 0.58;
-    p.Wx = 553.6;
-    p.Wy = 88.1;
-    p.Zx = 615.4;
-    p.Zy = 134.9;
-    p.It = 13.2;
-    dc.Ag = 49.7;
-    dc.Ix = 8581;
-    dc.Iy = 727;
-    dc.Cb = 1;
+    Secoes::iLaminado(dc);
+    dc.Tipo_Esforco = Esforco::Flexotracao;
     dc.Lby = 150;
     dc.Lbx = 150;
-    dc.fy = 25;
     dc.fu = 40;
     dc.Ct = 0.9;
     dc.An = An;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "ProgramFixture.h"
+#include "Secoes.h"
 #include "core/app/DesignCase.h"
 #include "core/sections/FlexaoPropriedades.h"
 #include "ui/app/Windows.h"
@@ -52,25 +53,9 @@ const QStringList flexaoLabels{"Label1", "Label2", "Label7", "Label40", "Label9"
 // It 13.2), MR-250, Cb 1, Lbx 150.
 void iLaminado(DesignCase& dc, double Lby)
 {
-    dc.Tipo_Esforco = Esforco::Flexao;
-    dc.Tipo_Perfil = Perfil::H_Laminado;
-    auto& p = dc.Perfil_H_Lam_Flexao;
-    p.H = 31;
-    p.B = 16.5;
-    p.D = 0.97;
-    p.e = 0.58;
-    p.Wx = 553.6;
-    p.Wy = 88.1;
-    p.Zx = 615.4;
-    p.Zy = 134.9;
-    p.It = 13.2;
-    p.rt = 4.3;
-    dc.Ag = 49.7;
-    dc.Ix = 8581;
-    dc.Iy = 727;
-    dc.fy = 25;
+    Secoes::iLaminado(dc);
+    dc.Perfil_H_Lam_Flexao.rt = 4.3;
     dc.fu = 40;
-    dc.Cb = 1;
     dc.Lbx = 150;
     dc.Lby = Lby;
 }

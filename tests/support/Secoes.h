@@ -1,4 +1,4 @@
-// Sections of the worked examples, shared by the moment and shear tests.
+// Sections of the worked examples, shared by the core and window tests.
 #pragma once
 
 #include <QtTest>
