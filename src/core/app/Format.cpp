@@ -1,18 +1,20 @@
 #include "Format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace {
-// The exact decimal expansion of a finite double: glibc prints every digit
-// when asked for enough of them (1074 covers the smallest subnormal).
+// The exact decimal expansion of a finite double, always with a '.': 1074
+// decimals cover the smallest subnormal. to_chars ignores the C library's
+// locale, which the toolkit sets from the environment (a comma on pt_BR).
 std::string exactDigits(double magnitude)
 {
-    const int n = std::snprintf(nullptr, 0, "%.1074f", magnitude);
-    std::vector<char> buf(static_cast<size_t>(n) + 1);
-    std::snprintf(buf.data(), buf.size(), "%.1074f", magnitude);
-    return std::string(buf.data(), static_cast<size_t>(n));
+    constexpr int decimals = 1074;
+    std::vector<char> buf(309 + 2 + decimals);
+    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
+                                         std::chars_format::fixed, decimals);
+    return ec == std::errc{} ? std::string(buf.data(), end) : std::string("0.") + std::string(decimals, '0');
 }
 }  // namespace
 

@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <clocale>
+#include <string>
+
 #include "core/app/Checked.h"
 #include "core/app/Format.h"
 
@@ -10,6 +13,8 @@ private slots:
     void twoDecimals();
     void threeDecimals_data();
     void threeDecimals();
+    void independentOfTheCLocale_data();
+    void independentOfTheCLocale();
     void checkedArithmetic();
 };
 
@@ -56,6 +61,43 @@ void FormatTest::threeDecimals()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(QString::fromStdString(fmt3(value, ',')), text);
+}
+
+// The toolkit sets the C library's locale from the environment; a comma
+// locale must change nothing in the digits written.
+void FormatTest::independentOfTheCLocale_data()
+{
+    QTest::addColumn<QByteArray>("cLocale");
+    QTest::newRow("C") << QByteArray("C");
+    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8");
+    QTest::newRow("pt_BR.UTF-8") << QByteArray("pt_BR.UTF-8");
+}
+
+void FormatTest::independentOfTheCLocale()
+{
+    QFETCH(QByteArray, cLocale);
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, cLocale.constData()))
+        QFAIL(qPrintable("locale not available: " + cLocale));
+    struct Cases {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Cases cases[] = {
+        {50.26559999999999917, 2, "50,27"}, {209.17076074987693, 2, "209,17"},
+        {0.125, 2, "0,13"},  {-0.125, 2, "-0,13"},  {2.675, 2, "2,67"},
+        {0.0625, 3, "0,063"}, {1234567.891, 2, "1234567,89"}, {4.9e-324, 2, "0,00"},
+        {1.7976931348623157e308, 0, "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177180919299881250404026184124858368"},
+    };
+    QStringList wrong;
+    for (const Cases& c : cases) {
+        const std::string got = formatFixed(c.value, c.decimals, ',');
+        if (got != c.text)
+            wrong << QString::fromStdString(got) + " instead of " + c.text;
+    }
+    std::setlocale(LC_ALL, before.c_str());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
 }
 
 void FormatTest::checkedArithmetic()
