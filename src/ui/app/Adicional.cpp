@@ -1,5 +1,9 @@
 #include "Adicional.h"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +28,13 @@ QWidget* withUnit(Window* owner, QLabel* value, QLabel* cm, QLabel* power)
     row->addWidget(power, 0, Qt::AlignTop);
     row->addStretch();
     return box;
+}
+
+// The unit after the third pair: a radius of gyration in cm, a section
+// modulus (Wx, Zx, …) in cm³.
+QString unidade(const QString& prefixo)
+{
+    return prefixo.startsWith(QLatin1Char('r')) ? QStringLiteral(" cm") : QStringLiteral(" cm³");
 }
 }  // namespace
 
@@ -74,7 +85,12 @@ TAdicional::TAdicional(DesignCase& state, Windows& windows)
     row->addStretch();
     grid->addLayout(row, 3, 0, 1, 3);
     connect(fechar, &QPushButton::clicked, this, &Window::finish);
-    move(14, 159);
+
+    // Wide enough for the caption in a title bar that has no buttons.
+    QFont titulo = QApplication::font();
+    titulo.setBold(true);
+    const int legenda = QFontMetrics(titulo).horizontalAdvance(windowTitle()) + 64;
+    sizeOnFirstShow(QSize(std::max(245, legenda), 186));
 }
 
 void TAdicional::mostra(double Ag, double Ix, double Iy, const QString& prefixo3, double valor3,
@@ -83,8 +99,14 @@ void TAdicional::mostra(double Ag, double Ix, double Iy, const QString& prefixo3
     Label1->setText(QStringLiteral("Ag = ") + fmt2q(Ag));
     Label2->setText(QStringLiteral("Ix = ") + fmt2q(Ix));
     Label4->setText(QStringLiteral("Iy = ") + fmt2q(Iy));
-    Label3->setText(prefixo3 + fmt2q(valor3) + QStringLiteral(" cm"));
-    Label5->setText(prefixo5 + fmt2q(valor5) + QStringLiteral(" cm"));
-    adjustSize();
+    Label3->setText(prefixo3 + fmt2q(valor3) + unidade(prefixo3));
+    Label5->setText(prefixo5 + fmt2q(valor5) + unidade(prefixo5));
+    // Centred on the window that opened it, where the user is looking.
+    QWidget* origem = QApplication::activeModalWidget();
+    if (!origem)
+        origem = QApplication::activeWindow();
+    fitToContents();
+    if (origem && origem != this)
+        move(origem->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     exec();
 }
