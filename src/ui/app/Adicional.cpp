@@ -16,6 +16,9 @@ namespace {
 QWidget* withUnit(Window* owner, QLabel* value, QLabel* cm, QLabel* power)
 {
     auto* box = new QWidget(owner);
+    // As tall as its text, so that the exponent stays beside "cm" however
+    // tall the row is.
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -69,6 +72,9 @@ TAdicional::TAdicional(DesignCase& state, Windows& windows)
                              makeLabel(QStringLiteral("Label10"), QStringLiteral("4"))), 1, 2);
     grid->addWidget(Label3, 2, 0);
     grid->addWidget(Label5, 2, 2);
+    for (QLabel* l : {Label3, Label5})
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    grid->setRowStretch(3, 1);  // the room left goes above the button
     grid->setColumnMinimumWidth(1, 16);
     grid->setColumnMinimumWidth(0, 100);
     grid->setColumnMinimumWidth(2, 100);
@@ -83,14 +89,17 @@ TAdicional::TAdicional(DesignCase& state, Windows& windows)
     row->addStretch();
     row->addWidget(fechar);
     row->addStretch();
-    grid->addLayout(row, 3, 0, 1, 3);
+    grid->addLayout(row, 4, 0, 1, 3);
     connect(fechar, &QPushButton::clicked, this, &Window::finish);
 
-    // Wide enough for the caption in a title bar that has no buttons.
+    // Wide enough for the caption beside the title bar's icon and menu
+    // button, in a title font somewhat larger than the window's.
     QFont titulo = QApplication::font();
     titulo.setBold(true);
-    const int legenda = QFontMetrics(titulo).horizontalAdvance(windowTitle()) + 64;
-    sizeOnFirstShow(QSize(std::max(245, legenda), 186));
+    if (titulo.pointSizeF() > 0)
+        titulo.setPointSizeF(titulo.pointSizeF() * 1.2);
+    const int legenda = QFontMetrics(titulo).horizontalAdvance(windowTitle()) + 80;
+    sizeOnFirstShow(QSize(std::max(245, legenda), 0));
 }
 
 void TAdicional::mostra(double Ag, double Ix, double Iy, const QString& prefixo3, double valor3,

@@ -23,6 +23,7 @@ const QString FLM = QStringLiteral("FLM: Mn = ");
 const QString FLA = QStringLiteral("FLA: Mn = ");
 const QString Mn = QStringLiteral("Mn = ");
 const QString kNcm = QStringLiteral(" kN.cm");
+const QString intervalo = QStringLiteral("Intervalo: ");
 
 void setPixelSize(QLabel* label, int pixelSize)
 {
@@ -103,7 +104,7 @@ void TResultado3::build()
         label(n)->setContentsMargins(0, 0, 0, 0);
     }
     for (int n : {8, 10, 12, 14, 16, 18})
-        label(n)->setText(QStringLiteral("Intervalo: "));
+        label(n)->setText(intervalo);
 
     Label46 = pixelLabel(this, QStringLiteral("Label46"),
                          QStringLiteral("descontínua - Estado limite de flambagem lateral com torção:"),
@@ -217,8 +218,9 @@ void TResultado3::writeResults()
     const QString siglas[3] = {QStringLiteral("FLT: "), QStringLiteral("FLM: "), QStringLiteral("FLA: ")};
     QLabel* const valores[2][3] = {{label(7), label(9), label(11)}, {label(13), label(15), label(17)}};
     QLabel* const faixas[2][3] = {{Label40, Label41, Label42}, {Label43, Label44, Label45}};
+    QLabel* const rotulosIntervalo[2][3] = {{label(8), label(10), label(12)}, {label(14), label(16), label(18)}};
     const double mn[2][3] = {{dc.Mn_FLT_x, dc.Mn_FLM_x, dc.Mn_FLA_x}, {dc.Mn_FLT_y, dc.Mn_FLM_y, dc.Mn_FLA_y}};
-    const std::string* const intervalos[2][3] = {
+    const std::string* const textos[2][3] = {
         {&dc.Intervalo_FLT_x, &dc.Intervalo_FLM_x, &dc.Intervalo_FLA_x},
         {&dc.Intervalo_FLT_y, &dc.Intervalo_FLM_y, &dc.Intervalo_FLA_y}};
     for (int eixo = 0; eixo < 2; ++eixo) {
@@ -226,9 +228,12 @@ void TResultado3::writeResults()
         for (int k = 0; k < 3; ++k) {
             if (aplica[k]) {
                 valores[eixo][k]->setText(nomes[k] + fmt2q(mn[eixo][k]) + kNcm);
-                faixas[eixo][k]->setText(textoFaixa(*intervalos[eixo][k]));
+                rotulosIntervalo[eixo][k]->setText(intervalo);
+                faixas[eixo][k]->setText(textoFaixa(*textos[eixo][k]));
             } else {
+                // No value, so no range either.
                 valores[eixo][k]->setText(siglas[k] + naoSeAplica);
+                rotulosIntervalo[eixo][k]->clear();
                 faixas[eixo][k]->clear();
             }
         }
@@ -245,6 +250,8 @@ void TResultado3::resetCaptions()
     label(15)->setText(FLM);
     label(11)->setText(FLA);
     label(17)->setText(FLA);
+    for (int n : {8, 10, 12, 14, 16, 18})
+        label(n)->setText(intervalo);
     for (QLabel* l : {Label40, Label41, Label42, Label43, Label44, Label45})
         l->setText(QStringLiteral(" "));
 }

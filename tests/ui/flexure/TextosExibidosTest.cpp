@@ -94,6 +94,7 @@ private slots:
     void faixaComIndices();
     void naoSeAplica_data();
     void naoSeAplica();
+    void fecharDevolveAsLinhas();
     void momentoYCombinado_data();
     void momentoYCombinado();
     void unidadesDosCampos_data();
@@ -203,6 +204,31 @@ void TextosExibidosTest::naoSeAplica()
     for (const QString& name : names)
         actual << text(w, name);
     QCOMPARE(actual, shown);
+    // A row without a value has no "Intervalo: " either.
+    const int linhas[][2] = {{7, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}};
+    for (const auto& l : linhas) {
+        const bool aplica = !text(w, QStringLiteral("Label%1").arg(l[0])).endsWith(QStringLiteral("não se aplica"));
+        QCOMPARE(text(w, QStringLiteral("Label%1").arg(l[1])), aplica ? QStringLiteral("Intervalo: ") : QString());
+    }
+}
+
+// After "Fechar" every row is back as the window starts, ready for a section
+// that has the limit state.
+void TextosExibidosTest::fecharDevolveAsLinhas()
+{
+    prepara(*dc, Secao::DuplaCantoneira);
+    TResultado3* w = reg->Resultado3;
+    abre(w);
+    driver.ok();
+    clickButton(w, QStringLiteral("Button1"));
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(text(w, "Label14"), QString());
+    driver.expect(QStringLiteral("TEscolha1"), [](QWidget* e) { clickButton(e, QStringLiteral("Button1")); });
+    clickButton(w, QStringLiteral("Button2"));
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(QStringList({text(w, "Label2"), text(w, "Label13"), text(w, "Label14"), text(w, "Label17"),
+                          text(w, "Label18")}),
+             QStringList({"Mn = ", "FLT: Mn = ", "Intervalo: ", "FLA: Mn = ", "Intervalo: "}));
 }
 
 void TextosExibidosTest::momentoYCombinado_data()
