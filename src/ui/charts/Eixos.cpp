@@ -6,7 +6,7 @@
 #include "core/app/Format.h"
 #include "ui/app/Numbers.h"
 
-Escala escala(double min, double max, int alvo)
+Escala escala(double min, double max, int alvo, bool estende)
 {
     if (!(max > min))
         max = min + 1;
@@ -21,14 +21,15 @@ Escala escala(double min, double max, int alvo)
     }
     Escala e;
     e.passo = passo;
-    e.min = std::floor(min / passo + 1e-9) * passo;
-    e.max = std::ceil(max / passo - 1e-9) * passo;
+    const double primeira = estende ? std::floor(min / passo + 1e-9) : std::ceil(min / passo - 1e-9);
+    const double ultima = estende ? std::ceil(max / passo - 1e-9) : std::floor(max / passo + 1e-9);
+    e.min = estende ? primeira * passo : min;
+    e.max = estende ? ultima * passo : max;
     // 2.5·10^k needs one decimal more than its power.
     const double casas = -std::floor(std::log10(passo) + 1e-9);
     e.decimais = std::max(0, int(casas) + (std::fmod(passo / potencia, 1.0) != 0 ? 1 : 0));
-    const int n = int(std::lround((e.max - e.min) / passo));
-    for (int i = 0; i <= n; ++i)
-        e.marcas.push_back(e.min + i * passo);
+    for (double i = primeira; i <= ultima; ++i)
+        e.marcas.push_back(i * passo);
     return e;
 }
 
@@ -47,7 +48,7 @@ QCategoryAxis* eixoDeValores(const Escala& e, const QString& titulo)
     eixo->setRange(e.min, e.max);
     // The first tick is the end of a sliver of a category, so that it gets
     // its label too.
-    eixo->setStartValue(e.min - e.passo * 1e-6);
+    eixo->setStartValue(std::min(e.min, e.marcas.empty() ? e.min : e.marcas.front()) - e.passo * 1e-6);
     for (double m : e.marcas)
         eixo->append(numero(m, e.decimais), m);
     eixo->setTitleText(titulo);

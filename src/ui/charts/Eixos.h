@@ -8,8 +8,9 @@
 
 class QCategoryAxis;
 
-// Round ticks covering [min, max]: a step of 1, 2, 2.5 or 5 times a power of
-// ten, about `alvo` of them; the ends are moved out to a tick.
+// Round ticks over [min, max]: a step of 1, 2, 2.5 or 5 times a power of
+// ten, about `alvo` of them. The ends are moved out to a tick, or kept where
+// a curve ends (`estende` false).
 struct Escala {
     double min;
     double max;
@@ -17,7 +18,7 @@ struct Escala {
     int decimais;  // enough to tell the ticks apart
     std::vector<double> marcas;
 };
-Escala escala(double min, double max, int alvo = 6);
+Escala escala(double min, double max, int alvo = 6, bool estende = true);
 
 // A number of an axis or a tooltip: fixed decimals, the user's separator,
 // no thousands separator.

@@ -146,7 +146,8 @@ std::pair<QCategoryAxis*, QCategoryAxis*> eixos(QChart* chart, const Escala& ex,
     return {x, y};
 }
 
-// Range bands with their names at the top of the plot.
+// Range bands with their names at the foot of the plot, where the falling
+// strength curves leave room.
 template <typename Trechos, typename Nome, typename Cor, typename Inicio, typename Fim>
 void sombreia(QChart* chart, QCategoryAxis* x, QCategoryAxis* y, const Trechos& trechos, Nome nome, Cor cor,
               Inicio inicio, Fim fim)
@@ -158,7 +159,7 @@ void sombreia(QChart* chart, QCategoryAxis* x, QCategoryAxis* y, const Trechos& 
             continue;
         QAreaSeries* area = faixa(de, ate, y->min(), y->max(), QStringLiteral("Faixa ") + nome(t).toLower(), cor(t));
         poe(chart, area, x, y);
-        auto* rotulo = new Anotacao(chart, area, QPointF((de + ate) / 2, y->max()), nome(t), Anotacao::CentradoNoTopo);
+        auto* rotulo = new Anotacao(chart, area, QPointF((de + ate) / 2, y->min()), nome(t), Anotacao::CentradoEmBaixo);
         rotulo->limitaLargura(de, ate);
     }
 }
@@ -221,7 +222,7 @@ VistaGrafico* TGrafico::adiciona(QChart* chart)
 {
     auto* vista = new VistaGrafico(chart, conteudo_);
     vista->setObjectName(QStringLiteral("ChartView%1").arg(graficos_ + 1));
-    vista->setMinimumSize(600, 430);
+    vista->setMinimumSize(520, 400);
     // Side by side, two at most in a row; notes go below all of them.
     grade_->addWidget(vista, 0, graficos_);
     ++graficos_;
@@ -274,7 +275,12 @@ void TGrafico::monta(TipoGrafico tipo, const DesignCase& dc)
             grade_->addWidget(w, 1 + i, 0, 1, std::max(1, graficos_));
         }
     }
-    adjustSize();
+    // Each chart wide enough for its legend beside the plot, within the
+    // screen; the window can be resized and maximised.
+    QSize tamanho(std::max(1, graficos_) * 700 + 16, 470 + 40 * notas_ + 50);
+    if (const QScreen* tela = (parentWidget() ? parentWidget()->screen() : screen()))
+        tamanho = tamanho.boundedTo(tela->availableGeometry().size() * 0.95);
+    resize(tamanho.expandedTo(minimumSizeHint()));
 }
 
 void TGrafico::compressao(const DesignCase& dc)
@@ -358,7 +364,7 @@ Montado graficoFLT(const GraficoFLT& e, const bool aplica[3], bool cantoneiras)
         if (aplica[2])
             topo = std::max(topo, m.FLA);
     }
-    const Escala ex = escala(0, e.LbMax);
+    const Escala ex = escala(0, e.LbMax, 6, false);
     const auto [x, y] = eixos(chart, ex, QStringLiteral("Comprimento sem contenção lateral ") + Lb + QStringLiteral(" (cm)"),
                               escala(0, 1.12 * topo), QStringLiteral("Momento fletor (kN.cm)"));
     sombreia(
@@ -383,7 +389,9 @@ Montado graficoFLT(const GraficoFLT& e, const bool aplica[3], bool cantoneiras)
     poe(chart, linha(flt, QStringLiteral("Mn (FLT)"), corFLT, 3), x, y);
 
     const MomentosLb& b = e.membro;
-    poe(chart, ponto(QPointF(b.Lb, b.phiMn), QStringLiteral("φb·Mn da barra"), corCalculo, 8), x, y);
+    QScatterSeries* calculoDaBarra = ponto(QPointF(b.Lb, b.phiMn), QStringLiteral("φb·Mn da barra"), corCalculo, 8);
+    poe(chart, calculoDaBarra, x, y);
+    chart->legend()->markers(calculoDaBarra).value(0)->setVisible(false);
     QScatterSeries* barra = ponto(QPointF(b.Lb, b.FLT), QStringLiteral("Barra"), corMembroX);
     poe(chart, barra, x, y);
     new Anotacao(chart, barra, QPointF(b.Lb, b.FLT),
@@ -428,7 +436,7 @@ Montado graficoValores(const QString& eixos, const MomentosLb& m, const bool apl
     for (int k = 0; k < 3; ++k) {
         if (!aplica[k])
             continue;
-        categorias << siglas[k] + QStringLiteral(": ") + fmt2q(valores[k]) + kNcm;
+        categorias << siglas[k] + QStringLiteral("<br>") + fmt2q(valores[k]);
         linhas.push_back(siglas[k] + QStringLiteral(": Mn = ") + fmt2q(valores[k]) + kNcm);
         conjunto->append(valores[k]);
         topo = std::max(topo, valores[k]);
@@ -466,7 +474,7 @@ Montado graficoCisalhamento(const GraficoCisalhamentoDirecao& d)
     const QString D = eixoMaiusculo(d.direcao);
     QChart* chart = novoGrafico(QStringLiteral("Força cortante na direção ") + D
                                 + QStringLiteral(": Vn em função de h/tw"));
-    const Escala ex = escala(0, d.lambdaMax);
+    const Escala ex = escala(0, d.lambdaMax, 6, false);
     const auto [x, y] = eixos(chart, ex, QStringLiteral("Esbeltez da alma h/tw"), escala(0, 1.12 * d.Vpl),
                               QStringLiteral("Força cortante (kN)"));
     struct Banda {
@@ -489,8 +497,8 @@ Montado graficoCisalhamento(const GraficoCisalhamentoDirecao& d)
         QAreaSeries* alta = faixa(fim, ex.max, y->min(), y->max(), QStringLiteral("a/h alta para a alma"),
                                   QColor(120, 120, 120, 60));
         poe(chart, alta, x, y);
-        (new Anotacao(chart, alta, QPointF((fim + ex.max) / 2, y->max()), QStringLiteral("a/h alta"),
-                      Anotacao::CentradoNoTopo))
+        (new Anotacao(chart, alta, QPointF((fim + ex.max) / 2, y->min()), QStringLiteral("a/h alta"),
+                      Anotacao::CentradoEmBaixo))
             ->limitaLargura(fim, ex.max);
     }
 
@@ -502,7 +510,9 @@ Montado graficoCisalhamento(const GraficoCisalhamentoDirecao& d)
     poe(chart, linha(calculo, QStringLiteral("φv·Vn (de cálculo)"), corCalculo, 2, Qt::DotLine), x, y);
     poe(chart, linha(nominal, QStringLiteral("Vn"), corFLT, 3), x, y);
     const double phiVn = Const::deCalculo(d.Vn);
-    poe(chart, ponto(QPointF(d.lambda, phiVn), QStringLiteral("φv·Vn da barra"), corCalculo, 8), x, y);
+    QScatterSeries* calculoDaBarra = ponto(QPointF(d.lambda, phiVn), QStringLiteral("φv·Vn da barra"), corCalculo, 8);
+    poe(chart, calculoDaBarra, x, y);
+    chart->legend()->markers(calculoDaBarra).value(0)->setVisible(false);
     QScatterSeries* barra = ponto(QPointF(d.lambda, d.Vn), QStringLiteral("Barra"), corMembroX);
     poe(chart, barra, x, y);
     new Anotacao(chart, barra, QPointF(d.lambda, d.Vn),
@@ -540,9 +550,10 @@ Montado graficoInteracao(const QString& titulo, const std::vector<Expressao>& ex
     const QColor vermelhos[3] = {QColor(178, 24, 43), QColor(214, 96, 77), QColor(244, 165, 130)};
     QBarSet* conjuntos[2][3];
     for (int k = 0; k < 3; ++k) {
-        conjuntos[0][k] = new QBarSet(nomes[k] + QStringLiteral(" (satisfeita)"));
+        // Green where the expression is satisfied, red where not.
+        conjuntos[0][k] = new QBarSet(nomes[k]);
         conjuntos[0][k]->setColor(verdes[k]);
-        conjuntos[1][k] = new QBarSet(nomes[k] + QStringLiteral(" (não satisfeita)"));
+        conjuntos[1][k] = new QBarSet(nomes[k]);
         conjuntos[1][k]->setColor(vermelhos[k]);
         for (auto* c : {conjuntos[0][k], conjuntos[1][k]})
             c->setBorderColor(Qt::white);
@@ -563,14 +574,16 @@ Montado graficoInteracao(const QString& titulo, const std::vector<Expressao>& ex
             usados[grupo] = true;
             topo = std::max(topo, t.valor);
             const QString comparacao = fmt2q(t.valor) + QString::fromStdString(t.sinal) + QStringLiteral("1");
-            categorias << e.nome + QStringLiteral(": ") + comparacao;
+            // The axis reads its labels as rich text.
+            categorias << e.nome + QStringLiteral("<br>") + comparacao.toHtmlEscaped()
+                              + (grupo == 0 ? QStringLiteral("<br>satisfeita") : QStringLiteral("<br>não satisfeita"));
             dicas.push_back(e.nome + QStringLiteral("\n") + e.termoN + QStringLiteral(" = ") + fmt3q(t.N)
                             + QStringLiteral("\nParcela de Mdx = ") + fmt3q(t.Mx)
                             + QStringLiteral("\nParcela de Mdy = ") + fmt3q(t.My) + QStringLiteral("\nTotal: ")
                             + comparacao
                             + (grupo == 0 ? QStringLiteral(" (satisfeita)") : QStringLiteral(" (não satisfeita)")));
         } else {
-            categorias << e.nome + QStringLiteral(": ") + e.semValor;
+            categorias << e.nome + QStringLiteral("<br>") + e.semValor.toHtmlEscaped();
             dicas.push_back(e.nome + QStringLiteral(": ") + e.semValor);
         }
     }
@@ -590,14 +603,9 @@ Montado graficoInteracao(const QString& titulo, const std::vector<Expressao>& ex
     barras->attachAxis(x);
     barras->attachAxis(y);
     // Only the sets that hold a bar in the legend.
-    for (int g = 0; g < 2; ++g) {
-        for (int k = 0; k < 3; ++k) {
-            for (QLegendMarker* marcador : chart->legend()->markers(barras)) {
-                if (marcador->label() == conjuntos[g][k]->label())
-                    marcador->setVisible(usados[g]);
-            }
-        }
-    }
+    const QList<QLegendMarker*> marcadores = chart->legend()->markers(barras);
+    for (int i = 0; i < marcadores.size(); ++i)
+        marcadores[i]->setVisible(usados[i / 3]);
     const double n = categorias.size();
     poe(chart, linha({QPointF(-0.5, 1.0), QPointF(n - 0.5, 1.0)}, QStringLiteral("Limite 1"), corCalculo, 2,
                      Qt::DashLine),
@@ -616,7 +624,7 @@ Montado graficoReducao(const GraficoFlexocompressao& g)
 {
     const QString limite = numero(g.inicioInstavel, 2);
     const QString reducao = QStringLiteral("1 − Nd/(") + limite + QStringLiteral("·Ne)");
-    QChart* chart = novoGrafico(QStringLiteral("Redução ") + reducao + QStringLiteral(" em função de Nd/Ne"));
+    QChart* chart = novoGrafico(QStringLiteral("Redução ") + reducao);
     double baixo = 0;
     for (const Ponto& p : g.reducao)
         baixo = std::min(baixo, p.y);

@@ -30,6 +30,7 @@ public:
     // chooses the format. False when it could not be written.
     bool salvaImagem(const QString& arquivo) const;
     QImage imagem() const;
+    int graficos() const { return graficos_; }
 
     QPushButton* BitBtnSalvar = nullptr;  // "Salvar imagem..."
     QPushButton* BitBtnCopiar = nullptr;  // "Copiar"

@@ -54,7 +54,7 @@ Anotacao::Anotacao(QChart* chart, QAbstractSeries* serie, QPointF ponto, const Q
     texto_ = new QGraphicsSimpleTextItem(texto, chart);
     QFont f = texto_->font();
     f.setPixelSize(12);
-    f.setBold(lugar == CentradoNoTopo);
+    f.setBold(lugar == CentradoNoTopo || lugar == CentradoEmBaixo);
     texto_->setFont(f);
     texto_->setZValue(21);
     connect(chart, &QChart::plotAreaChanged, this, &Anotacao::posiciona);
@@ -78,14 +78,19 @@ void Anotacao::posiciona()
     const QPointF p = chart_->mapToPosition(ponto_, serie_);
     constexpr qreal folga = 4;
     QPointF canto;
-    if (lugar_ == CentradoNoTopo) {
-        canto = QPointF(p.x() - caixa.width() / 2, area.top() + folga);
-    } else {
-        // Beside the point, on the side with the more room, above or below it.
-        const bool aDireita = p.x() < area.center().x();
-        const qreal acima = p.y() - caixa.height() - 6;
+    switch (lugar_) {
+    case CentradoNoTopo: canto = QPointF(p.x() - caixa.width() / 2, area.top() + folga); break;
+    case CentradoEmBaixo: canto = QPointF(p.x() - caixa.width() / 2, area.bottom() - folga - caixa.height()); break;
+    case CentradoAcima: canto = QPointF(p.x() - caixa.width() / 2, p.y() - caixa.height() - 4); break;
+    case AcimaDoPonto:
+    case AbaixoDoPonto: {
+        // Beside the point, to the right where it fits (the curves fall to
+        // the right, leaving that corner free), above or below it.
+        const bool aDireita = p.x() + 8 + caixa.width() <= area.right() - folga;
         canto = QPointF(aDireita ? p.x() + 8 : p.x() - 8 - caixa.width(),
-                        lugar_ == AcimaDoPonto ? acima : p.y() + 6);
+                        lugar_ == AcimaDoPonto ? p.y() - caixa.height() - 6 : p.y() + 6);
+        break;
+    }
     }
     canto.setX(qBound(area.left() + folga, canto.x(), area.right() - folga - caixa.width()));
     canto.setY(qBound(area.top() + folga, canto.y(), area.bottom() - folga - caixa.height()));
@@ -157,10 +162,12 @@ void preparaGrafico(QChart* chart, const QString& titulo)
     f.setPixelSize(15);
     f.setBold(true);
     chart->setTitleFont(f);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the plot, one entry a line: no entry is cut short.
+    chart->legend()->setAlignment(Qt::AlignRight);
     QFont l = chart->legend()->font();
     l.setPixelSize(12);
     chart->legend()->setFont(l);
-    chart->setMargins(QMargins(6, 6, 6, 6));
+    // Room for the last label of the horizontal axis.
+    chart->setMargins(QMargins(6, 6, 24, 6));
     chart->setBackgroundRoundness(0);
 }

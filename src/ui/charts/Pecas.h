@@ -41,7 +41,7 @@ protected:
 class Anotacao : public QObject {
     Q_OBJECT
 public:
-    enum Lugar { AcimaDoPonto, AbaixoDoPonto, CentradoNoTopo };
+    enum Lugar { AcimaDoPonto, AbaixoDoPonto, CentradoNoTopo, CentradoEmBaixo, CentradoAcima };
     Anotacao(QChart* chart, QAbstractSeries* serie, QPointF ponto, const QString& texto, Lugar lugar);
 
     // For a range's name: hidden when the range is narrower than the text.
