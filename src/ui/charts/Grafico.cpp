@@ -8,6 +8,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -325,16 +326,23 @@ void TGrafico::compressao(const DesignCase& dc)
         marca(g.membroY, QStringLiteral("Y"), corMembroY, Anotacao::AbaixoDoPonto);
     }
 
-    adiciona(chart)->dica = [g](QPointF v) {
+    adiciona(chart)->dica = [g](QPointF v, QPointF folga) {
         QString texto;
-        for (const CurvaFlambagem& c : g.curvas) {
-            const size_t i = maisProximo(c.pontos, v.x(), [](const Ponto& p) { return p.x; });
-            if (texto.isEmpty())
-                texto = lambdabar + QStringLiteral(" = ") + numero(c.pontos[i].x, 3);
-            texto += QStringLiteral("\n")
-                   + (c.curva ? QStringLiteral("Curva %1").arg(QLatin1Char(c.curva))
+        for (size_t i = 0; i < g.curvas.size(); ++i) {
+            const CurvaFlambagem& c = g.curvas[i];
+            // On the member's point, the member's values.
+            double alvo = v.x();
+            for (const auto& [curva, p] : {std::pair{g.curvaX, g.membroX}, std::pair{g.curvaY, g.membroY}}) {
+                if (int(i) == curva && std::abs(v.x() - p.x) <= folga.x())
+                    alvo = p.x;
+            }
+            const Ponto& p = c.pontos[maisProximo(c.pontos, alvo, [](const Ponto& q) { return q.x; })];
+            if (!texto.isEmpty())
+                texto += QStringLiteral("\n");
+            texto += (c.curva ? QStringLiteral("Curva %1").arg(QLatin1Char(c.curva))
                               : QStringLiteral("α = ") + numero(c.alpha, 3))
-                   + QStringLiteral(": ρ = ") + fmt3q(c.pontos[i].y);
+                   + QStringLiteral(": ") + lambdabar + QStringLiteral(" = ") + numero(p.x, 3)
+                   + QStringLiteral("; ρ = ") + fmt3q(p.y);
         }
         return texto;
     };
@@ -345,7 +353,7 @@ namespace {
 // A chart ready for a view, and what its tooltip tells.
 struct Montado {
     QChart* chart;
-    std::function<QString(QPointF)> dica;
+    std::function<QString(QPointF, QPointF)> dica;
 };
 
 QString nomeLb(char eixo) { return eixo == 'x' ? QStringLiteral("Lby") : QStringLiteral("Lbx"); }
@@ -401,8 +409,9 @@ Montado graficoFLT(const GraficoFLT& e, const bool aplica[3], bool cantoneiras)
 
     const bool FLM = aplica[1];
     const bool FLA = aplica[2];
-    auto dica = [e, Lb, FLM, FLA, cantoneiras](QPointF v) {
-        const MomentosLb& m = e.curva[maisProximo(e.curva, v.x(), [](const MomentosLb& p) { return p.Lb; })];
+    auto dica = [e, Lb, FLM, FLA, cantoneiras](QPointF v, QPointF folga) {
+        const double alvo = std::abs(v.x() - e.membro.Lb) <= folga.x() ? e.membro.Lb : v.x();
+        const MomentosLb& m = e.curva[maisProximo(e.curva, alvo, [](const MomentosLb& p) { return p.Lb; })];
         QString texto = Lb + QStringLiteral(" = ") + fmt2q(m.Lb) + QStringLiteral(" cm");
         for (const Trecho& t : e.trechos) {
             if (m.Lb >= t.inicio && (m.Lb < t.fim || &t == &e.trechos.back()))
@@ -459,7 +468,7 @@ Montado graficoValores(const QString& eixos, const MomentosLb& m, const bool apl
               QStringLiteral("φb·Mn = ") + fmt2q(m.phiMn) + kNcm, corCalculo, 2, Qt::DotLine),
         x, y);
     const double phiMn = m.phiMn;
-    auto dica = [linhas, phiMn](QPointF v) {
+    auto dica = [linhas, phiMn](QPointF v, QPointF) {
         const long i = std::lround(v.x());
         if (i < 0 || i >= long(linhas.size()))
             return QString();
@@ -520,10 +529,11 @@ Montado graficoCisalhamento(const GraficoCisalhamentoDirecao& d)
                      + QStringLiteral("\nφv·Vn = ") + fmt2q(phiVn) + kN,
                  Anotacao::AcimaDoPonto);
 
-    auto dica = [d](QPointF v) {
+    auto dica = [d](QPointF v, QPointF folga) {
         if (d.curva.empty() || v.x() > d.fimCurva)
             return QString();
-        const Ponto& p = d.curva[maisProximo(d.curva, v.x(), [](const Ponto& q) { return q.x; })];
+        const double alvo = std::abs(v.x() - d.lambda) <= folga.x() ? d.lambda : v.x();
+        const Ponto& p = d.curva[maisProximo(d.curva, alvo, [](const Ponto& q) { return q.x; })];
         return QStringLiteral("h/tw = ") + fmt2q(p.x) + QStringLiteral(" (faixa ")
              + nomeFaixa(faixa(p.x, d.lambda_p, d.lambda_r)).toLower() + QStringLiteral(")\nVn = ") + fmt2q(p.y)
              + kN + QStringLiteral("\nφv·Vn = ") + fmt2q(Const::deCalculo(p.y)) + kN;
@@ -610,7 +620,7 @@ Montado graficoInteracao(const QString& titulo, const std::vector<Expressao>& ex
     poe(chart, linha({QPointF(-0.5, 1.0), QPointF(n - 0.5, 1.0)}, QStringLiteral("Limite 1"), corCalculo, 2,
                      Qt::DashLine),
         x, y);
-    auto dica = [dicas](QPointF v) {
+    auto dica = [dicas](QPointF v, QPointF) {
         const long i = std::lround(v.x());
         if (i < 0 || i >= long(dicas.size()))
             return QString();
@@ -655,8 +665,13 @@ Montado graficoReducao(const GraficoFlexocompressao& g)
     marca(g.membroX, QStringLiteral("X"), corMembroX, Anotacao::AcimaDoPonto);
     marca(g.membroY, QStringLiteral("Y"), corMembroY, Anotacao::AbaixoDoPonto);
 
-    auto dica = [g, reducao](QPointF v) {
-        const Ponto& p = g.reducao[maisProximo(g.reducao, v.x(), [](const Ponto& q) { return q.x; })];
+    auto dica = [g, reducao](QPointF v, QPointF folga) {
+        double alvo = v.x();
+        for (const Ponto& membro : {g.membroY, g.membroX}) {
+            if (std::abs(v.x() - membro.x) <= folga.x())
+                alvo = membro.x;
+        }
+        const Ponto& p = g.reducao[maisProximo(g.reducao, alvo, [](const Ponto& q) { return q.x; })];
         return QStringLiteral("Nd/Ne = ") + numero(p.x, 3) + QStringLiteral("\n") + reducao + QStringLiteral(" = ")
              + fmt2q(p.y) + (p.x >= g.inicioInstavel ? QStringLiteral("\nInstável") : QString());
     };
@@ -780,18 +795,22 @@ void TGrafico::salvarClick()
 {
     const QString png = QStringLiteral("Imagem PNG (*.png)");
     const QString svg = QStringLiteral("Imagem SVG (*.svg)");
-    QString filtro = png;
-    const QString inicio = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)
-                         + QStringLiteral("/grafico.png");
-    QString arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar imagem"), inicio,
-                                                   png + QStringLiteral(";;") + svg, &filtro);
-    if (arquivo.isEmpty())
+    QFileDialog dialogo(this, QStringLiteral("Salvar imagem"),
+                        QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                        png + QStringLiteral(";;") + svg);
+    dialogo.setObjectName(QStringLiteral("SalvarImagem"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.selectFile(QStringLiteral("grafico.png"));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return;
+    QString arquivo = dialogo.selectedFiles().constFirst();
+    // A name typed without its suffix takes the chosen format's.
     const QString sufixo = QFileInfo(arquivo).suffix().toLower();
     if (sufixo != QLatin1String("png") && sufixo != QLatin1String("svg"))
-        arquivo += filtro == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+        arquivo += dialogo.selectedNameFilter() == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (!salvaImagem(arquivo))
-        showMessage(QStringLiteral("Não foi possível salvar a imagem em ") + arquivo + QStringLiteral("."));
+        showMessage(QStringLiteral("Não foi possível salvar a imagem em ") + QDir::toNativeSeparators(arquivo)
+                    + QStringLiteral("."));
 }
 
 void TGrafico::copiarClick()

@@ -17,6 +17,7 @@ VistaGrafico::VistaGrafico(QChart* chart, QWidget* parent) : QChartView(chart, p
 {
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
 }
 
 QString VistaGrafico::dicaEm(QPointF posicao) const
@@ -25,7 +26,10 @@ QString VistaGrafico::dicaEm(QPointF posicao) const
     const QPointF noGrafico = chart()->mapFromScene(naCena);
     if (!dica || !chart()->plotArea().contains(noGrafico))
         return QString();
-    return dica(chart()->mapToValue(noGrafico));
+    constexpr qreal pixels = 6;
+    const QPointF valor = chart()->mapToValue(noGrafico);
+    const QPointF adiante = chart()->mapToValue(noGrafico + QPointF(pixels, pixels));
+    return dica(valor, QPointF(std::abs(adiante.x() - valor.x()), std::abs(adiante.y() - valor.y())));
 }
 
 void VistaGrafico::mouseMoveEvent(QMouseEvent* event)

@@ -18,13 +18,14 @@ class QLineSeries;
 class QScatterSeries;
 
 // A chart view whose tooltip gives the values under the mouse: `dica` gets
-// the point in the chart's values and returns the text (empty: no tooltip).
+// the point in the chart's values, and how far a few pixels reach in them
+// (to catch a marked point), and returns the text (empty: no tooltip).
 class VistaGrafico : public QChartView {
     Q_OBJECT
 public:
     explicit VistaGrafico(QChart* chart, QWidget* parent = nullptr);
 
-    std::function<QString(QPointF)> dica;
+    std::function<QString(QPointF valor, QPointF folga)> dica;
 
     // The tooltip's text at a point of the view, in pixels (empty outside
     // the plot).
