@@ -445,7 +445,7 @@ Montado graficoValores(const QString& eixos, const MomentosLb& m, const bool apl
     for (int k = 0; k < 3; ++k) {
         if (!aplica[k])
             continue;
-        categorias << siglas[k] + QStringLiteral("<br>") + fmt2q(valores[k]);
+        categorias << siglas[k];
         linhas.push_back(siglas[k] + QStringLiteral(": Mn = ") + fmt2q(valores[k]) + kNcm);
         conjunto->append(valores[k]);
         topo = std::max(topo, valores[k]);
@@ -462,6 +462,10 @@ Montado graficoValores(const QString& eixos, const MomentosLb& m, const bool apl
     chart->addAxis(y, Qt::AlignLeft);
     barras->attachAxis(x);
     barras->attachAxis(y);
+    // Each bar's value over it.
+    for (int i = 0; i < conjunto->count(); ++i)
+        new Anotacao(chart, barras, QPointF(i, conjunto->at(i)), fmt2q(conjunto->at(i)) + kNcm,
+                     Anotacao::CentradoAcima);
     const double n = categorias.size();
     poe(chart,
         linha({QPointF(-0.5, m.phiMn), QPointF(n - 0.5, m.phiMn)},
@@ -570,6 +574,7 @@ Montado graficoInteracao(const QString& titulo, const std::vector<Expressao>& ex
     }
     QStringList categorias;
     std::vector<QString> dicas;
+    std::vector<std::pair<double, QString>> sobreAsBarras;
     double topo = 1;
     bool usados[2] = {false, false};
     for (const Expressao& e : expressoes) {
@@ -584,16 +589,17 @@ Montado graficoInteracao(const QString& titulo, const std::vector<Expressao>& ex
             usados[grupo] = true;
             topo = std::max(topo, t.valor);
             const QString comparacao = fmt2q(t.valor) + QString::fromStdString(t.sinal) + QStringLiteral("1");
-            // The axis reads its labels as rich text.
-            categorias << e.nome + QStringLiteral("<br>") + comparacao.toHtmlEscaped()
-                              + (grupo == 0 ? QStringLiteral("<br>satisfeita") : QStringLiteral("<br>não satisfeita"));
+            categorias << e.nome;
+            sobreAsBarras.emplace_back(t.valor, comparacao + (grupo == 0 ? QStringLiteral("\nsatisfeita")
+                                                                            : QStringLiteral("\nnão satisfeita")));
             dicas.push_back(e.nome + QStringLiteral("\n") + e.termoN + QStringLiteral(" = ") + fmt3q(t.N)
                             + QStringLiteral("\nParcela de Mdx = ") + fmt3q(t.Mx)
                             + QStringLiteral("\nParcela de Mdy = ") + fmt3q(t.My) + QStringLiteral("\nTotal: ")
                             + comparacao
                             + (grupo == 0 ? QStringLiteral(" (satisfeita)") : QStringLiteral(" (não satisfeita)")));
         } else {
-            categorias << e.nome + QStringLiteral("<br>") + e.semValor.toHtmlEscaped();
+            categorias << e.nome;
+            sobreAsBarras.emplace_back(0, e.semValor);
             dicas.push_back(e.nome + QStringLiteral(": ") + e.semValor);
         }
     }
@@ -616,6 +622,10 @@ Montado graficoInteracao(const QString& titulo, const std::vector<Expressao>& ex
     const QList<QLegendMarker*> marcadores = chart->legend()->markers(barras);
     for (int i = 0; i < marcadores.size(); ++i)
         marcadores[i]->setVisible(usados[i / 3]);
+    // Each expression's value, compared with 1, over its bar.
+    for (size_t i = 0; i < sobreAsBarras.size(); ++i)
+        new Anotacao(chart, barras, QPointF(double(i), sobreAsBarras[i].first), sobreAsBarras[i].second,
+                     Anotacao::CentradoAcima);
     const double n = categorias.size();
     poe(chart, linha({QPointF(-0.5, 1.0), QPointF(n - 0.5, 1.0)}, QStringLiteral("Limite 1"), corCalculo, 2,
                      Qt::DashLine),
