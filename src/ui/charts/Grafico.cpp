@@ -147,6 +147,14 @@ std::pair<QCategoryAxis*, QCategoryAxis*> eixos(QChart* chart, const Escala& ex,
     return {x, y};
 }
 
+// "Faixa plástica", ...; "Faixa com Mn = Mr" for the double angles.
+QString legendaDaFaixa(const QString& nome)
+{
+    if (nome.startsWith(QLatin1String("Mn")))
+        return QStringLiteral("Faixa com ") + nome;
+    return QStringLiteral("Faixa ") + nome.toLower();
+}
+
 // Range bands with their names at the foot of the plot, where the falling
 // strength curves leave room.
 template <typename Trechos, typename Nome, typename Cor, typename Inicio, typename Fim>
@@ -158,7 +166,7 @@ void sombreia(QChart* chart, QCategoryAxis* x, QCategoryAxis* y, const Trechos& 
         const double ate = fim(t);
         if (!(ate > de))
             continue;
-        QAreaSeries* area = faixa(de, ate, y->min(), y->max(), QStringLiteral("Faixa ") + nome(t).toLower(), cor(t));
+        QAreaSeries* area = faixa(de, ate, y->min(), y->max(), legendaDaFaixa(nome(t)), cor(t));
         poe(chart, area, x, y);
         auto* rotulo = new Anotacao(chart, area, QPointF((de + ate) / 2, y->min()), nome(t), Anotacao::CentradoEmBaixo);
         rotulo->limitaLargura(de, ate);
@@ -359,7 +367,7 @@ struct Montado {
 QString nomeLb(char eixo) { return eixo == 'x' ? QStringLiteral("Lby") : QStringLiteral("Lbx"); }
 
 // Mn against the unbraced length about one axis.
-Montado graficoFLT(const GraficoFLT& e, const bool aplica[3], bool cantoneiras)
+Montado graficoFLT(const GraficoFLT& e, const bool aplica[3])
 {
     const QString Lb = nomeLb(e.eixo);
     QChart* chart = novoGrafico(QStringLiteral("Momento fletor em relação ao eixo ") + eixoMaiusculo(e.eixo)
@@ -409,16 +417,15 @@ Montado graficoFLT(const GraficoFLT& e, const bool aplica[3], bool cantoneiras)
 
     const bool FLM = aplica[1];
     const bool FLA = aplica[2];
-    auto dica = [e, Lb, FLM, FLA, cantoneiras](QPointF v, QPointF folga) {
+    auto dica = [e, Lb, FLM, FLA](QPointF v, QPointF folga) {
         const double alvo = std::abs(v.x() - e.membro.Lb) <= folga.x() ? e.membro.Lb : v.x();
         const MomentosLb& m = e.curva[maisProximo(e.curva, alvo, [](const MomentosLb& p) { return p.Lb; })];
         QString texto = Lb + QStringLiteral(" = ") + fmt2q(m.Lb) + QStringLiteral(" cm");
         for (const Trecho& t : e.trechos) {
-            if (m.Lb >= t.inicio && (m.Lb < t.fim || &t == &e.trechos.back()))
-                texto += QStringLiteral(" (") + (cantoneiras && t.trecho == TrechoFLT::Mr
-                                                     ? nomeTrecho(t.trecho)
-                                                     : QStringLiteral("faixa ") + nomeTrecho(t.trecho).toLower())
-                       + QStringLiteral(")");
+            if (m.Lb >= t.inicio && (m.Lb < t.fim || &t == &e.trechos.back())) {
+                const QString legenda = legendaDaFaixa(nomeTrecho(t.trecho));
+                texto += QStringLiteral(" (") + legenda.left(1).toLower() + legenda.mid(1) + QStringLiteral(")");
+            }
         }
         texto += QStringLiteral("\nMn (FLT) = ") + fmt2q(m.FLT) + kNcm;
         if (FLM)
@@ -694,10 +701,8 @@ void TGrafico::flexao(const DesignCase& dc)
 {
     const GraficoFlexao g = Grafico_Flexao(dc);
     const EstadosAvaliados av = estadosAvaliados(dc.Tipo_Perfil);
-    const bool angulares = dc.Tipo_Perfil == Perfil::Cantoneira_Dupla_Abas_Iguais
-                        || dc.Tipo_Perfil == Perfil::Cantoneira_Dupla_Abas_Desiguais;
     for (const GraficoFLT& e : g.curvas) {
-        const Montado m = graficoFLT(e, e.eixo == 'x' ? av.x : av.y, angulares);
+        const Montado m = graficoFLT(e, e.eixo == 'x' ? av.x : av.y);
         adiciona(m.chart)->dica = m.dica;
     }
     // The axes without a lateral-torsional curve; one chart when both give
@@ -757,9 +762,11 @@ void TGrafico::flexocompressao(const DesignCase& dc)
         nota(QStringLiteral("O perfil foi abandonado: não há verificação a mostrar."));
         return;
     }
-    const QString instavel = g.instavelX && g.instavelY ? QStringLiteral("barra instável em torno de X e de Y")
-                             : g.instavelX             ? QStringLiteral("barra instável em torno de X")
-                                                       : QStringLiteral("barra instável em torno de Y");
+    // As the results window says it.
+    const QString instavel = QStringLiteral("não satisfeita:\nbarra instável em torno de ")
+                           + (g.instavelX && g.instavelY ? QStringLiteral("X e de Y")
+                              : g.instavelX             ? QStringLiteral("X")
+                                                        : QStringLiteral("Y"));
     const Montado m = graficoInteracao(
         QStringLiteral("Interações de tensões e de estabilidade"),
         {{QStringLiteral("Tensões"), g.tensoes, QStringLiteral("Parcela de Nd"), QStringLiteral("sem valor")},

@@ -12,6 +12,7 @@
 #include <QPen>
 #include <QScatterSeries>
 #include <QToolTip>
+#include <array>
 
 VistaGrafico::VistaGrafico(QChart* chart, QWidget* parent) : QChartView(chart, parent)
 {
@@ -75,6 +76,8 @@ void Anotacao::limitaLargura(double de, double ate)
 
 QString Anotacao::texto() const { return texto_->text(); }
 
+QRectF Anotacao::caixa() const { return fundo_->isVisible() ? fundo_->rect() : QRectF(); }
+
 void Anotacao::posiciona()
 {
     const QRectF area = chart_->plotArea();
@@ -88,16 +91,47 @@ void Anotacao::posiciona()
     case CentradoAcima: canto = QPointF(p.x() - caixa.width() / 2, p.y() - caixa.height() - 4); break;
     case AcimaDoPonto:
     case AbaixoDoPonto: {
-        // Beside the point, to the right where it fits (the curves fall to
-        // the right, leaving that corner free), above or below it.
-        const bool aDireita = p.x() + 8 + caixa.width() <= area.right() - folga;
-        canto = QPointF(aDireita ? p.x() + 8 : p.x() - 8 - caixa.width(),
-                        lugar_ == AcimaDoPonto ? p.y() - caixa.height() - 6 : p.y() + 6);
+        // Beside the point, in the first corner that holds the text: above
+        // and to the right of a falling curve, or below and to its left.
+        const QPointF direitaAcima(p.x() + 8, p.y() - caixa.height() - 6);
+        const QPointF esquerdaAbaixo(p.x() - 8 - caixa.width(), p.y() + 6);
+        const QPointF direitaAbaixo(p.x() + 8, p.y() + 6);
+        const QPointF esquerdaAcima(p.x() - 8 - caixa.width(), p.y() - caixa.height() - 6);
+        const QRectF dentro = area.adjusted(folga, folga, -folga, -folga);
+        const std::array<QPointF, 4> cantos =
+            lugar_ == AcimaDoPonto ? std::array<QPointF, 4>{direitaAcima, esquerdaAbaixo, direitaAbaixo, esquerdaAcima}
+                                   : std::array<QPointF, 4>{direitaAbaixo, esquerdaAbaixo, direitaAcima, esquerdaAcima};
+        canto = cantos.front();
+        for (const QPointF& c : cantos) {
+            if (dentro.contains(QRectF(c, caixa.size()))) {
+                canto = c;
+                break;
+            }
+        }
         break;
     }
     }
     canto.setX(qBound(area.left() + folga, canto.x(), area.right() - folga - caixa.width()));
     canto.setY(qBound(area.top() + folga, canto.y(), area.bottom() - folga - caixa.height()));
+    // Clear of the texts placed before it: moved down past them (up where
+    // the plot ends).
+    if (lugar_ == AcimaDoPonto || lugar_ == AbaixoDoPonto) {
+        for (int tentativa = 0; tentativa < 8; ++tentativa) {
+            const QRectF minha(canto, caixa.size());
+            QRectF outra;
+            for (const Anotacao* a : chart_->findChildren<Anotacao*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (a == this)
+                    break;
+                if (a->caixa().intersects(minha.adjusted(-3, -1, 3, 1)))
+                    outra = a->caixa();
+            }
+            if (outra.isNull())
+                break;
+            const qreal abaixo = outra.bottom() + 3;
+            canto.setY(abaixo + caixa.height() <= area.bottom() - folga ? abaixo
+                                                                        : outra.top() - 3 - caixa.height());
+        }
+    }
     texto_->setPos(canto);
     fundo_->setRect(QRectF(canto, caixa.size()).adjusted(-3, -1, 3, 1));
 

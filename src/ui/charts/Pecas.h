@@ -49,6 +49,8 @@ public:
     void limitaLargura(double de, double ate);
 
     QString texto() const;
+    // Where it stands now, in the chart's coordinates (empty when hidden).
+    QRectF caixa() const;
 
 private:
     void posiciona();
