@@ -37,7 +37,7 @@ foreach(size 16 22 24 32 48 64 128 256)
 endforeach()
 qt_add_resources(tarvena_ui tarvena_icon PREFIX /icons BASE ${pkg_out}/icons FILES ${icon_pngs})
 
-# Man pages and Debian changelog, compressed without a time stamp so that two
+# Man pages and Debian changelog, with the version filled in, compressed without a time stamp so that two
 # builds give the same package.
 set(compressed)
 macro(tarvena_gzip in out)
@@ -46,29 +46,31 @@ macro(tarvena_gzip in out)
         DEPENDS ${in} VERBATIM)
     list(APPEND compressed ${out})
 endmacro()
-# One man page for each executable installed.
-set(man_pages tarvena)
+# The executables installed, one man page for each.
+set(tarvena_executables tarvena)
 if(TARGET tarvena-verificar)
-    list(APPEND man_pages tarvena-verificar)
+    list(APPEND tarvena_executables tarvena-verificar)
 endif()
-foreach(page ${man_pages})
+foreach(page ${tarvena_executables})
     configure_file(${pkg_src}/man/${page}.1.in ${pkg_out}/man/${page}.1 @ONLY)
     tarvena_gzip(${pkg_out}/man/${page}.1 ${pkg_out}/man/${page}.1.gz)
 endforeach()
-tarvena_gzip(${pkg_src}/debian/changelog ${pkg_out}/changelog.gz)
+configure_file(${pkg_src}/debian/changelog.in ${pkg_out}/changelog @ONLY)
+tarvena_gzip(${pkg_out}/changelog ${pkg_out}/changelog.gz)
 set(TARVENA_PROVIDED_BINARIES)
-foreach(page ${man_pages})
+foreach(page ${tarvena_executables})
     string(APPEND TARVENA_PROVIDED_BINARIES "    <binary>${page}</binary>\n")
 endforeach()
 configure_file(${pkg_src}/${TARVENA_APP_ID}.metainfo.xml.in
                ${pkg_out}/${TARVENA_APP_ID}.metainfo.xml @ONLY)
 add_custom_target(tarvena_packaging_files ALL DEPENDS ${compressed})
 
-# What `cmake --install` installs.
-install(TARGETS tarvena RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-if(TARGET tarvena-verificar)
-    install(TARGETS tarvena-verificar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+# What `cmake --install` installs. The executables are linked as Debian
+# links its own: relocations read-only once resolved, all at start.
+foreach(exe ${tarvena_executables})
+    target_link_options(${exe} PRIVATE LINKER:-z,relro LINKER:-z,now)
+    install(TARGETS ${exe} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endforeach()
 install(FILES ${pkg_src}/${TARVENA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${pkg_out}/${TARVENA_APP_ID}.metainfo.xml
@@ -79,7 +81,7 @@ install(FILES ${pkg_src}/${TARVENA_APP_ID}.mime.xml
 install(DIRECTORY ${pkg_out}/icons/ DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons)
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps
         RENAME ${TARVENA_APP_ID}.svg)
-foreach(page ${man_pages})
+foreach(page ${tarvena_executables})
     install(FILES ${pkg_out}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
 install(FILES ${pkg_src}/debian/copyright ${pkg_out}/changelog.gz DESTINATION ${TARVENA_DOCDIR})
@@ -105,8 +107,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # from the translations.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 file(READ ${pkg_src}/debian/description description)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pkg_src}/debian/description)
 string(STRIP "${description}" description)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${description}")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description}")  # CPack puts the summary first
 include(CPack)
 
 if(BUILD_TESTING)
