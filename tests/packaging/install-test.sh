@@ -84,6 +84,9 @@ if [ -f "$metainfo" ]; then
     grep -q "<release version=\"$version\"" "$metainfo" || fail "release is not $version"
     grep -q '<content_rating type="oars-1.1"' "$metainfo" || fail "no content rating"
     grep -q '<screenshot type="default">' "$metainfo" || fail "no screenshot"
+    for shot in $(grep -o '/screenshots/[^<]*</image>' "$metainfo" | sed 's|/screenshots/||; s|</image>||'); do
+        [ -f "$src/packaging/screenshots/$shot" ] || fail "screenshot $shot not in packaging/screenshots"
+    done
     for b in "${binaries[@]}"; do
         grep -q "<binary>$b</binary>" "$metainfo" || fail "metainfo does not provide $b"
     done
