@@ -1,9 +1,11 @@
 // Tarvena: the design check of one steel member at a time.
 #include <QApplication>
+#include <QLocale>
 
 #include "ProgramIdentity.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Abertura.h"
+#include "ui/app/QtTranslations.h"
 #include "ui/app/Windows.h"
 #include "ui/resources/Drawings.h"
 
@@ -17,6 +19,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationDomain(QStringLiteral(TARVENA_ORGANIZATION_DOMAIN));
     QApplication::setDesktopFileName(QStringLiteral(TARVENA_APP_ID));
     QApplication::setWindowIcon(programWindowIcon());
+    installQtTranslations(app, QLocale());
     // The splash is hidden, not closed, while the program runs; it ends
     // through "Fechar" or "Cancelar".
     QApplication::setQuitOnLastWindowClosed(false);
