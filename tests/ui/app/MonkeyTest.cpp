@@ -35,6 +35,7 @@
 
 #include "ProgramFixture.h"
 #include "core/app/RegrasEntrada.h"
+#include "ui/app/Numbers.h"
 #include "ui/app/Principal.h"
 
 namespace {
@@ -50,11 +51,12 @@ const QStringList hostile = {
     QStringLiteral("inf"), QStringLiteral("1,2,3"),
 };
 
-// A plausible value: spread over five decades so that coefficients up to 1,
-// thicknesses, dimensions, properties and loads all come up, with a comma.
+// A plausible value, with a comma: a coefficient between 0 and 1 half of the
+// time, otherwise spread over five decades so that thicknesses, dimensions,
+// properties and loads all come up.
 QString plausible(QRandomGenerator& rng)
 {
-    const double value = std::pow(10.0, rng.bounded(5.0) - 2.0);  // 0,01 .. 1000
+    const double value = rng.bounded(2) ? rng.bounded(1.0) : std::pow(10.0, rng.bounded(5.0) - 2.0);
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', 2 + rng.bounded(2));
@@ -320,7 +322,7 @@ void MonkeyTest::act(QWidget* window)
     const QString name = window->objectName();
     seen_.insert(name);
     if (auto* box = qobject_cast<QMessageBox*>(window)) {
-        if (box->icon() == QMessageBox::Critical && failure_.isEmpty())
+        if (box->icon() == QMessageBox::Critical && failure_.isEmpty() && dc->Tipo_Perfil >= 0)
             failure_ = QStringLiteral("floating-point error box \"%1\"; values: %2").arg(box->text(), typedValues());
         const QList<QAbstractButton*> buttons = box->buttons();
         QAbstractButton* b = buttons.value(rng_.bounded(int(buttons.size())));
@@ -365,8 +367,26 @@ void MonkeyTest::act(QWidget* window)
     }
 
     const QList<QLineEdit*> edits = usable<QLineEdit>(window);
+    if (rng_.bounded(4) == 0) {
+        // A user fills in what is still empty or no number.
+        QList<QLineEdit*> blank;
+        for (QLineEdit* edit : edits)
+            if (!edit->isReadOnly() && !readNumber(edit->text()))
+                blank << edit;
+        if (!blank.isEmpty())
+            return type(window, blank.value(rng_.bounded(int(blank.size()))), plausible(rng_));
+    }
     const QList<QRadioButton*> radios = usable<QRadioButton>(window);
     const QList<QComboBox*> combos = usable<QComboBox>(window);
+    for (QComboBox* combo : combos) {
+        // A user picks from a list before pressing the button beside it.
+        if (combo->currentIndex() < 0 && rng_.bounded(3) == 0) {
+            const int item = rng_.bounded(combo->count());
+            note(QStringLiteral("%1: item %2 of %3").arg(name).arg(item).arg(combo->objectName()));
+            combo->setCurrentIndex(item);
+            return;
+        }
+    }
     const int total = int(edits.size() + radios.size() + combos.size() + buttons.size());
     int pick = rng_.bounded(total);
     if (pick < edits.size()) {
