@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ProgramIdentity.h"
 #include "Valores_Internos.h"
 #include "Windows.h"
 #include "ui/resources/Drawings.h"
@@ -14,7 +15,8 @@
 TAboutBox::TAboutBox(DesignCase& state, Windows& windows)
     : Window(QStringLiteral("TAboutBox"), state, windows)
 {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("Sobre"));
+    setClosable(true);
     auto* layout = new QVBoxLayout(this);
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
@@ -30,7 +32,7 @@ TAboutBox::TAboutBox(DesignCase& state, Windows& windows)
     grid->addWidget(icon, 0, 0, 2, 1);
     grid->addWidget(makeLabel(QStringLiteral("ProductName"),
                               QStringLiteral("Dimensionamento de Estruturas em Aço"), panel), 0, 1);
-    grid->addWidget(makeLabel(QStringLiteral("Version"), QStringLiteral("Versão 1.0"), panel), 1, 1);
+    grid->addWidget(makeLabel(QStringLiteral("Version"), QStringLiteral("Versão " TARVENA_VERSION), panel), 1, 1);
     grid->addWidget(makeLabel(QStringLiteral("Copyright"),
                               QStringLiteral("Estruturas Tarvena — NBR 8800/1986"), panel), 2, 0, 1, 2);
     auto* comments = makeLabel(QStringLiteral("Comments"),
