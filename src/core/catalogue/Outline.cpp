@@ -44,7 +44,7 @@ void appendRoundedCorner(Contour& c, Point prev, Point at, Point next, double ra
 }
 }  // namespace
 
-double maxChordAngle() { return 2 * pi / 1024; }
+double maxChordAngle() { return 2 * pi / 512; }
 
 void appendArc(Contour& contour, Point centre, double radius, double from, double to)
 {

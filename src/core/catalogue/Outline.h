@@ -26,7 +26,8 @@ struct Corner {
     double radius = 0;
 };
 
-// Largest angle one chord may span, radians (2π/1024).
+// Largest angle one chord may span, radians (2π/512: a full circle of
+// chords has 0.0025 % less area than the circle).
 double maxChordAngle();
 
 // Appends the points of an arc about centre from angle `from` to angle `to`

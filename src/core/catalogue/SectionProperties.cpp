@@ -107,12 +107,12 @@ double plasticModulus(const Outline& outline, Coordinate c, double* neutralAxis)
     double lo = c == Coordinate::X ? e.xmin : e.ymin;
     double hi = c == Coordinate::X ? e.xmax : e.ymax;
     const double half = whole.A / 2;
-    // The area beyond the cut falls steadily from A to 0: halve the interval
-    // until it no longer shrinks.
-    for (int i = 0; i < 200; ++i) {
+    // The area beyond the cut falls steadily from A to 0: halve the interval.
+    // The modulus is stationary at the neutral axis, so an axis found to a
+    // ten-billionth of the depth gives it to the last digit.
+    const double tolerance = 1e-10 * (hi - lo);
+    while (hi - lo > tolerance) {
         const double mid = (lo + hi) / 2;
-        if (mid <= lo || mid >= hi)
-            break;
         if (areaAbove(outline, c, mid) > half)
             lo = mid;
         else
