@@ -1,2 +1,4 @@
 list(APPEND UI_SOURCES
+    src/ui/catalogue/Catalogo_Perfis.cpp
+    src/ui/catalogue/DesenhoPerfil.cpp
 )
