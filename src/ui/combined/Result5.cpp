@@ -13,6 +13,7 @@
 #include "ui/app/FaultGuard.h"
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/flexure/Result3.h"
 #include "ui/resources/InteractionDrawings.h"
 
 namespace {
@@ -124,7 +125,10 @@ void TResultado5::Button1Click()
         Label17->setText(igual + fmt2q(dc.Mdx) + QStringLiteral(" kN.cm"));
         Label20->setText(igual + fmt2q(dc.phiMnx) + QStringLiteral(" kN.cm"));
         Label26->setText(igual + fmt2q(dc.Mdy) + QStringLiteral(" kN.cm"));
-        Label29->setText(igual + fmt2q(dc.phiMny) + QStringLiteral(" kN.cm"));
+        // Double angles have no moment resistance about y.
+        Label29->setText(estadosAvaliados(dc.Tipo_Perfil).momentoY()
+                             ? igual + fmt2q(dc.phiMny) + QStringLiteral(" kN.cm")
+                             : QStringLiteral(": ") + naoSeAplica);
         Label32->setText(QString::fromStdString(dc.Estado_Limite_Tracao));
         // A non-zero load over a zero resistance: no value to show.
         Label33->setText(v == Verificacao::Calculada ? linhaDeValor(dc.Interacao, dc.Sinal_Interacao)

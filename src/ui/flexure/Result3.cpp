@@ -23,6 +23,7 @@ const QString FLM = QStringLiteral("FLM: Mn = ");
 const QString FLA = QStringLiteral("FLA: Mn = ");
 const QString Mn = QStringLiteral("Mn = ");
 const QString kNcm = QStringLiteral(" kN.cm");
+const QString intervalo = QStringLiteral("Intervalo: ");
 
 void setPixelSize(QLabel* label, int pixelSize)
 {
@@ -32,19 +33,45 @@ void setPixelSize(QLabel* label, int pixelSize)
 }
 }  // namespace
 
-QString textoGrego(const std::string& text)
+const QString naoSeAplica = QStringLiteral("não se aplica");
+
+QString textoFaixa(const std::string& text)
 {
-    QString shown = QString::fromStdString(text);
-    for (QChar& c : shown) {
-        switch (c.unicode()) {
-        case 'f': c = QChar(0x03C6); break;  // φ
-        case 'l': c = QChar(0x03BB); break;  // λ
-        case 'r': c = QChar(0x03C1); break;  // ρ
-        case 't': c = QChar(0x03C4); break;  // τ
-        default: break;
+    const QString stored = QString::fromStdString(text);
+    QString shown;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QChar c = stored.at(i);
+        if (c != QLatin1Char('l')) {
+            shown += QString(c).toHtmlEscaped();
+            continue;
+        }
+        shown += QChar(0x03BB);  // λ
+        const QChar next = i + 1 < stored.size() ? stored.at(i + 1) : QChar();
+        if (next == QLatin1Char('r')) {
+            shown += QStringLiteral("<sub>p</sub>");
+            ++i;
+        } else if (next == QLatin1Char('t')) {
+            shown += QStringLiteral("<sub>r</sub>");
+            ++i;
         }
     }
     return shown;
+}
+
+// As Momento_Resistente dispatches by section type.
+EstadosAvaliados estadosAvaliados(int tipoPerfil)
+{
+    switch (tipoPerfil) {
+    case Perfil::Cantoneira_Dupla_Abas_Iguais:
+    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
+        return {{true, true, true}, {false, false, false}};
+    case Perfil::Retangular_Cheia:
+        return {{true, false, false}, {true, false, false}};
+    case Perfil::Tubular_Circular:
+        return {{false, false, true}, {false, false, true}};
+    default:
+        return {{true, true, true}, {true, true, true}};
+    }
 }
 
 TResultado3::TResultado3(DesignCase& state, Windows& windows)
@@ -77,7 +104,7 @@ void TResultado3::build()
         label(n)->setContentsMargins(0, 0, 0, 0);
     }
     for (int n : {8, 10, 12, 14, 16, 18})
-        label(n)->setText(QStringLiteral("Intervalo: "));
+        label(n)->setText(intervalo);
 
     Label46 = pixelLabel(this, QStringLiteral("Label46"),
                          QStringLiteral("descontínua - Estado limite de flambagem lateral com torção:"),
@@ -85,6 +112,7 @@ void TResultado3::build()
     QLabel** faixas[] = {&Label40, &Label41, &Label42, &Label43, &Label44, &Label45};
     for (int i = 0; i < 6; ++i) {
         *faixas[i] = pixelLabel(this, QStringLiteral("Label%1").arg(40 + i), QString(), detalhe);
+        (*faixas[i])->setTextFormat(Qt::RichText);
         // An empty range keeps its row.
         (*faixas[i])->setMinimumHeight(QFontMetrics((*faixas[i])->font()).height());
     }
@@ -127,7 +155,7 @@ void TResultado3::arrange()
         l->setMinimumWidth(grande.horizontalAdvance(QStringLiteral("Mn = 99999999,99 kN.cm")));
     const QFontMetrics pequena(label(7)->font());
     const int valor = pequena.horizontalAdvance(QStringLiteral("FLT: Mn = 99999999,99 kN.cm"));
-    const int faixa = pequena.horizontalAdvance(textoGrego("lr < l = 99999,99 < lt"));
+    const int faixa = pequena.horizontalAdvance(QStringLiteral("λp < λ = 99999,99 < λr"));
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(12, 10, 0, 8);
@@ -182,20 +210,34 @@ void TResultado3::Button1Click()
 
 void TResultado3::writeResults()
 {
+    const EstadosAvaliados avaliados = estadosAvaliados(dc.Tipo_Perfil);
     Label1->setText(Mn + fmt2q(Const::deCalculo(dc.Mnx)) + kNcm);
-    Label2->setText(Mn + fmt2q(Const::deCalculo(dc.Mny)) + kNcm);
-    label(7)->setText(FLT + fmt2q(dc.Mn_FLT_x) + kNcm);
-    Label40->setText(textoGrego(dc.Intervalo_FLT_x));
-    label(9)->setText(FLM + fmt2q(dc.Mn_FLM_x) + kNcm);
-    Label41->setText(textoGrego(dc.Intervalo_FLM_x));
-    label(11)->setText(FLA + fmt2q(dc.Mn_FLA_x) + kNcm);
-    Label42->setText(textoGrego(dc.Intervalo_FLA_x));
-    label(13)->setText(FLT + fmt2q(dc.Mn_FLT_y) + kNcm);
-    Label43->setText(textoGrego(dc.Intervalo_FLT_y));
-    label(15)->setText(FLM + fmt2q(dc.Mn_FLM_y) + kNcm);
-    Label44->setText(textoGrego(dc.Intervalo_FLM_y));
-    label(17)->setText(FLA + fmt2q(dc.Mn_FLA_y) + kNcm);
-    Label45->setText(textoGrego(dc.Intervalo_FLA_y));
+    Label2->setText(avaliados.momentoY() ? Mn + fmt2q(Const::deCalculo(dc.Mny)) + kNcm
+                                         : QStringLiteral("Mn: ") + naoSeAplica);
+    const QString nomes[3] = {FLT, FLM, FLA};
+    const QString siglas[3] = {QStringLiteral("FLT: "), QStringLiteral("FLM: "), QStringLiteral("FLA: ")};
+    QLabel* const valores[2][3] = {{label(7), label(9), label(11)}, {label(13), label(15), label(17)}};
+    QLabel* const faixas[2][3] = {{Label40, Label41, Label42}, {Label43, Label44, Label45}};
+    QLabel* const rotulosIntervalo[2][3] = {{label(8), label(10), label(12)}, {label(14), label(16), label(18)}};
+    const double mn[2][3] = {{dc.Mn_FLT_x, dc.Mn_FLM_x, dc.Mn_FLA_x}, {dc.Mn_FLT_y, dc.Mn_FLM_y, dc.Mn_FLA_y}};
+    const std::string* const textos[2][3] = {
+        {&dc.Intervalo_FLT_x, &dc.Intervalo_FLM_x, &dc.Intervalo_FLA_x},
+        {&dc.Intervalo_FLT_y, &dc.Intervalo_FLM_y, &dc.Intervalo_FLA_y}};
+    for (int eixo = 0; eixo < 2; ++eixo) {
+        const bool* aplica = eixo == 0 ? avaliados.x : avaliados.y;
+        for (int k = 0; k < 3; ++k) {
+            if (aplica[k]) {
+                valores[eixo][k]->setText(nomes[k] + fmt2q(mn[eixo][k]) + kNcm);
+                rotulosIntervalo[eixo][k]->setText(intervalo);
+                faixas[eixo][k]->setText(textoFaixa(*textos[eixo][k]));
+            } else {
+                // No value, so no range either.
+                valores[eixo][k]->setText(siglas[k] + naoSeAplica);
+                rotulosIntervalo[eixo][k]->clear();
+                faixas[eixo][k]->clear();
+            }
+        }
+    }
 }
 
 void TResultado3::resetCaptions()
@@ -208,6 +250,8 @@ void TResultado3::resetCaptions()
     label(15)->setText(FLM);
     label(11)->setText(FLA);
     label(17)->setText(FLA);
+    for (int n : {8, 10, 12, 14, 16, 18})
+        label(n)->setText(intervalo);
     for (QLabel* l : {Label40, Label41, Label42, Label43, Label44, Label45})
         l->setText(QStringLiteral(" "));
 }

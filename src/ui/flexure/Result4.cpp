@@ -52,7 +52,7 @@ void TResultado4::arrange()
     for (QLabel* l : {Label1, Label2})
         l->setMinimumWidth(QFontMetrics(l->font()).horizontalAdvance(QStringLiteral("Vn = 99999999,99 kN")));
     for (QLabel* l : {Label40, Label41})
-        l->setMinimumWidth(QFontMetrics(l->font()).horizontalAdvance(textoGrego("lr < l = 99999,99 < lt")));
+        l->setMinimumWidth(QFontMetrics(l->font()).horizontalAdvance(QStringLiteral("λp < λ = 99999,99 < λr")));
 
     layout->addLayout(linha({label(3)}, 0));
     layout->addSpacing(16);
@@ -90,8 +90,8 @@ void TResultado4::Button1Click()
         const double Vn_y = Const::deCalculo(Cisalhamento_Y(dc, reg.dialogs()));
         Label1->setText(Vn + fmt2q(Vn_x) + kN);
         Label2->setText(Vn + fmt2q(Vn_y) + kN);
-        Label40->setText(textoGrego(dc.Intervalo_Vx));
-        Label41->setText(textoGrego(dc.Intervalo_Vy));
+        Label40->setText(textoFaixa(dc.Intervalo_Vx));
+        Label41->setText(textoFaixa(dc.Intervalo_Vy));
     });
 }
 
