@@ -168,6 +168,9 @@ ShapeProperties shapeProperties(const NominalShape& shape)
     p.rx = g.rx;
     p.ry = g.ry;
 
+    // It: two flanges and the web as plates, less the free ends, plus the
+    // fillet bulbs of the junctions. Cw about the shear centre of the
+    // thin-walled section (flange and web mid-planes).
     switch (shape.series) {
     case Series::W:
     case Series::HP: {
@@ -185,6 +188,7 @@ ShapeProperties shapeProperties(const NominalShape& shape)
         const double hw = s.d - 2 * s.tf;
         p.rt = rtI(s, hw);
         p.It = 2 * stripBothEndsFree(s.bf, s.tf) + hw * cube(s.tw) / 3 + 2 * bulbT(s.tf, s.tw, s.R);
+        // Iy·h0²/4, with the Iy of the sloped flanges as they are.
         p.Cw = g.Iy * sq(s.d - s.tf) / 4;
         p.flangeSlenderness = cdiv(s.bf, 2 * s.tf);
         p.dPrime = s.d - 2 * (tRoot + filletReach(s.R, kFlangeSlope));
@@ -196,6 +200,7 @@ ShapeProperties shapeProperties(const NominalShape& shape)
         const double hw = s.d - 2 * s.tf;
         p.rt = rtU(s, hw);
         p.It = 2 * stripOneEndFree(s.bf, s.tf) + hw * cube(s.tw) / 3 + 2 * bulbL(s.tf, s.tw, s.R);
+        // Channel of mid-planes: flanges b long, web h high.
         const double b = s.bf - s.tw / 2, h = s.d - s.tf;
         p.Cw = s.tf * cube(b) * sq(h) / 12 * (3 * b * s.tf + 2 * h * s.tw) / (6 * b * s.tf + h * s.tw);
         p.flangeSlenderness = cdiv(s.bf, s.tf);
@@ -204,6 +209,7 @@ ShapeProperties shapeProperties(const NominalShape& shape)
     }
     case Series::L: {
         const double t = s.tf;
+        // One leg whole, the other from the face of the first.
         p.It = stripOneEndFree(s.d, t) + stripOneEndFree(s.bf - t, t) + bulbL(t, t, s.R);
         p.Cw = cube(t) / 36 * (cube(s.d - t / 2) + cube(s.bf - t / 2));
         p.flangeSlenderness = cdiv(s.d, t);
