@@ -4,6 +4,7 @@
 #include "core/app/Checked.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 // Inner faces of the flanges of the I and U series: 1 in 6.
@@ -146,6 +147,22 @@ Outline shapeOutline(const NominalShape& shape)
     case Series::L: return outlineL(s);
     }
     return {};
+}
+
+Outline doubleAngleOutline(const NominalShape& angle, double gap)
+{
+    Outline pair;
+    for (const Contour& c : outlineL(inCm(angle)).contours) {
+        Contour right, left;
+        for (const Point& p : c)
+            right.push_back({p.x + gap / 2, p.y});
+        // The mirror image runs clockwise; reversed, it encloses steel again.
+        for (auto it = c.rbegin(); it != c.rend(); ++it)
+            left.push_back({-it->x - gap / 2, it->y});
+        pair.contours.push_back(std::move(right));
+        pair.contours.push_back(std::move(left));
+    }
+    return pair;
 }
 
 ShapeProperties shapeProperties(const NominalShape& shape)

@@ -41,6 +41,11 @@ struct NominalShape {
 // the origin, legs along +x and +y.
 Outline shapeOutline(const NominalShape& shape);
 
+// Two angles back to back, the legs along y `gap` cm apart, symmetric about
+// x = 0, heels on y = 0: the double angle of the section windows. The angle
+// may be given with either leg along y.
+Outline doubleAngleOutline(const NominalShape& angle, double gap);
+
 // Steel density, kg/m³, for the mass per metre.
 constexpr double kSteelDensity = 7850.0;
 

@@ -17,6 +17,8 @@ private slots:
     void plasticNeutralAxisOfUnsymmetricShapes();
     void arcsAsChords_data();
     void arcsAsChords();
+    void doubleAngleBackToBack_data();
+    void doubleAngleBackToBack();
     void emptyOutlineIsAFault();
 };
 
@@ -51,6 +53,7 @@ Outline weldedI() { return shapeOutline({Series::W, "", 320, 200, 5, 10, 0}); }
 
 Q_DECLARE_METATYPE(Outline)
 Q_DECLARE_METATYPE(Expected)
+Q_DECLARE_METATYPE(NominalShape)
 
 void SectionPropertiesTest::closedForms_data()
 {
@@ -164,6 +167,32 @@ void SectionPropertiesTest::arcsAsChords()
     QFETCH(double, A);
     const double computed = sectionProperties(outline).A;
     QVERIFY2(near(computed, A, 1e-4), qPrintable(QString::number(computed, 'g', 17)));
+}
+
+void SectionPropertiesTest::doubleAngleBackToBack_data()
+{
+    QTest::addColumn<NominalShape>("angle");
+    QTest::addColumn<double>("gap");
+    QTest::newRow("equal legs of plates, gap 1") << NominalShape{Series::L, "", 100, 100, 0, 10, 0} << 1.0;
+    QTest::newRow("unequal with root fillet, gap 0.8")
+        << NominalShape{Series::L, "", 127, 76.2, 0, 12.7, 11.1} << 0.8;
+    QTest::newRow("unequal, short legs back to back, no gap")
+        << NominalShape{Series::L, "", 76.2, 127, 0, 12.7, 11.1} << 0.0;
+}
+
+// The pair against one angle moved by the parallel-axis theorem: twice the
+// area and Ix, Iy = 2·[Iy1 + A1·(x̄1 + gap/2)²].
+void SectionPropertiesTest::doubleAngleBackToBack()
+{
+    QFETCH(NominalShape, angle);
+    QFETCH(double, gap);
+    const SectionProperties one = sectionProperties(shapeOutline(angle));
+    const SectionProperties pair = sectionProperties(doubleAngleOutline(angle, gap));
+    QVERIFY(near(pair.A, 2 * one.A, 1e-12));
+    QVERIFY(near(pair.xc, 0, 1e-12));
+    QVERIFY(near(pair.yc, one.yc, 1e-12));
+    QVERIFY(near(pair.Ix, 2 * one.Ix, 1e-12));
+    QVERIFY(near(pair.Iy, 2 * (one.Iy + one.A * std::pow(one.xc + gap / 2, 2)), 1e-12));
 }
 
 void SectionPropertiesTest::emptyOutlineIsAFault()
