@@ -14,13 +14,11 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "DesenhoPerfil.h"
-#include "core/app/Format.h"
+#include "TextosCatalogo.h"
 #include "core/catalogue/Catalogue.h"
 #include "ui/app/FaultGuard.h"
-#include "ui/app/Numbers.h"
 
 namespace {
 // The catalogue, or nothing when its computation stopped on a fault (the
@@ -34,31 +32,15 @@ const std::vector<CatalogueEntry>* entries()
     }
 }
 
-QString trimmedZeros(std::string text)
-{
-    if (text.find_first_of(".,") != std::string::npos) {
-        while (!text.empty() && text.back() == '0')
-            text.pop_back();
-        if (!text.empty() && (text.back() == ',' || text.back() == '.'))
-            text.pop_back();
-    }
-    return QString::fromStdString(text);
-}
-
 using Format = CatalogueTableModel::Format;
 
 QString formatted(double v, Format f)
 {
-    const char sep = userDecimalSeparator();
     switch (f) {
     case Format::Designation: return {};
-    case Format::Fixed2: return QString::fromStdString(formatFixed(v, 2, sep));
-    case Format::Millimetres: return trimmedZeros(formatFixed(v, 2, sep));
-    case Format::Significant4: {
-        // Four significant digits, never fewer than the whole units.
-        const int magnitude = v > 0 ? static_cast<int>(std::floor(std::log10(v))) : 0;
-        return QString::fromStdString(formatFixed(v, std::clamp(3 - magnitude, 0, 4), sep));
-    }
+    case Format::Fixed2: return textoDuasCasas(v);
+    case Format::Millimetres: return textoMm(v);
+    case Format::Significant4: return textoQuatroAlgarismos(v);
     }
     return {};
 }

@@ -3,27 +3,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "core/app/Format.h"
+#include "TextosCatalogo.h"
 #include "core/catalogue/Catalogue.h"
-#include "ui/app/Numbers.h"
 
 namespace {
 const QColor aco(200, 208, 220);
 const QColor contorno(40, 50, 70);
 const QColor cota(170, 30, 30);
 const QColor eixo(30, 90, 170);
-
-// A dimension in mm as the tables write it: up to two decimals, no trailing
-// zeros, the user's separator.
-QString mm(double value)
-{
-    std::string text = formatFixed(value, 2, userDecimalSeparator());
-    while (!text.empty() && text.back() == '0')
-        text.pop_back();
-    if (!text.empty() && (text.back() == ',' || text.back() == '.'))
-        text.pop_back();
-    return QString::fromStdString(text);
-}
 
 void arrow(QPainter& p, QPointF tip, QPointF towards)
 {
@@ -120,7 +107,7 @@ void DesenhoPerfil::paintEvent(QPaintEvent*)
     p.drawLine(QPointF(xd, y0), QPointF(xd, y1));
     arrow(p, QPointF(xd, y0), QPointF(0, -1));
     arrow(p, QPointF(xd, y1), QPointF(0, 1));
-    const QString heightText = (angle ? QStringLiteral("A = ") : QStringLiteral("d = ")) + mm(s.d);
+    const QString heightText = (angle ? QStringLiteral("A = ") : QStringLiteral("d = ")) + textoMm(s.d);
     p.save();
     p.translate(xd - 5, (y0 + y1) / 2);
     p.rotate(-90);
@@ -132,7 +119,7 @@ void DesenhoPerfil::paintEvent(QPaintEvent*)
     p.drawLine(QPointF(x0, yb), QPointF(x1, yb));
     arrow(p, QPointF(x0, yb), QPointF(1, 0));
     arrow(p, QPointF(x1, yb), QPointF(-1, 0));
-    const QString widthText = (angle ? QStringLiteral("B = ") : QStringLiteral("bf = ")) + mm(s.bf);
+    const QString widthText = (angle ? QStringLiteral("B = ") : QStringLiteral("bf = ")) + textoMm(s.bf);
     p.drawText(QRectF((x0 + x1) / 2 - 100, yb + 2, 200, 16), Qt::AlignHCenter | Qt::AlignTop, widthText);
     p.drawText(QRectF(0, height() - 16.0, width() - 6.0, 14), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("em escala; cotas em mm"));
