@@ -332,12 +332,29 @@ TCatalogo_Perfis::TCatalogo_Perfis(DesignCase& state, Windows& windows, Catalogu
     auto* copy = new QShortcut(QKeySequence::Copy, StringGrid1, nullptr, nullptr, Qt::WidgetShortcut);
     connect(copy, &QShortcut::activated, this, &TCatalogo_Perfis::BitBtn3Click);
 
+    Edit1->installEventFilter(this);
     keepSelectionVisible();
     Edit1->setFocus();
     sizeOnFirstShow(QSize(1180, 620));
 }
 
 TCatalogo_Perfis::~TCatalogo_Perfis() = default;
+
+bool TCatalogo_Perfis::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            QApplication::sendEvent(StringGrid1, event);
+            return true;
+        default: break;
+        }
+    }
+    return Window::eventFilter(watched, event);
+}
 
 const CatalogueEntry* TCatalogo_Perfis::current() const
 {

@@ -91,6 +91,11 @@ public:
     QPushButton* BitBtn2 = nullptr;    // "Cancelar" ("Fechar" when browsing)
     QPushButton* BitBtn3 = nullptr;    // "Copiar"
 
+protected:
+    // Up, Down, Page Up and Page Down typed in the search box move through
+    // the table.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void ComboBox1Change();
     void Edit1Change();

@@ -218,6 +218,7 @@ void CatalogoTest::pickReturnsTheShape_data()
     QTest::newRow("OK") << "OK" << "W 310 x 52,0";
     QTest::newRow("double click on the row") << "double click" << "W 310 x 52,0";
     QTest::newRow("Enter in the search box") << "Enter" << "W 310 x 21,0";
+    QTest::newRow("Down twice in the search box, Enter") << "Down" << "W 310 x 28,3";
     QTest::newRow("Cancelar") << "Cancelar" << "";
     QTest::newRow("Escape") << "Escape" << "";
 }
@@ -237,6 +238,11 @@ void CatalogoTest::pickReturnsTheShape()
         } else if (how == "double click") {
             clickRow(*picker, "W 310 x 52,0", true);
         } else if (how == "Enter") {
+            QTest::keyClick(picker->Edit1, Qt::Key_Return);
+        } else if (how == "Down") {
+            QTest::keyClick(picker->Edit1, Qt::Key_Down);
+            QTest::keyClick(picker->Edit1, Qt::Key_Down);
+            QCOMPARE(picker->focusWidget(), picker->Edit1);
             QTest::keyClick(picker->Edit1, Qt::Key_Return);
         } else if (how == "Cancelar") {
             clickRow(*picker, "W 310 x 52,0");
