@@ -4,7 +4,9 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-dejavu-core locales qt6-translations-l10n)
+          fonts-dejavu-core locales qt6-translations-l10n
+          librsvg2-bin dpkg-dev groff-base
+          desktop-file-utils appstream shared-mime-info)
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"

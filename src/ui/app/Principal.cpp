@@ -18,7 +18,9 @@
 #include "Sobre.h"
 #include "Windows.h"
 #include "core/app/DesignCase.h"
+#include "core/app/RegrasEntrada.h"
 #include "ui/catalogue/Catalogo_Perfis.h"
+#include "ui/member_data/DialogFields.h"
 #include "ui/member_data/PedeDadosAdicionais.h"
 
 namespace {
@@ -322,22 +324,30 @@ void TForm3::Button1Click()
         dc.fy = steels[grade].fy;
         dc.fu = steels[grade].fu;
     } else if (grade == Outro) {
+        // Typed in MPa, stored in kN/cm², each refused out of its range.
         const auto fy = readNumber(Edit1->text());
+        if (fy && refuseOutOfRange(dc, this, Edit1, &dc.fy, *fy / 10.0))
+            return;
         if (fy)
             dc.fy = *fy / 10.0;
         const auto fu = fy ? readNumber(Edit2->text()) : std::nullopt;
-        if (fu)
-            dc.fu = *fu / 10.0;
         if (!fy || !fu) {
             showMessage(QStringLiteral("É necessário inserir um número."));
             Edit1->setFocus();
             return;
         }
-        if (dc.fy > dc.fu) {
-            showMessage(QStringLiteral("Os valores de tensão estão invertidos!"));
-            Edit1->setFocus();
+        if (const auto recusa = verificaCampo(dc, "TForm3", "fu", *fu / 10.0)) {
+            // An inverted pair is stored as typed, with the focus on fy.
+            const bool invertidos = *fu / 10.0 < dc.fy;
+            if (invertidos)
+                dc.fu = *fu / 10.0;
+            showMessage(QString::fromStdString(recusa->mensagem));
+            QLineEdit* campo = invertidos ? Edit1 : Edit2;
+            campo->setFocus();
+            campo->selectAll();
             return;
         }
+        dc.fu = *fu / 10.0;
         Edit1->setEnabled(false);
         Edit2->setEnabled(false);
         Edit1->clear();
