@@ -19,6 +19,7 @@
 #include "Windows.h"
 #include "core/app/DesignCase.h"
 #include "core/app/RegrasEntrada.h"
+#include "ui/catalogue/Catalogo_Perfis.h"
 #include "ui/member_data/DialogFields.h"
 #include "ui/member_data/PedeDadosAdicionais.h"
 
@@ -211,6 +212,9 @@ void TForm3::buildMenu(QMenuBar* bar)
 
     QMenu* ferramentas = bar->addMenu(QStringLiteral("&Ferramentas"));
     ferramentas->setObjectName(QStringLiteral("Ferramentas1"));
+    QAction* catalogo = ferramentas->addAction(QStringLiteral("Catálogo de perfis"));
+    catalogo->setObjectName(QStringLiteral("Catalogodeperfis1"));
+    connect(catalogo, &QAction::triggered, this, [this] { browseCatalogue(dc, reg); });
     addToolsMenu(ferramentas, reg);
 }
 
