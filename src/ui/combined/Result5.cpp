@@ -13,6 +13,7 @@
 #include "ui/app/FaultGuard.h"
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/charts/BotaoGrafico.h"
 #include "ui/flexure/Result3.h"
 #include "ui/resources/InteractionDrawings.h"
 
@@ -105,7 +106,10 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
 
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Resultados"));
     Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Fechar"));
-    layout->addLayout(linhaDeBotoes(Button1, Button2, pequeno));
+    BitBtnGrafico = criaBotaoGrafico(this, dc);
+    QHBoxLayout* botoes = linhaDeBotoes(Button1, Button2, pequeno);
+    poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
+    layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(349);
     Button1->setFocus();
@@ -117,7 +121,7 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
 void TResultado5::Button1Click()
 {
     BusyCursor busy;
-    guarded([&] {
+    const bool calculado = guarded([&] {
         const Verificacao v = Calcula_Flexotracao(dc, reg.dialogs());
         if (v == Verificacao::Recusada) {
             // The net area was refused: nothing is shown.
@@ -141,12 +145,14 @@ void TResultado5::Button1Click()
         Label33->setText(v == Verificacao::Calculada ? linhaDeValor(dc.Interacao, dc.Sinal_Interacao)
                                                      : QString());
     });
+    BitBtnGrafico->setEnabled(calculado && isVisible());
 }
 
 void TResultado5::Button2Click()
 {
     execWindow(reg.Escolha1);
     finish();
+    BitBtnGrafico->setEnabled(false);
     dc.Sinal_Interacao.clear();
     dc.Estado_Limite_Tracao.clear();
     Button1->setFocus();

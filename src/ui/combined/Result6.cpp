@@ -13,6 +13,7 @@
 #include "ui/app/FaultGuard.h"
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/charts/BotaoGrafico.h"
 #include "ui/flexure/Result3.h"
 #include "ui/resources/InteractionDrawings.h"
 
@@ -134,7 +135,10 @@ TResultado6::TResultado6(DesignCase& state, Windows& windows)
 
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Resultados"));
     Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Fechar"));
-    layout->addLayout(linhaDeBotoes(Button1, Button2, pequeno));
+    BitBtnGrafico = criaBotaoGrafico(this, dc);
+    QHBoxLayout* botoes = linhaDeBotoes(Button1, Button2, pequeno);
+    poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
+    layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(538);
     Button1->setFocus();
@@ -146,6 +150,7 @@ TResultado6::TResultado6(DesignCase& state, Windows& windows)
 void TResultado6::Button1Click()
 {
     BusyCursor busy;
+    bool mostrado = false;
     guarded([&] {
         const ResultadoFlexocompressao r = Calcula_Flexocompressao(dc, reg.dialogs());
         if (r.abandonado) {
@@ -187,13 +192,16 @@ void TResultado6::Button1Click()
             break;
         }
         Label45->setText(igual + fmt2q(dc.phiNn) + QStringLiteral(" kN"));
+        mostrado = true;
     });
+    BitBtnGrafico->setEnabled(mostrado && isVisible());
 }
 
 void TResultado6::Button2Click()
 {
     execWindow(reg.Escolha1);
     finish();
+    BitBtnGrafico->setEnabled(false);
     dc.Sinal_Tensoes.clear();
     dc.Sinal_Estabilidade.clear();
     Button1->setFocus();
