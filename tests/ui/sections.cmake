@@ -1,2 +1,3 @@
 tarvena_ui_test(ui_flexao_janelas tests/ui/sections/FlexaoJanelasTest.cpp)
 tarvena_ui_test(ui_secoes_axiais tests/ui/sections/SecoesAxiaisTest.cpp)
+tarvena_ui_test(ui_valores_recusados tests/ui/sections/ValoresRecusadosTest.cpp)

@@ -1,5 +1,6 @@
 list(APPEND CORE_SOURCES
     src/core/app/Checked.cpp
     src/core/app/Format.cpp
+    src/core/app/RegrasEntrada.cpp
     src/core/app/UserDialogs.cpp
 )

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ProgramIdentity.h"
 #include "Valores_Internos.h"
 #include "Windows.h"
 #include "ui/resources/Drawings.h"
@@ -31,7 +32,7 @@ TAboutBox::TAboutBox(DesignCase& state, Windows& windows)
     grid->addWidget(icon, 0, 0, 2, 1);
     grid->addWidget(makeLabel(QStringLiteral("ProductName"),
                               QStringLiteral("Dimensionamento de Estruturas em Aço"), panel), 0, 1);
-    grid->addWidget(makeLabel(QStringLiteral("Version"), QStringLiteral("Versão 1.0"), panel), 1, 1);
+    grid->addWidget(makeLabel(QStringLiteral("Version"), QStringLiteral("Versão " TARVENA_VERSION), panel), 1, 1);
     grid->addWidget(makeLabel(QStringLiteral("Copyright"),
                               QStringLiteral("Estruturas Tarvena — NBR 8800/1986"), panel), 2, 0, 1, 2);
     auto* comments = makeLabel(QStringLiteral("Comments"),

@@ -123,12 +123,19 @@ void TResultado5::Button1Click()
     BusyCursor busy;
     const bool calculado = guarded([&] {
         const Verificacao v = Calcula_Flexotracao(dc, reg.dialogs());
+        if (v == Verificacao::Recusada) {
+            // The net area was refused: nothing is shown.
+            limpaValores();
+            return;
+        }
+        // The loads as the check used them.
+        const Solicitacoes s = Solicitacoes_de_Calculo(dc);
         Label3->setText(QString::fromStdString(dc.Sinal_Interacao));
-        Label8->setText(igual + fmt2q(dc.Nd) + QStringLiteral(" kN"));
+        Label8->setText(igual + fmt2q(s.Nd) + QStringLiteral(" kN"));
         Label11->setText(igual + fmt2q(dc.phiNn) + QStringLiteral(" kN"));
-        Label17->setText(igual + fmt2q(dc.Mdx) + QStringLiteral(" kN.cm"));
+        Label17->setText(igual + fmt2q(s.Mdx) + QStringLiteral(" kN.cm"));
         Label20->setText(igual + fmt2q(dc.phiMnx) + QStringLiteral(" kN.cm"));
-        Label26->setText(igual + fmt2q(dc.Mdy) + QStringLiteral(" kN.cm"));
+        Label26->setText(igual + fmt2q(s.Mdy) + QStringLiteral(" kN.cm"));
         // Double angles have no moment resistance about y.
         Label29->setText(estadosAvaliados(dc.Tipo_Perfil).momentoY()
                              ? igual + fmt2q(dc.phiMny) + QStringLiteral(" kN.cm")

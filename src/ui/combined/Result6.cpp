@@ -158,13 +158,15 @@ void TResultado6::Button1Click()
             limpaValores();
             return;
         }
+        // The loads as the checks used them.
+        const Solicitacoes s = Solicitacoes_de_Calculo(dc);
         Label3->setText(QString::fromStdString(dc.Sinal_Tensoes));
         Label5->setText(QString::fromStdString(dc.Sinal_Estabilidade));
-        Label9->setText(igual + fmt2q(dc.Nd) + QStringLiteral(" kN"));
+        Label9->setText(igual + fmt2q(s.Nd) + QStringLiteral(" kN"));
         Label13->setText(igual + fmt2q(dc.phiNn_est) + QStringLiteral(" kN"));
-        Label18->setText(igual + fmt2q(dc.Mdx) + QStringLiteral(" kN.cm"));
+        Label18->setText(igual + fmt2q(s.Mdx) + QStringLiteral(" kN.cm"));
         Label21->setText(igual + fmt2q(dc.phiMnx) + QStringLiteral(" kN.cm"));
-        Label26->setText(igual + fmt2q(dc.Mdy) + QStringLiteral(" kN.cm"));
+        Label26->setText(igual + fmt2q(s.Mdy) + QStringLiteral(" kN.cm"));
         // Double angles have no moment resistance about y.
         Label29->setText(estadosAvaliados(dc.Tipo_Perfil).momentoY()
                              ? igual + fmt2q(dc.phiMny) + QStringLiteral(" kN.cm")
@@ -182,6 +184,7 @@ void TResultado6::Button1Click()
             Label41->setText(linhaDeValor(dc.Interacao_Est, dc.Sinal_Estabilidade));
             break;
         case Verificacao::SemValor:
+        case Verificacao::Recusada:
             Label41->clear();
             break;
         case Verificacao::Instavel:

@@ -58,11 +58,13 @@ TEnrijece::TEnrijece(DesignCase& state, Windows& windows)
 
 void TEnrijece::BitBtn1Click()
 {
-    if (!storeNumber(Edit1, dc.a)) {
+    const Entry entry = storeField(dc, this, Edit1, dc.a);
+    if (entry == Entry::NotANumber) {
         showMessage(QStringLiteral("Campo com número inválido!"));
         Edit1->setFocus();
-        return;
     }
+    if (entry != Entry::Stored)
+        return;
     if (!confirmed(QStringLiteral("Confirma os dados?"))) {
         Edit1->setFocus();
         return;

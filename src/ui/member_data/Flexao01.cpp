@@ -74,11 +74,13 @@ TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
 
 void TFlexao_01::BitBtn1Click()
 {
-    if (!storeNumber(Edit1, dc.Cb) || !storeNumber(Edit2, dc.Lbx) || !storeNumber(Edit3, dc.Lby)) {
+    const Entry entry = storeFields(dc, this, {{Edit1, &dc.Cb}, {Edit2, &dc.Lbx}, {Edit3, &dc.Lby}});
+    if (entry == Entry::NotANumber) {
         showMessage(QStringLiteral("Campos com números inválidos!"));
         Edit1->setFocus();
-        return;
     }
+    if (entry != Entry::Stored)
+        return;
     if (!confirmed(QStringLiteral("Confirma os dados?"))) {
         Edit1->setFocus();
         return;

@@ -73,11 +73,13 @@ TMomentos::TMomentos(DesignCase& state, Windows& windows)
 
 void TMomentos::BitBtn1Click()
 {
-    if (!storeNumber(Edit3, dc.Nd) || !storeNumber(Edit1, dc.Mdx) || !storeNumber(Edit2, dc.Mdy)) {
+    const Entry entry = storeFields(dc, this, {{Edit3, &dc.Nd}, {Edit1, &dc.Mdx}, {Edit2, &dc.Mdy}});
+    if (entry == Entry::NotANumber) {
         showMessage(QStringLiteral("Campos com números inválidos!"));
         Edit3->setFocus();
-        return;
     }
+    if (entry != Entry::Stored)
+        return;
     if (!confirmed(QStringLiteral("Confirma os dados?"))) {
         Edit3->setFocus();
         return;

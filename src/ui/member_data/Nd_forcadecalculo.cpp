@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "DialogFields.h"
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/MessageBoxes.h"
@@ -84,11 +85,8 @@ void TForcadecalculo::BitBtn1Click()
         }
         // A design compressive force that is zero or negative would only
         // end in a floating-point fault of the effective-width formula.
-        if (*typed <= 0) {
-            showMessage(QStringLiteral("A força normal de cálculo deve ser maior que zero!"));
-            Edit1->setFocus();
+        if (refuseOutOfRange(dc, this, Edit1, &dc.Nd_E, *typed))
             return;
-        }
         dc.Nd_E = *typed;
     }
     if (!confirmed(QStringLiteral("Confirma os dados?"))) {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "DialogFields.h"
 #include "core/app/DesignCase.h"
 #include "core/member_data/Esbeltez.h"
 #include "ui/app/FaultGuard.h"
@@ -138,6 +139,8 @@ bool TTraComp1::leVinculo(double& K, double& L)
             showMessage(QStringLiteral("Selecione uma das opções de vinculação!"));
             return false;
         }
+        if (refuseOutOfRange(dc, this, Edit1, &K, *typed))
+            return false;
         K = *typed;
     }
     const auto length = readNumber(Edit2->text());
@@ -146,6 +149,8 @@ bool TTraComp1::leVinculo(double& K, double& L)
         Edit2->setFocus();
         return false;
     }
+    if (refuseOutOfRange(dc, this, Edit2, &L, *length))
+        return false;
     L = *length;
     return true;
 }

@@ -43,11 +43,13 @@ TTracao3::TTracao3(DesignCase& state, Windows& windows)
 
 void TTracao3::Button1Click()
 {
-    if (!storeNumber(Edit1, dc.Ct) || !storeNumber(Edit2, dc.An)) {
+    const Entry entry = storeFields(dc, this, {{Edit1, &dc.Ct}, {Edit2, &dc.An}});
+    if (entry == Entry::NotANumber) {
         showMessage(QStringLiteral("Digite valores para Ct e An!"));
         Edit1->setFocus();
-        return;
     }
+    if (entry != Entry::Stored)
+        return;
     Edit1->clear();
     Edit2->clear();
     Edit1->setFocus();

@@ -67,11 +67,13 @@ TValoresdeCm::TValoresdeCm(DesignCase& state, Windows& windows)
 
 void TValoresdeCm::BitBtn1Click()
 {
-    if (!storeNumber(Edit1, dc.Cmx) || !storeNumber(Edit2, dc.Cmy)) {
+    const Entry entry = storeFields(dc, this, {{Edit1, &dc.Cmx}, {Edit2, &dc.Cmy}});
+    if (entry == Entry::NotANumber) {
         showMessage(QStringLiteral("Campos com números inválidos!"));
         Edit1->setFocus();
-        return;
     }
+    if (entry != Entry::Stored)
+        return;
     if (!confirmed(QStringLiteral("Confirma os dados?"))) {
         Edit1->setFocus();
         return;

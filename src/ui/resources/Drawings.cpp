@@ -1,8 +1,11 @@
 #include "Drawings.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
-#include <QPainter>
+
+#include "ProgramIdentity.h"
 
 namespace {
 class DrawOnShow : public QObject {
@@ -42,19 +45,20 @@ void drawOnFirstShow(QLabel* label, std::function<QPixmap()> draw)
         new DrawOnShow(label, std::move(draw));
 }
 
+QIcon programWindowIcon()
+{
+    // The PNGs rendered from tarvena.svg at build time, one per size.
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/icons/hicolor"));
+    for (const QString& size : sizes.entryList(QDir::Dirs)) {
+        const QString file = sizes.filePath(size + QStringLiteral("/apps/" TARVENA_APP_ID ".png"));
+        if (QFileInfo::exists(file))
+            icon.addFile(file);
+    }
+    return icon;
+}
+
 QPixmap programIcon(int size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(40, 70, 120));
-    p.drawRoundedRect(QRectF(0, 0, size, size), size * 0.12, size * 0.12);
-    p.setBrush(QColor(220, 225, 235));
-    const double s = size;
-    p.drawRect(QRectF(0.18 * s, 0.18 * s, 0.64 * s, 0.12 * s));  // top flange
-    p.drawRect(QRectF(0.45 * s, 0.30 * s, 0.10 * s, 0.40 * s));  // web
-    p.drawRect(QRectF(0.18 * s, 0.70 * s, 0.64 * s, 0.12 * s));  // bottom flange
-    return pixmap;
+    return programWindowIcon().pixmap(size, size);
 }

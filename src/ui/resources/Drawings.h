@@ -2,12 +2,15 @@
 // its window is first shown.
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <functional>
 
 class QLabel;
 
-// The program's icon: an I section over a steel-blue square.
+// The program's icon, an I section on a steel-blue tile, in every size
+// compiled in; and one size of it as a picture.
+QIcon programWindowIcon();
 QPixmap programIcon(int size);
 
 // Gives the label its picture the first time the label is shown (again

@@ -16,6 +16,7 @@
 #include "ui/app/MessageBoxes.h"
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/member_data/DialogFields.h"
 #include "ui/member_data/PedeDadosAdicionais.h"
 #include "ui/resources/Drawings.h"
 #include "ui/resources/SectionDrawings.h"
@@ -165,16 +166,17 @@ void TPerfil_H_La::focoPrimeiroCampo()
 
 bool TPerfil_H_La::leCampos(std::initializer_list<std::pair<QLineEdit*, double*>> campos)
 {
-    for (const auto& [edit, campo] : campos) {
-        const std::optional<double> valor = readNumber(edit->text());
-        if (!valor) {
-            showMessage(QStringLiteral("Digite números para as dimensões do perfil!"));
-            focoPrimeiroCampo();
-            return false;
-        }
-        *campo = *valor;
+    switch (storeFields(dc, this, campos)) {
+    case Entry::Stored:
+        return true;
+    case Entry::NotANumber:
+        showMessage(QStringLiteral("Digite números para as dimensões do perfil!"));
+        focoPrimeiroCampo();
+        return false;
+    case Entry::Refused:
+        break;
     }
-    return true;
+    return false;
 }
 
 bool TPerfil_H_La::confirma()

@@ -50,7 +50,9 @@ protected:
     void desenha(SectionShape shape);
 
     // Reads the fields in order, storing each value at once; on a text that
-    // is not a number shows the message, focuses Edit1 and returns false.
+    // is not a number shows the message, focuses Edit1 and returns false; a
+    // value out of its range is refused with its message, the focus in its
+    // field, and is not stored.
     bool leCampos(std::initializer_list<std::pair<QLineEdit*, double*>> campos);
     // "Confirma os dados?"; on No focuses Edit1 and returns false.
     bool confirma();

@@ -16,6 +16,7 @@
 #include "ui/app/MessageBoxes.h"
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/member_data/DialogFields.h"
 #include "ui/member_data/PedeDadosAdicionais.h"
 #include "ui/resources/Drawings.h"
 #include "ui/resources/SupportCases.h"
@@ -168,21 +169,24 @@ void TPerfil_H_La_Flexao::dispoe(const std::vector<Entrada>& entradas)
 bool TPerfil_H_La_Flexao::leCampos()
 {
     for (const Entrada& e : entradas_) {
-        const auto valor = readNumber(edits_.value(QLatin1String(e.edit))->text());
-        if (!valor)
+        switch (storeField(dc, this, edits_.value(QLatin1String(e.edit)), *e.campo)) {
+        case Entry::Stored:
+            break;
+        case Entry::NotANumber:
+            showMessage(QStringLiteral("Campos com números inválidos!"));
+            focaPrimeiro();
             return false;
-        *e.campo = *valor;
+        case Entry::Refused:
+            return false;
+        }
     }
     return true;
 }
 
 void TPerfil_H_La_Flexao::BitBtn1Click()
 {
-    if (!leCampos()) {
-        showMessage(QStringLiteral("Campos com números inválidos!"));
-        focaPrimeiro();
+    if (!leCampos())
         return;
-    }
     if (!confirmed(QStringLiteral("Confirma os dados?"))) {
         focaPrimeiro();
         return;

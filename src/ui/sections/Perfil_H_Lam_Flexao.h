@@ -58,6 +58,9 @@ protected:
 
 private:
     void BitBtn1Click();
+    // Reads the entries in order, storing each at once; false after the
+    // message of a text that is not a number (focus on Edit1) or of a value
+    // out of its range (focus in its field, not stored).
     bool leCampos();
     void passoEsbeltez();
     void limpa();

@@ -1,9 +1,14 @@
 // A seeded monkey: from the main window it does one random plausible user
 // action at a time in whatever window is in front — types a text, picks a
 // radio button or a list item, presses a button, answers a message box — and
-// after each one checks that no visible label shows an infinity or a NaN. A
-// crash or a hang fails the run by itself; the actions leading to a failure
-// are printed (MONKEY_TRACE=1 prints all of them as they happen).
+// after each one checks that no visible label shows an infinity or a NaN.
+// The numbers it types are plausible ones and hostile ones (negative, zero,
+// huge, tiny, no number at all); values out of range are refused where they
+// are typed, so no floating-point error box may ever appear: one fails the
+// run with the values that led there. After a refusal it retypes the field
+// the message pointed to, as a user would. A crash or a hang fails the run
+// by itself; the actions leading to a failure are printed (MONKEY_TRACE=1
+// prints all of them as they happen).
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -20,25 +25,42 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "ProgramFixture.h"
+#include "core/app/RegrasEntrada.h"
+#include "ui/app/Numbers.h"
 #include "ui/app/Principal.h"
 
 namespace {
-// Plausible numbers with a comma, zero, negatives, out-of-scale values and
-// texts that are no number at all.
-const QStringList texts = {
-    QStringLiteral("12,5"), QStringLiteral("250"), QStringLiteral("0"), QStringLiteral("-3"),
-    QStringLiteral("1e300"), QStringLiteral("1e-300"), QStringLiteral("abc"), QString(),
-    QStringLiteral("1.5"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"),
-    QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("100"), QStringLiteral("0,5"),
-    QStringLiteral("1,25"), QStringLiteral("3000"),
+// Hostile texts: zero, negatives, the edges of the accepted magnitudes and
+// beyond them, values that overflow or underflow a double, and texts that
+// are no number at all.
+const QStringList hostile = {
+    QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral("-3"), QStringLiteral("-250"),
+    QStringLiteral("-0,0001"), QStringLiteral("1e300"), QStringLiteral("-1e300"), QStringLiteral("1e-300"),
+    QStringLiteral("1000000000000"), QStringLiteral("1000000000001"), QStringLiteral("99999999999999"),
+    QStringLiteral("0,0001"), QStringLiteral("0,00009"), QStringLiteral("1e-5"), QStringLiteral("1e13"),
+    QStringLiteral("abc"), QString(), QStringLiteral("1.5"), QStringLiteral("1.000"), QStringLiteral("nan"),
+    QStringLiteral("inf"), QStringLiteral("1,2,3"),
 };
+
+// A plausible value, with a comma: a coefficient between 0 and 1 half of the
+// time, otherwise spread over five decades so that thicknesses, dimensions,
+// properties and loads all come up.
+QString plausible(QRandomGenerator& rng)
+{
+    const double value = rng.bounded(2) ? rng.bounded(1.0) : std::pow(10.0, rng.bounded(5.0) - 2.0);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', 2 + rng.bounded(2));
+}
 
 // The buttons that move the program on.
 const QStringList mainButtons = {
@@ -97,6 +119,7 @@ private slots:
     }
     void init() { startProgram(); }
     void cleanup();
+    void cleanupTestCase();
 
     void detectsInfinityOnLabel_data();
     void detectsInfinityOnLabel();
@@ -109,9 +132,12 @@ private:
     QWidget* inFront();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void act(QWidget* window);
+    void type(QWidget* window, QLineEdit* edit, const QString& text);
     void windDown(QWidget* modal);
     void note(const QString& what);
     QString trace();
+    // What the user typed, as the state holds it.
+    QString typedValues() const;
 
     TForm3* main_ = nullptr;
     QRandomGenerator rng_;
@@ -122,6 +148,8 @@ private:
     bool pending_ = false;
     QString failure_;
     QSet<QString> seen_;
+    bool retype_ = false;  // a refusal put the focus where the user retypes
+    qint64 actions_ = 0, typed_ = 0, refused_ = 0;
 
     std::mutex logMutex_;
     std::deque<QString> log_;
@@ -132,6 +160,22 @@ void MonkeyTest::cleanup()
 {
     const QString problems = stopProgram();
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
+}
+
+void MonkeyTest::cleanupTestCase()
+{
+    qInfo("all seeds: %lld actions, %lld values typed, %lld refused where typed", actions_, typed_, refused_);
+}
+
+QString MonkeyTest::typedValues() const
+{
+    QStringList lines{QStringLiteral("Tipo_Esforco = %1, Tipo_Perfil = %2").arg(dc->Tipo_Esforco).arg(dc->Tipo_Perfil)};
+    for (const std::string& name : camposDeEntrada()) {
+        const double value = *campoPorNome(*dc, name);
+        if (value != 0)
+            lines << QStringLiteral("%1 = %2").arg(QString::fromStdString(name)).arg(value, 0, 'g', 17);
+    }
+    return lines.join(QStringLiteral("; "));
 }
 
 void MonkeyTest::detectsInfinityOnLabel_data()
@@ -278,10 +322,22 @@ void MonkeyTest::act(QWidget* window)
     const QString name = window->objectName();
     seen_.insert(name);
     if (auto* box = qobject_cast<QMessageBox*>(window)) {
+        if (box->icon() == QMessageBox::Critical && failure_.isEmpty())
+            failure_ = QStringLiteral("floating-point error box \"%1\"; values: %2").arg(box->text(), typedValues());
         const QList<QAbstractButton*> buttons = box->buttons();
         QAbstractButton* b = buttons.value(rng_.bounded(int(buttons.size())));
         note(QStringLiteral("box \"%1\": %2").arg(box->text(), b->text()));
+        // An information box over a window whose focus is in an edit box:
+        // the field a refusal names.
+        retype_ = box->icon() == QMessageBox::NoIcon;
+        refused_ += retype_;
         return b->click();
+    }
+    ++actions_;
+    if (std::exchange(retype_, false)) {
+        auto* edit = qobject_cast<QLineEdit*>(window->focusWidget());
+        if (edit && edit->isVisible() && edit->isEnabled() && !edit->isReadOnly() && rng_.bounded(4) != 0)
+            return type(window, edit, plausible(rng_));
     }
 
     if (window == main_) {
@@ -311,21 +367,33 @@ void MonkeyTest::act(QWidget* window)
     }
 
     const QList<QLineEdit*> edits = usable<QLineEdit>(window);
+    if (rng_.bounded(4) == 0) {
+        // A user fills in what is still empty or no number.
+        QList<QLineEdit*> blank;
+        for (QLineEdit* edit : edits)
+            if (!edit->isReadOnly() && !readNumber(edit->text()))
+                blank << edit;
+        if (!blank.isEmpty())
+            return type(window, blank.value(rng_.bounded(int(blank.size()))), plausible(rng_));
+    }
     const QList<QRadioButton*> radios = usable<QRadioButton>(window);
     const QList<QComboBox*> combos = usable<QComboBox>(window);
+    for (QComboBox* combo : combos) {
+        // A user picks from a list before pressing the button beside it.
+        if (combo->currentIndex() < 0 && rng_.bounded(3) == 0) {
+            const int item = rng_.bounded(combo->count());
+            note(QStringLiteral("%1: item %2 of %3").arg(name).arg(item).arg(combo->objectName()));
+            combo->setCurrentIndex(item);
+            return;
+        }
+    }
     const int total = int(edits.size() + radios.size() + combos.size() + buttons.size());
     int pick = rng_.bounded(total);
     if (pick < edits.size()) {
         QLineEdit* edit = edits[pick];
         if (edit->isReadOnly())
             return note(QStringLiteral("%1: read-only %2").arg(name, edit->objectName()));
-        const QString text = texts[rng_.bounded(int(texts.size()))];
-        note(QStringLiteral("%1: type \"%2\" into %3").arg(name, text, edit->objectName()));
-        edit->setFocus();
-        edit->selectAll();
-        edit->clear();
-        QTest::keyClicks(edit, text);
-        return;
+        return type(window, edit, rng_.bounded(3) == 0 ? hostile[rng_.bounded(int(hostile.size()))] : plausible(rng_));
     }
     pick -= edits.size();
     if (pick < radios.size()) {
@@ -347,6 +415,16 @@ void MonkeyTest::act(QWidget* window)
     clickButton(b);
 }
 
+void MonkeyTest::type(QWidget* window, QLineEdit* edit, const QString& text)
+{
+    ++typed_;
+    note(QStringLiteral("%1: type \"%2\" into %3").arg(window->objectName(), text, edit->objectName()));
+    edit->setFocus();
+    edit->selectAll();
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
 void MonkeyTest::randomActions()
 {
     QFETCH(quint32, seed);
@@ -357,6 +435,7 @@ void MonkeyTest::randomActions()
     failure_.clear();
     seen_.clear();
     log_.clear();
+    retype_ = false;
     main_ = showMainWindow();
     baseLoopLevel_ = QThread::currentThread()->loopLevel();
     waited_ = 0;

@@ -108,7 +108,7 @@ void BucklingLengthTest::coefficients_data()
     QTest::newRow("E") << "RadioButton5" << QString() << 2.0;
     QTest::newRow("F") << "RadioButton6" << QString() << 2.0;
     QTest::newRow("Outro 1,2") << "RadioButton7" << "1,2" << 1.2;
-    QTest::newRow("Outro negative, stored as typed") << "RadioButton7" << "-0,8" << -0.8;
+    QTest::newRow("Outro below the options") << "RadioButton7" << "0,35" << 0.35;
 }
 
 // Both windows store the coefficient of the option and the length; the X

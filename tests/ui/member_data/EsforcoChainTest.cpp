@@ -192,9 +192,10 @@ void EsforcoChainTest::dadosAdicionaisOnlyWhileCtIsZero()
         QString ct;
         double ctAfter;
     } runs[] = {
-        {Esforco::Tracao, withData, QStringLiteral("0"), 0.0},
-        {Esforco::Flexotracao, withData + QStringList{QStringLiteral("TFlexao_01"), QStringLiteral("TMomentos")},
-         QStringLiteral("0,9"), 0.9},
+        // Ct is 0 only at the start: 0 typed is refused where it is typed.
+        {Esforco::Tracao, withData, QStringLiteral("0,9"), 0.9},
+        {Esforco::Flexotracao, lengths + QStringList{QStringLiteral("TFlexao_01"), QStringLiteral("TMomentos")},
+         QString(), 0.9},
         {Esforco::Tracao, lengths, QString(), 0.9},
     };
     for (const Run& run : runs) {

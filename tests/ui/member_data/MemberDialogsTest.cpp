@@ -192,10 +192,10 @@ void MemberDialogsTest::noThenYes_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QList<double>>("values");
     QTest::newRow("flexão") << "TFlexao_01" << QStringList{"Edit1", "Edit2", "Edit3"}
-                            << QStringList{"1,75", "300", "-150"} << QStringList{"Cb", "Lbx", "Lby"}
-                            << QList<double>{1.75, 300, -150};
-    QTest::newRow("enrijecedores") << "TEnrijece" << QStringList{"Edit1"} << QStringList{"0"}
-                                   << QStringList{"a"} << QList<double>{0};
+                            << QStringList{"1,75", "300", "0"} << QStringList{"Cb", "Lbx", "Lby"}
+                            << QList<double>{1.75, 300, 0};
+    QTest::newRow("enrijecedores") << "TEnrijece" << QStringList{"Edit1"} << QStringList{"0,5"}
+                                   << QStringList{"a"} << QList<double>{0.5};
     QTest::newRow("momentos") << "TMomentos" << QStringList{"Edit3", "Edit1", "Edit2"}
                               << QStringList{"120,5", "3000", "1500,25"} << QStringList{"Nd", "Mdx", "Mdy"}
                               << QList<double>{120.5, 3000, 1500.25};

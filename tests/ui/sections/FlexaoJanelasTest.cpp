@@ -30,7 +30,7 @@ private slots:
     void computedSections();
     void typedSections_data();
     void typedSections();
-    void faultKeepsWindowOpen();
+    void zeroHeightRefusedKeepsWindowOpen();
     void declinedSlendernessClosesWindow();
     void flexoTensionAboutY();
     void enterPressesContinuar();
@@ -409,20 +409,22 @@ void FlexaoJanelasTest::typedSections()
     }
 }
 
-// A division by zero (box with B = 0) is reported; the window stays open
-// with its texts, the area computed before the fault stored.
-void FlexaoJanelasTest::faultKeepsWindowOpen()
+// A zero that would divide by zero (box with B = 0) is refused where it is
+// typed, naming the field; the window stays open with its texts, A stored,
+// nothing computed.
+void FlexaoJanelasTest::zeroHeightRefusedKeepsWindowOpen()
 {
     Window* w = open("TPerfil_Caixao_Flexao");
     typeAll(w, {"30", "0", "1", "2", "2", "100", "5"});
-    driver.yes();
     driver.ok();
     clickButton(w, "BitBtn1");
     QVERIFY(driver.waitFinished());
-    QCOMPARE(driver.boxTexts, QStringList({confirma, QStringLiteral("Divisão por zero.")}));
-    QCOMPARE(driver.boxIcons.last(), QMessageBox::Critical);
+    QCOMPARE(driver.boxTexts, QStringList({QStringLiteral("A altura B deve ser maior que 0.")}));
+    QCOMPARE(driver.boxIcons.last(), QMessageBox::NoIcon);
     QVERIFY(w->isVisible());
-    QCOMPARE(dc->Ag, 112.0);
+    QCOMPARE(w->focusWidget()->objectName(), QStringLiteral("Edit2"));
+    QCOMPARE(dc->Perfil_Caixa_Flexao.A, 30.0);
+    QCOMPARE(dc->Ag, 0.0);
     QCOMPARE(text(w, "Edit1"), QStringLiteral("30"));
     QVERIFY(!QApplication::overrideCursor());
 }

@@ -34,8 +34,8 @@ private slots:
     void doubleEqualAnglesDeriveIyFromRy();
     void declinedInBucklingLengthWindowOpensDimensions();
     void enterPressesOk();
-    void zeroAreaShowsErrorAndStaysOpen_data();
-    void zeroAreaShowsErrorAndStaysOpen();
+    void zeroAreaRefusedAndStaysOpen_data();
+    void zeroAreaRefusedAndStaysOpen();
     void fullPassFromMainWindow_data();
     void fullPassFromMainWindow();
 
@@ -367,8 +367,9 @@ void SecoesAxiaisTest::declinedInBucklingLengthWindowOpensDimensions()
     driver.no();
     driver.expect("TPerfil_U_Lam", [this](QWidget* w) {
         focusSeen = w->focusWidget()->objectName();
+        const char* const u[] = {"20", "6", "1", "0,6"};
         for (int i = 1; i <= 4; ++i)
-            typeInto(w, QStringLiteral("Edit%1").arg(i), "1");
+            typeInto(w, QStringLiteral("Edit%1").arg(i), QLatin1String(u[i - 1]));
         pressLater(w, "BitBtn1");
     });
     driver.yes();
@@ -403,39 +404,42 @@ void SecoesAxiaisTest::enterPressesOk()
     QCOMPARE(driver.boxTexts, QStringList{invalido});
 }
 
-void SecoesAxiaisTest::zeroAreaShowsErrorAndStaysOpen_data()
+// A zero that would end in the floating-point error box is refused where it
+// is typed, naming the field; the window stays open with the texts typed.
+void SecoesAxiaisTest::zeroAreaRefusedAndStaysOpen_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("edits");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("error");
-    const QString invalid = QStringLiteral("Operação de ponto flutuante inválida.");
-    const QString byZero = QStringLiteral("Divisão por zero.");
-    // Ix = 0 as well: 0/0 at the radius of gyration.
+    QTest::addColumn<QString>("focus");
     QTest::newRow("circular tube R = e = 0") << "TPerfil_Tubular" << QStringList{"Edit1", "Edit2"}
-                                             << QStringList{"0", "0"} << invalid;
+                                             << QStringList{"0", "0"} << "O raio externo R deve ser maior que 0."
+                                             << "Edit1";
     QTest::newRow("solid rectangle A = 0") << "TPerfil_Retangular_Cheia" << QStringList{"Edit1", "Edit2"}
-                                           << QStringList{"0", "20"} << invalid;
+                                           << QStringList{"0", "20"} << "A largura A deve ser maior que 0." << "Edit1";
     QTest::newRow("angle properties, Ag = 0") << "TCant_Abas_Iguais1" << QStringList{"Edit1", "Edit4", "Edit5"}
-                                              << QStringList{"50", "50", "0"} << byZero;
+                                              << QStringList{"50", "50", "0"} << "A área Ag deve ser maior que 0."
+                                              << "Edit5";
 }
 
-void SecoesAxiaisTest::zeroAreaShowsErrorAndStaysOpen()
+void SecoesAxiaisTest::zeroAreaRefusedAndStaysOpen()
 {
     QFETCH(QString, name);
     QFETCH(QStringList, edits);
     QFETCH(QStringList, texts);
     QFETCH(QString, error);
+    QFETCH(QString, focus);
     dc->Tipo_Esforco = Esforco::Compressao;
     fill(name, edits, texts);
-    driver.yes();
     driver.ok();
     inspectAndClose(name);
     window(name)->exec();
     QVERIFY(driver.waitFinished());
 
-    QCOMPARE(driver.boxTexts.last(), error);
-    QCOMPARE(driver.boxIcons.last(), QMessageBox::Critical);
+    QCOMPARE(driver.boxTexts, QStringList{error});
+    QCOMPARE(driver.boxIcons.last(), QMessageBox::NoIcon);
+    QCOMPARE(focusSeen, focus);
     QCOMPARE(textsSeen, texts);
     QCOMPARE(dc->Ag, 0.0);
     QVERIFY(!QApplication::overrideCursor());
@@ -498,8 +502,9 @@ void SecoesAxiaisTest::fullPassFromMainWindow()
     main->show();
     QVERIFY(QTest::qWaitForWindowActive(main));
 
-    // "Esforço.": pinned ends, 150 cm about both axes; for tension Ct = 0
-    // typed, so "Dados Adicionais" comes again after the section.
+    // "Esforço.": pinned ends, 150 cm about both axes; for tension the
+    // first "Dados Adicionais" of the run (0 for Ct is refused where typed,
+    // so it does not come again after the section).
     main->ComboBox2->setCurrentIndex(esforco);
     for (const char* janela : {"TTraComp1", "TTraComp2"})
         driver.expect(janela, [](QWidget* w) {
@@ -508,7 +513,7 @@ void SecoesAxiaisTest::fullPassFromMainWindow()
             pressLater(w, "Button1");
         });
     if (esforco == Esforco::Tracao)
-        fill("TTracao3", {"Edit1", "Edit2"}, {"0", "50"}, "Button1");
+        fill("TTracao3", {"Edit1", "Edit2"}, {"0,85", "30"}, "Button1");
     QTest::mouseClick(main->Button2, Qt::LeftButton);
     QVERIFY(driver.waitFinished());
     QVERIFY(driver.errors.isEmpty());
@@ -526,8 +531,6 @@ void SecoesAxiaisTest::fullPassFromMainWindow()
         fill(properties, propertyEdits, {"2000", "500", "40"});
         driver.yes();
     }
-    if (esforco == Esforco::Tracao)
-        fill("TTracao3", {"Edit1", "Edit2"}, {"0,85", "30"}, "Button1");
     QTest::mouseClick(main->Button3, Qt::LeftButton);
     QVERIFY(driver.waitFinished());
 
