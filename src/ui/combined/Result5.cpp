@@ -121,7 +121,8 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
 void TResultado5::Button1Click()
 {
     BusyCursor busy;
-    const bool calculado = guarded([&] {
+    bool mostrado = false;
+    guarded([&] {
         const Verificacao v = Calcula_Flexotracao(dc, reg.dialogs());
         if (v == Verificacao::Recusada) {
             // The net area was refused: nothing is shown.
@@ -144,8 +145,9 @@ void TResultado5::Button1Click()
         // A non-zero load over a zero resistance: no value to show.
         Label33->setText(v == Verificacao::Calculada ? linhaDeValor(dc.Interacao, dc.Sinal_Interacao)
                                                      : QString());
+        mostrado = true;
     });
-    BitBtnGrafico->setEnabled(calculado && isVisible());
+    BitBtnGrafico->setEnabled(mostrado && isVisible());
 }
 
 void TResultado5::Button2Click()

@@ -152,6 +152,7 @@ private slots:
     void flexotracao();
     void flexocompressao();
     void flexocompressaoInstavel();
+    void cargasNegativas();
     void estadoIntacto_data();
     void estadoIntacto();
 };
@@ -546,6 +547,25 @@ void GraficosTest::flexocompressaoInstavel()
     // The chart reaches past the member.
     QVERIFY(g.razaoMax >= g.membroY.x);
     QVERIFY(g.reducao.back().x >= g.membroY.x);
+}
+
+void GraficosTest::cargasNegativas()
+{
+    // A compressive force and hogging moments typed with a minus sign act
+    // as their magnitudes: the same bars and points as the positive loads.
+    DesignCase negativas = tuboFlexocomprimido(300, -50);
+    negativas.Mdx = -6800;
+    negativas.Mdy = -2500;
+    const GraficoFlexocompressao n = Grafico_Flexocompressao(negativas);
+    const GraficoFlexocompressao p = Grafico_Flexocompressao(tuboFlexocomprimido(300, 50));
+    QCOMPARE(n.tensoes.valor, p.tensoes.valor);
+    QCOMPARE(n.tensoes.N, p.tensoes.N);
+    QCOMPARE(n.tensoes.Mx, p.tensoes.Mx);
+    QCOMPARE(n.estabilidade.My, p.estabilidade.My);
+    QCOMPARE(n.membroX.x, p.membroX.x);
+    QCOMPARE(n.membroY.y, p.membroY.y);
+    QVERIFY(n.membroX.x > 0);
+    QVERIFY(contem(n.reducao, n.membroX));
 }
 
 // Sampling writes nothing to the user's state.

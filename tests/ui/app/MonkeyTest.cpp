@@ -349,6 +349,9 @@ void MonkeyTest::act(QWidget* window)
     }
 
     QList<QPushButton*> buttons = usable<QPushButton>(window);
+    // Like the menu's file dialogs, saving a chart's picture is left alone:
+    // it would write files wherever the dialog starts.
+    buttons.removeIf([](QPushButton* b) { return b->objectName() == QLatin1String("BitBtnSalvar"); });
     QList<QPushButton*> progress;
     for (QPushButton* b : buttons) {
         if (mainButtons.contains(b->text()))

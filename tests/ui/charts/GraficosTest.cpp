@@ -223,6 +223,8 @@ private slots:
 
     void botao_data();
     void botao();
+    void semResultadosSemGrafico_data();
+    void semResultadosSemGrafico();
     void pontos_data();
     void pontos();
     void dicaEEixos();
@@ -269,12 +271,11 @@ void GraficosJanelaTest::botao_data()
 {
     QTest::addColumn<QString>("janela");
     QTest::addColumn<Preparo>("preparo");
-    QTest::addColumn<int>("mensagens");  // boxes of "Resultados"
-    QTest::newRow("compression") << "TResultado2" << Preparo([](DesignCase& dc) { compressao(dc, 300); }) << 0;
-    QTest::newRow("bending") << "TResultado3" << Preparo([](DesignCase& dc) { iLaminado(dc, 300); }) << 0;
-    QTest::newRow("shear") << "TResultado4" << Preparo(cisalhamento) << 0;
-    QTest::newRow("bending with tension") << "TResultado5" << Preparo(flexotracao) << 0;
-    QTest::newRow("bending with compression") << "TResultado6" << Preparo(flexocompressao) << 0;
+    QTest::newRow("compression") << "TResultado2" << Preparo([](DesignCase& dc) { compressao(dc, 300); });
+    QTest::newRow("bending") << "TResultado3" << Preparo([](DesignCase& dc) { iLaminado(dc, 300); });
+    QTest::newRow("shear") << "TResultado4" << Preparo(cisalhamento);
+    QTest::newRow("bending with tension") << "TResultado5" << Preparo(flexotracao);
+    QTest::newRow("bending with compression") << "TResultado6" << Preparo(flexocompressao);
 }
 
 void GraficosJanelaTest::botao()
@@ -304,6 +305,44 @@ void GraficosJanelaTest::botao()
     // Fechar: the chooser, and no results left to draw.
     driver.expect(QStringLiteral("TEscolha1"), [](QWidget* e) { clickButton(e, QStringLiteral("Button1")); });
     clickButton(fechar);
+    QVERIFY(driver.waitFinished());
+    QVERIFY(!g->isEnabled());
+}
+
+// No results on the window, nothing to draw: a fault, a refused net area, a
+// section given up.
+void GraficosJanelaTest::semResultadosSemGrafico_data()
+{
+    QTest::addColumn<QString>("janela");
+    QTest::addColumn<Preparo>("preparo");
+    QTest::addColumn<QStringList>("caixas");
+    QTest::newRow("bending, a fault") << "TResultado3"
+                                      << Preparo([](DesignCase& dc) { iLaminado(dc, 300); dc.Ag = 0; })
+                                      << QStringList{"ok"};
+    QTest::newRow("bending with tension, net area refused")
+        << "TResultado5" << Preparo([](DesignCase& dc) { flexotracao(dc); dc.An = 0; }) << QStringList{"ok"};
+    // The short member's warning, then No: the window closes and the
+    // section window opens for another section (closed here unchanged).
+    QTest::newRow("compression, section given up")
+        << "TResultado2" << Preparo([](DesignCase& dc) { compressao(dc, 10); }) << QStringList{"ok", "no", "section"};
+}
+
+void GraficosJanelaTest::semResultadosSemGrafico()
+{
+    QFETCH(QString, janela);
+    QFETCH(Preparo, preparo);
+    QFETCH(QStringList, caixas);
+    preparo(*dc);
+    QWidget* w = abre(janela);
+    auto* g = w->findChild<QPushButton*>(QStringLiteral("BitBtnGrafico"));
+    for (const QString& c : caixas) {
+        if (c == QLatin1String("section"))
+            driver.expect(QStringLiteral("TPerfil_Retangular_Cheia"),
+                          [](QWidget* s) { static_cast<QDialog*>(s)->done(QDialog::Accepted); });
+        else
+            c == QLatin1String("no") ? driver.no() : driver.ok();
+    }
+    clickButton(w, QStringLiteral("Button1"));
     QVERIFY(driver.waitFinished());
     QVERIFY(!g->isEnabled());
 }
