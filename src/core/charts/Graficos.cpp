@@ -427,8 +427,8 @@ GraficoFlexocompressao Grafico_Flexocompressao(const DesignCase& dc)
         t.My = interacoes({true, false, true}).Interacao_Est - t.N;
     }
 
-    // The amplification against Nd/Ne, by the interaction run over Nd, the
-    // force as the check takes it.
+    // The amplification against Nd/Ne, by the interaction run over Nd; the
+    // member's point at the magnitude of Nd, as the check takes it.
     const double NdMembro = Solicitacoes_de_Calculo(m).Nd;
     g.membroX = {cdiv(NdMembro, m.Nex), m.Reducao_Nex};
     g.membroY = {cdiv(NdMembro, m.Ney), m.Reducao_Ney};
