@@ -48,12 +48,14 @@ double betaCurva(double lambdabar, double alpha)
     return static_cast<double>(a * (lb2 + s));
 }
 
-// ρ = β − √(β² − 1/λ̄²).
+// ρ = β − √(β² − 1/λ̄²), taken as (1/λ̄²)/(β + √(β² − 1/λ̄²)): the same
+// number, which does not cancel to 0 for a very slender member.
 double rhoCurva(double beta, double lambdabar)
 {
     const long double b = beta;
     const long double lb2 = static_cast<long double>(lambdabar) * lambdabar;
-    return static_cast<double>(b - csqrt(b * b - cdiv(1.0L, lb2)));
+    const long double inverso = cdiv(1.0L, lb2);
+    return static_cast<double>(cdiv(inverso, b + csqrt(b * b - inverso)));
 }
 
 bool reducao(const DesignCase& dc, Eixo e)

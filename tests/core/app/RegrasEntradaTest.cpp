@@ -1,7 +1,22 @@
 #include <QtTest>
 
+#include <cmath>
+#include <random>
+
+#include "core/app/Checked.h"
 #include "core/app/DesignCase.h"
 #include "core/app/RegrasEntrada.h"
+#include "core/app/UserDialogs.h"
+#include "core/axial/Compressao.h"
+#include "core/axial/Tracao.h"
+#include "core/combined/Flexocompressao.h"
+#include "core/combined/Flexotracao.h"
+#include "core/flexure/Anexo_D.h"
+#include "core/flexure/Cisalhamento.h"
+#include "core/member_data/Esbeltez.h"
+#include "core/sections/CurvasFlambagem.h"
+#include "core/sections/FlexaoPropriedades.h"
+#include "core/sections/Propriedades.h"
 
 // The ranges of the typed values: each rule with a value just inside and one
 // just outside, the message it shows; whole cases as a case file would hold
@@ -18,6 +33,7 @@ private slots:
     void firstBrokenRuleInReadingOrder();
     void realSectionsAccepted_data();
     void realSectionsAccepted();
+    void acceptedCasesComputeWithoutFault();
 };
 
 namespace {
@@ -430,6 +446,165 @@ void RegrasEntradaTest::realSectionsAccepted()
     }
     const auto r = verificaJanela(dc, janela.toStdString());
     QVERIFY2(!r, r ? r->mensagem.c_str() : "");
+}
+
+namespace {
+// Values as a user may type them: any magnitude the rules let through,
+// everyday ones, coefficients, the edges, zero.
+class Digitador {
+public:
+    explicit Digitador(unsigned seed) : gen_(seed) {}
+
+    double valor()
+    {
+        switch (inteiro(0, 9)) {
+        case 0: case 1: case 2: return decadas(-4, 12);
+        case 3: case 4: case 5: return decadas(-2, 3);
+        case 6: case 7: return std::uniform_real_distribution<double>(0, 1)(gen_);
+        case 8: return inteiro(1, 10);
+        default: {
+            static const double bordas[] = {0, 1e-4, 1e12, 0.4, 1, 11.5001, 1e11};
+            return bordas[inteiro(0, 6)];
+        }
+        }
+    }
+    int inteiro(int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(gen_); }
+
+    // Fills the window's fields in its order, each with the first value its
+    // rule accepts; false when some field found none.
+    bool preenche(DesignCase& dc, const char* janela)
+    {
+        for (const std::string& campo : camposDaJanela(janela)) {
+            bool aceito = false;
+            for (int tentativa = 0; tentativa < 300 && !aceito; ++tentativa) {
+                const double v = valor();
+                if (!verificaCampo(dc, janela, campo, v)) {
+                    *campoPorNome(dc, campo) = v;
+                    aceito = true;
+                }
+            }
+            if (!aceito)
+                return false;
+        }
+        return true;
+    }
+
+private:
+    double decadas(double de, double ate)
+    {
+        return std::pow(10.0, std::uniform_real_distribution<double>(de, ate)(gen_));
+    }
+    std::mt19937 gen_;
+};
+
+const char* const dadosDaBarra[][5] = {
+    {"TTraComp1", "TTraComp2", "TTracao3"},
+    {"TTraComp1", "TTraComp2"},
+    {"TFlexao_01"},
+    {"TEnrijece"},
+    {"TTraComp1", "TTraComp2", "TTracao3", "TFlexao_01", "TMomentos"},
+    {"TTraComp1", "TTraComp2", "TFlexao_01", "TMomentos", "TValoresdeCm"},
+};
+
+// The section windows of each type and what they compute on "Yes".
+struct JanelasSecao {
+    const char* dimensoes;
+    const char* propriedades;
+    void (*calcula)(DesignCase&);
+};
+const JanelasSecao axiais[] = {
+    {"TPerfil_H_La", "TPerfil_H_La1", Raios_de_Giracao},
+    {"TPerfil_H_Sol", nullptr, Propriedades_H_Soldado},
+    {"TPerfil_U_Lam", "TPerfil_U_Lam1", Raios_de_Giracao},
+    {"TCant_Abas_Iguais", "TCant_Abas_Iguais1", Raios_de_Giracao},
+    {"TCant_Abas_Desiguais", "TCant_Abas_Desiguais1", Raios_de_Giracao},
+    {"TCant_Dup_Abas_Iguais", "TCant_Dup_Abas_Iguais1", Raios_Cantoneira_Dupla_Iguais},
+    {"TCant_Dup_Abas_Desiguais", "TCant_Dup_Abas_Desiguais1", Raios_de_Giracao},
+    {"TPerfil_Caixao", nullptr, Propriedades_Caixa},
+    {"TPerfil_Retangular", nullptr, Propriedades_Retangul},
+    {"TPerfil_Retangular_Cheia", nullptr, Propriedades_Ret_Cheia},
+    {"TPerfil_Tubular", nullptr, Propriedades_Tubu},
+    {"TPerfil_Circular_Cheia", nullptr, Propriedades_Circular_Che},
+};
+void nada(DesignCase&) {}
+const JanelasSecao flexao[] = {
+    {"TPerfil_H_La_Flexao", nullptr, nada},
+    {"TPerfil_H_Sol_Flexao", nullptr, Propriedades_H_Soldado_Flexao},
+    {"TPerfil_U_Lam_Flexao", nullptr, nada},
+    {nullptr, nullptr, nullptr},
+    {nullptr, nullptr, nullptr},
+    {"TCantoneira_Dupla_Iguais_Flexao", nullptr, nada},
+    {"TCantoneira_Dupla_Desiguais_Flexao", nullptr, nada},
+    {"TPerfil_Caixao_Flexao", nullptr, Propriedades_Caixa_Flexao},
+    {nullptr, nullptr, nullptr},
+    {"TPerfil_Retangular_Cheio_Flexao", nullptr, Propriedades_Ret_Cheia_Flexao},
+    {"TPerfil_Circular_Flexao", nullptr, Propriedades_Circ_Flexao},
+    {nullptr, nullptr, nullptr},
+};
+
+QString valoresDigitados(const DesignCase& dc)
+{
+    QStringList linhas{QStringLiteral("effort %1, section %2").arg(dc.Tipo_Esforco).arg(dc.Tipo_Perfil)};
+    for (const std::string& c : camposDeEntrada())
+        if (*campoPorNome(dc, c) != 0)
+            linhas << QStringLiteral("%1 = %2").arg(QString::fromStdString(c)).arg(*campoPorNome(dc, c), 0, 'g', 17);
+    return linhas.join(QStringLiteral("; "));
+}
+}  // namespace
+
+// Whatever the windows accept, the calculations take without a
+// floating-point fault: the error box stays a net that no typed value
+// reaches. Each case is typed window by window, every value drawn until its
+// field's rule accepts it, then computed as the windows compute it.
+void RegrasEntradaTest::acceptedCasesComputeWithoutFault()
+{
+    const int casos = qEnvironmentVariableIntValue("REGRAS_CASOS") > 0 ? qEnvironmentVariableIntValue("REGRAS_CASOS") : 6000;
+    int calculados = 0;
+    QStringList falhas;
+    for (int caso = 0; caso < casos && falhas.size() < 40; ++caso) {
+        Digitador digita(static_cast<unsigned>(caso));
+        DesignCase dc;
+        dc.Tipo_Esforco = caso % 6;
+        const bool axial = dc.Tipo_Esforco <= Esforco::Compressao;
+        dc.Tipo_Perfil = digita.inteiro(0, 11);
+        const JanelasSecao& secao = axial ? axiais[dc.Tipo_Perfil] : flexao[dc.Tipo_Perfil];
+        if (!secao.dimensoes)
+            continue;
+        bool preenchido = digita.preenche(dc, "TForcadecalculo") && digita.preenche(dc, "TForm3");
+        for (const char* janela : dadosDaBarra[dc.Tipo_Esforco])
+            preenchido = preenchido && (!janela || digita.preenche(dc, janela));
+        preenchido = preenchido && digita.preenche(dc, secao.dimensoes)
+            && (!secao.propriedades || digita.preenche(dc, secao.propriedades));
+        if (!preenchido)
+            continue;
+        QVERIFY2(!verificaCaso(dc), qPrintable(valoresDigitados(dc)));
+        dc.Mesa_Comprimida = digita.inteiro(1, 2);
+
+        ScriptedUser ui(dc);
+        ui.yesNoAnswers = {true, true, true, true};
+        try {
+            secao.calcula(dc);
+            Curva_Flambagem(dc, secao.dimensoes);
+            Esbeltez_X(dc, ui);
+            Esbeltez_Y(dc, ui);
+            switch (dc.Tipo_Esforco) {
+            case Esforco::Tracao: Resistencia_Tracao(dc); break;
+            case Esforco::Compressao: Resistencia_Compressao(dc, ui); break;
+            case Esforco::Flexao: Momento_Resistente(dc, ui); break;
+            case Esforco::Cisalhamento:
+                Cisalhamento_X(dc, ui);
+                Cisalhamento_Y(dc, ui);
+                break;
+            case Esforco::Flexotracao: Calcula_Flexotracao(dc, ui); break;
+            case Esforco::Flexocompressao: Calcula_Flexocompressao(dc, ui); break;
+            }
+            ++calculados;
+        } catch (const FloatingPointFault& f) {
+            falhas << QStringLiteral("case %1: %2 with %3").arg(caso).arg(QString::fromLatin1(f.what()), valoresDigitados(dc));
+        }
+    }
+    QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+    QVERIFY(calculados > casos / 2);
 }
 
 QTEST_GUILESS_MAIN(RegrasEntradaTest)

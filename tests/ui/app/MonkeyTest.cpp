@@ -322,7 +322,7 @@ void MonkeyTest::act(QWidget* window)
     const QString name = window->objectName();
     seen_.insert(name);
     if (auto* box = qobject_cast<QMessageBox*>(window)) {
-        if (box->icon() == QMessageBox::Critical && failure_.isEmpty() && dc->Tipo_Perfil >= 0)
+        if (box->icon() == QMessageBox::Critical && failure_.isEmpty())
             failure_ = QStringLiteral("floating-point error box \"%1\"; values: %2").arg(box->text(), typedValues());
         const QList<QAbstractButton*> buttons = box->buttons();
         QAbstractButton* b = buttons.value(rng_.bounded(int(buttons.size())));
