@@ -1,6 +1,7 @@
 #include "CatalogoJanelas.h"
 
 #include "TextosCatalogo.h"
+#include "core/app/DesignCase.h"
 #include "core/catalogue/Catalogue.h"
 #include "core/catalogue/SectionProperties.h"
 
@@ -59,7 +60,7 @@ CamposPreenchidos camposDoPerfil(const QString& janela, const CatalogueEntry& pe
     return {};
 }
 
-CamposPreenchidos propriedadesDoPerfil(const QString& janela, const CatalogueEntry& perfil, double gap)
+CamposPreenchidos propriedadesDoPerfil(const QString& janela, const CatalogueEntry& perfil, const DesignCase& dc)
 {
     const ShapeProperties& p = perfil.properties;
     const QString Ix = textoQuatroAlgarismos(p.Ix), Iy = textoQuatroAlgarismos(p.Iy), Ag = textoDuasCasas(p.A);
@@ -73,7 +74,8 @@ CamposPreenchidos propriedadesDoPerfil(const QString& janela, const CatalogueEnt
         return {{"Edit1", Ix}, {"Edit3", Iy}, {"Edit5", Ag}};
     const bool iguais = janela == QLatin1String("TCant_Dup_Abas_Iguais1");
     if (iguais || janela == QLatin1String("TCant_Dup_Abas_Desiguais1")) {
-        const SectionProperties par = sectionProperties(doubleAngleOutline(perfil.shape, gap));
+        const double c = iguais ? dc.Cantoneira_Dupla_Abas_Iguais.c : dc.Cantoneira_Dupla_Abas_Desiguais.c;
+        const SectionProperties par = sectionProperties(doubleAngleOutline(perfil.shape, c));
         return {{"Edit1", textoQuatroAlgarismos(par.Ix)},
                 {"Edit2", iguais ? textoDuasCasas(par.ry) : textoQuatroAlgarismos(par.Iy)},
                 {"Edit3", textoDuasCasas(par.A)}};

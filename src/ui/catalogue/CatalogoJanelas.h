@@ -13,6 +13,7 @@
 #include "Catalogo_Perfis.h"
 
 struct CatalogueEntry;
+struct DesignCase;
 
 // Edit box (objectName) and the text it receives.
 using CamposPreenchidos = QList<QPair<QString, QString>>;
@@ -28,6 +29,7 @@ CamposPreenchidos camposDoPerfil(const QString& janela, const CatalogueEntry& pe
 
 // The fields of the property window (TPerfil_H_La1, TCant_Dup_Abas_Iguais1,
 // …) that follows a dimension window filled from the catalogue: Ix, Iy (or
-// ry) and Ag; for a double angle, of the pair with the gap `gap` (cm).
+// ry) and Ag; for a double angle, of the pair with the gap c the dimension
+// window has stored.
 CamposPreenchidos propriedadesDoPerfil(const QString& janelaPropriedades, const CatalogueEntry& perfil,
-                                       double gap);
+                                       const DesignCase& dc);

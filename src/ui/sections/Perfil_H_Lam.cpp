@@ -76,13 +76,18 @@ TPerfil_H_La::TPerfil_H_La(DesignCase& state, Windows& windows)
     BitBtn1->setIcon(checkMarkGlyph());
     BitBtn1->setMinimumWidth(75);
     BitBtn1->setDefault(true);  // Enter in a field presses "OK!"
+    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("&Catálogo..."));
+    BitBtn2->setToolTip(QStringLiteral("Escolher um perfil laminado do catálogo"));
+    BitBtn2->hide();
     auto* botoes = new QHBoxLayout;
+    botoes->addWidget(BitBtn2);
     botoes->addStretch();
     botoes->addWidget(BitBtn1);
     coluna->addLayout(botoes);
 
     desenha(SectionShape::H_Laminado);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    connect(BitBtn2, &QPushButton::clicked, this, &TPerfil_H_La::BitBtn2Click);
     resize(550, 450);
 }
 
@@ -152,6 +157,27 @@ void TPerfil_H_La::ordenaLinhas(std::initializer_list<QLineEdit*> visiveis)
     }
     if (anterior)
         setTabOrder(anterior, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
+}
+
+void TPerfil_H_La::showEvent(QShowEvent* event)
+{
+    // The derived windows are named only after this base is built.
+    BitBtn2->setVisible(catalogoDaJanela(objectName()).has_value());
+    Window::showEvent(event);
+}
+
+void TPerfil_H_La::BitBtn2Click()
+{
+    const std::optional<CatalogueUse> uso = catalogoDaJanela(objectName());
+    const CatalogueEntry* perfil = uso ? pickShape(dc, reg, *uso) : nullptr;
+    if (!perfil)
+        return;
+    escolhido_ = perfil;
+    preenchidos_ = camposDoPerfil(objectName(), *perfil);
+    for (const auto& [edit, texto] : preenchidos_)
+        findChild<QLineEdit*>(edit)->setText(texto);
+    BitBtn1->setFocus(Qt::OtherFocusReason);
 }
 
 void TPerfil_H_La::desenha(SectionShape shape)
@@ -217,6 +243,18 @@ void TPerfil_H_La::limpa(std::initializer_list<QLineEdit*> campos)
 
 bool TPerfil_H_La::passaAPropriedades(TPerfil_H_La* janela, std::initializer_list<QLineEdit*> limpar)
 {
+    // A shape from the catalogue whose dimensions went through as filled
+    // brings its properties along.
+    bool intactos = escolhido_ != nullptr;
+    for (const auto& [edit, texto] : preenchidos_)
+        intactos = intactos && findChild<QLineEdit*>(edit)->text() == texto;
+    if (intactos)
+        guarded([&] {
+            for (const auto& [edit, texto] : propriedadesDoPerfil(janela->objectName(), *escolhido_, dc))
+                janela->findChild<QLineEdit*>(edit)->setText(texto);
+        });
+    escolhido_ = nullptr;
+    preenchidos_.clear();
     limpa(limpar);
     janela->concluido_ = false;
     janela->exec();

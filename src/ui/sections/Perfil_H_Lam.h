@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ui/app/Window.h"
+#include "ui/catalogue/CatalogoJanelas.h"
 #include "ui/resources/SectionDrawings.h"
 
 class QFrame;
@@ -35,9 +36,14 @@ public:
     QLineEdit* Edit3 = nullptr;
     QLineEdit* Edit4 = nullptr;
     QPushButton* BitBtn1 = nullptr;
+    // "Catálogo...": in the dimension windows of the rolled I/H, the U and
+    // the angles; it fills their fields with a shape of the catalogue, and
+    // the property window after them when the fields are left as filled.
+    QPushButton* BitBtn2 = nullptr;
 
 protected:
     virtual void BitBtn1Click();
+    void showEvent(QShowEvent* event) override;
 
     // Entry lines: a bold label, a 71-pixel edit box and the field's unit,
     // stacked under the drawing in the order given by ordenaLinhas
@@ -75,6 +81,8 @@ protected:
                            void (*raios)(DesignCase&), std::initializer_list<QLineEdit*> limpar);
 
 private:
+    void BitBtn2Click();
+
     struct Linha {
         QLabel* label;
         QLineEdit* edit;
@@ -83,4 +91,6 @@ private:
     QList<Linha> linhas_;
     QGridLayout* grade_ = nullptr;
     bool concluido_ = false;
+    const CatalogueEntry* escolhido_ = nullptr;  // the shape last filled in
+    CamposPreenchidos preenchidos_;              // and the texts it wrote
 };

@@ -16,6 +16,7 @@
 #include "ui/app/MessageBoxes.h"
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/catalogue/CatalogoJanelas.h"
 #include "ui/member_data/DialogFields.h"
 #include "ui/member_data/PedeDadosAdicionais.h"
 #include "ui/resources/Drawings.h"
@@ -102,13 +103,36 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString
     BitBtn1->setIcon(checkMarkIcon());
     BitBtn1->setDefault(true);  // Enter in a field presses it
     BitBtn1->setMinimumWidth(110);
+    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("&Catálogo..."));
+    BitBtn2->setToolTip(QStringLiteral("Escolher um perfil laminado do catálogo"));
+    BitBtn2->hide();
     auto* botoes = new QHBoxLayout;
+    botoes->addWidget(BitBtn2);
     botoes->addStretch();
     botoes->addWidget(BitBtn1);
     lado->addLayout(botoes);
     connect(BitBtn1, &QPushButton::clicked, this, &TPerfil_H_La_Flexao::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &TPerfil_H_La_Flexao::BitBtn2Click);
 
     resize(608, 331);
+}
+
+void TPerfil_H_La_Flexao::showEvent(QShowEvent* event)
+{
+    // The derived windows are named only after this base is built.
+    BitBtn2->setVisible(catalogoDaJanela(objectName()).has_value());
+    Window::showEvent(event);
+}
+
+void TPerfil_H_La_Flexao::BitBtn2Click()
+{
+    const std::optional<CatalogueUse> uso = catalogoDaJanela(objectName());
+    const CatalogueEntry* perfil = uso ? pickShape(dc, reg, *uso) : nullptr;
+    if (!perfil)
+        return;
+    for (const auto& [edit, texto] : camposDoPerfil(objectName(), *perfil))
+        edits_.value(edit)->setText(texto);
+    BitBtn1->setFocus(Qt::OtherFocusReason);
 }
 
 void TPerfil_H_La_Flexao::acrescenta(const QString& labelName, const QString& editName)
@@ -161,6 +185,7 @@ void TPerfil_H_La_Flexao::dispoe(const std::vector<Entrada>& entradas)
     }
     if (anterior)
         setTabOrder(anterior, BitBtn1);
+    setTabOrder(BitBtn1, BitBtn2);
     // Empty rows keep their height so every window lines up the same way.
     for (int linha = 0; linha < linhasGrade; ++linha)
         grade_->setRowMinimumHeight(linha, alturaEdit);

@@ -21,6 +21,9 @@ public:
     QLabel* Label1 = nullptr;  // heading
     QLabel* Image1 = nullptr;  // section drawing
     QPushButton* BitBtn1 = nullptr;
+    // "Catálogo...": in the windows of the rolled I/H, the U and the double
+    // angles; it fills their fields with a shape of the catalogue.
+    QPushButton* BitBtn2 = nullptr;
 
 protected:
     TPerfil_H_La_Flexao(const QString& className, const QString& caption, DesenhoFlexao desenho,
@@ -56,8 +59,11 @@ protected:
     void mostraPropriedades(const QString& simboloX, double moduloX, const QString& simboloY,
                             double moduloY);
 
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BitBtn1Click();
+    void BitBtn2Click();
     // Reads the entries in order, storing each at once; false after the
     // message of a text that is not a number (focus on Edit1) or of a value
     // out of its range (focus in its field, not stored).
