@@ -3,8 +3,10 @@
 # when everything is already there.
 set -euo pipefail
 
+# Qt Charts' CMake package needs Qt OpenGL's, which its package does not pull in.
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-dejavu-core locales qt6-translations-l10n
+          qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
           librsvg2-bin dpkg-dev groff-base
           desktop-file-utils appstream shared-mime-info)
 

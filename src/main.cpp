@@ -13,7 +13,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarvena"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tarvena"));
+    // No display name: Qt would append it to every caption in the title bar
+    // ("Sobre — Tarvena"), changing the program's captions and clipping
+    // those of windows sized to fit them.
     QApplication::setApplicationVersion(QStringLiteral(TARVENA_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Tarvena"));
     QApplication::setOrganizationDomain(QStringLiteral(TARVENA_ORGANIZATION_DOMAIN));

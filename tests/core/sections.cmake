@@ -1,3 +1,4 @@
 tarvena_core_test(core_curvas_flambagem tests/core/sections/CurvasFlambagemTest.cpp)
 tarvena_core_test(core_propriedades tests/core/sections/PropriedadesTest.cpp)
 tarvena_core_test(core_flexao_propriedades tests/core/sections/FlexaoPropriedadesTest.cpp)
+tarvena_core_test(core_perfil_mantido tests/core/sections/PerfilMantidoTest.cpp)

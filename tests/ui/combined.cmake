@@ -1,2 +1,3 @@
 tarvena_ui_test(ui_resultados_combinados tests/ui/combined/ResultadosCombinadosTest.cpp)
 tarvena_ui_test(ui_flexo_end_to_end tests/ui/combined/FlexoEndToEndTest.cpp)
+tarvena_ui_test(ui_cargas_negativas tests/ui/combined/CargasNegativasTest.cpp)

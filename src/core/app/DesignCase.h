@@ -18,6 +18,7 @@ struct DesignCase {
     // Member data and loads.
     double Kx{}, Lx{}, Ky{}, Ly{};
     double Ct{}, An{};
+    int Secao_do_An{};  // the section An was given for, see SecaoAn
     double Cb{}, Lbx{}, Lby{};
     double a{};
     double Nd{}, Mdx{}, Mdy{};
@@ -130,6 +131,13 @@ constexpr int Cisalhamento = 3;
 constexpr int Flexotracao = 4;
 constexpr int Flexocompressao = 5;
 }  // namespace Esforco
+
+// The section the net area An belongs to.
+namespace SecaoAn {
+constexpr int PorVir = 0;    // the section still to be entered in its problem
+constexpr int Atual = 1;     // the section now in the state
+constexpr int Anterior = 2;  // an earlier one: a section was entered since
+}  // namespace SecaoAn
 
 // Section types, as item indices of the main window's section list.
 namespace Perfil {

@@ -6,7 +6,8 @@
 
 Verificacao Calcula_Flexotracao(DesignCase& dc, UserDialogs& ui)
 {
-    Resistencia_Tracao(dc);
+    if (!Calcula_Tracao(dc, ui))
+        return Verificacao::Recusada;
     Momento_Resistente(dc, ui);
     return Interacao_Flexotracao(dc, ui);
 }

@@ -4,6 +4,7 @@
 
 #include "Interacao.h"
 
-// Runs the tension resistance and Momento_Resistente (whose messages may
-// appear), then the interaction.
+// Runs the tension check and Momento_Resistente (whose messages may
+// appear), then the interaction. A refused net area ends it at once
+// (Verificacao::Recusada).
 Verificacao Calcula_Flexotracao(DesignCase& dc, UserDialogs& ui);

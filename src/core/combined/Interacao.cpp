@@ -1,5 +1,6 @@
 #include "Interacao.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -83,16 +84,21 @@ double reducao(double Nd, double Ne)
     return 1.0 - cdiv(Nd, limite);
 }
 
-void avisaInstabilidade(UserDialogs& ui, const DesignCase& dc, char eixo, double Ne)
+void avisaInstabilidade(UserDialogs& ui, double Nd, char eixo, double Ne)
 {
     const char sep = ui.decimalSeparator();
     const std::string euler = std::string("0") + sep + "73·" + (eixo == 'X' ? "Nex" : "Ney");
     ui.message(std::string("A barra é instável em torno do eixo ") + eixo + " sob a força Nd = " +
-               fmt2(dc.Nd, sep) + " kN, que atinge ou supera " + euler + " = " +
+               fmt2(Nd, sep) + " kN, que atinge ou supera " + euler + " = " +
                fmt2(fatorEuler * Ne, sep) + " kN: a interação de estabilidade não é satisfeita.");
 }
 
 }  // namespace
+
+Solicitacoes Solicitacoes_de_Calculo(const DesignCase& dc)
+{
+    return {std::fabs(dc.Nd), std::fabs(dc.Mdx), std::fabs(dc.Mdy)};
+}
 
 std::string Sinal_Comparacao(double valor)
 {
@@ -112,9 +118,10 @@ Verificacao Interacao_Flexotracao(DesignCase& dc, UserDialogs& ui)
     dc.phiMnx = Const::phi * dc.Mnx;
     dc.phiMny = Const::phi * dc.Mny;
 
-    const auto termoN = parcela(dc.Nd, dc.phiNn);
-    const auto termoMx = parcela(dc.Mdx, dc.phiMnx);
-    const auto termoMy = parcela(dc.Mdy, dc.phiMny);
+    const Solicitacoes s = Solicitacoes_de_Calculo(dc);
+    const auto termoN = parcela(s.Nd, dc.phiNn);
+    const auto termoMx = parcela(s.Mdx, dc.phiMnx);
+    const auto termoMy = parcela(s.Mdy, dc.phiMny);
 
     Verificacao resultado = Verificacao::Calculada;
     if (termoN && termoMx && termoMy) {
@@ -140,6 +147,7 @@ Verificacao Interacao_Flexotracao(DesignCase& dc, UserDialogs& ui)
 ResultadoFlexocompressao Interacao_Flexocompressao(DesignCase& dc, UserDialogs& ui)
 {
     ResultadoFlexocompressao resultado;
+    const Solicitacoes s = Solicitacoes_de_Calculo(dc);
 
     // φc·Nn free of flexural buckling: Nn/ρ of the governing axis.
     const bool governaY = dc.Nn_x > dc.Nn_y;
@@ -149,9 +157,9 @@ ResultadoFlexocompressao Interacao_Flexocompressao(DesignCase& dc, UserDialogs& 
     dc.phiMny = Const::phi * dc.Mny;
 
     // Stress interaction.
-    const auto tensaoN = parcela(dc.Nd, dc.phiNn);
-    const auto tensaoMx = parcela(dc.Mdx, dc.phiMnx);
-    const auto tensaoMy = parcela(dc.Mdy, dc.phiMny);
+    const auto tensaoN = parcela(s.Nd, dc.phiNn);
+    const auto tensaoMx = parcela(s.Mdx, dc.phiMnx);
+    const auto tensaoMy = parcela(s.Mdy, dc.phiMny);
     if (tensaoN && tensaoMx && tensaoMy) {
         dc.Interacao = cfinite(*tensaoN + *tensaoMx + *tensaoMy);
         dc.Sinal_Tensoes = Sinal_Comparacao(dc.Interacao);
@@ -166,25 +174,25 @@ ResultadoFlexocompressao Interacao_Flexocompressao(DesignCase& dc, UserDialogs& 
     dc.lambdabar_y = lambdabarSemQ(dc.lambda_y, dc.fy);
     dc.Nex = cargaEuler(dc.Ag, dc.fy, dc.lambdabar_x);
     dc.Ney = cargaEuler(dc.Ag, dc.fy, dc.lambdabar_y);
-    dc.Reducao_Nex = reducao(dc.Nd, dc.Nex);
-    dc.Reducao_Ney = reducao(dc.Nd, dc.Ney);
+    dc.Reducao_Nex = reducao(s.Nd, dc.Nex);
+    dc.Reducao_Ney = reducao(s.Nd, dc.Ney);
 
     // φc·Nn with flexural buckling: the smaller axis (x when equal).
     dc.phiNn_est = governaY ? dc.Nn_y : dc.Nn_x;
 
     // Stability interaction. At or beyond 0.73 of an Euler load the
     // amplification is infinite or negative: the member is unstable.
-    resultado.instavelX = dc.Nd >= fatorEuler * dc.Nex;
-    resultado.instavelY = dc.Nd >= fatorEuler * dc.Ney;
+    resultado.instavelX = s.Nd >= fatorEuler * dc.Nex;
+    resultado.instavelY = s.Nd >= fatorEuler * dc.Ney;
     std::optional<double> estabN, estabMx, estabMy;
     if (resultado.instavelX || resultado.instavelY) {
         dc.Interacao_Est = 0.0;
         dc.Sinal_Estabilidade = " > ";
         resultado.estabilidade = Verificacao::Instavel;
     } else {
-        estabN = parcela(dc.Nd, dc.phiNn_est);
-        estabMx = parcela(dc.Cmx * dc.Mdx, dc.phiMnx, dc.Reducao_Nex);
-        estabMy = parcela(dc.Cmy * dc.Mdy, dc.phiMny, dc.Reducao_Ney);
+        estabN = parcela(s.Nd, dc.phiNn_est);
+        estabMx = parcela(dc.Cmx * s.Mdx, dc.phiMnx, dc.Reducao_Nex);
+        estabMy = parcela(dc.Cmy * s.Mdy, dc.phiMny, dc.Reducao_Ney);
         if (estabN && estabMx && estabMy) {
             dc.Interacao_Est = cfinite(*estabN + *estabMx + *estabMy);
             dc.Sinal_Estabilidade = Sinal_Comparacao(dc.Interacao_Est);
@@ -206,8 +214,8 @@ ResultadoFlexocompressao Interacao_Flexocompressao(DesignCase& dc, UserDialogs& 
         avisaResistenciaNula(ui, momentoY, consequenciaFlexocompressao(
                                                !tensaoMy, estabilidadeSemValor && !estabMy));
     if (resultado.instavelX)
-        avisaInstabilidade(ui, dc, 'X', dc.Nex);
+        avisaInstabilidade(ui, s.Nd, 'X', dc.Nex);
     if (resultado.instavelY)
-        avisaInstabilidade(ui, dc, 'Y', dc.Ney);
+        avisaInstabilidade(ui, s.Nd, 'Y', dc.Ney);
     return resultado;
 }

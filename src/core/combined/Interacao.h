@@ -14,6 +14,7 @@ enum class Verificacao {
     Calculada,  // the value and its sign are in the state
     SemValor,   // a non-zero load over a zero resistance: no value
     Instavel,   // Nd reaches 0.73 of an Euler load: not satisfied, no value
+    Recusada,   // the tension check refused the net area: nothing computed
 };
 
 struct ResultadoFlexocompressao {
@@ -25,6 +26,16 @@ struct ResultadoFlexocompressao {
     // was checked.
     bool abandonado = false;
 };
+
+// The design loads as every check uses them and the results windows show
+// them: their magnitudes. Students type a hogging moment, or a compressive
+// force, with a minus sign; it acts no less than a positive one.
+struct Solicitacoes {
+    double Nd;   // kN
+    double Mdx;  // kN.cm
+    double Mdy;  // kN.cm
+};
+Solicitacoes Solicitacoes_de_Calculo(const DesignCase& dc);
 
 // " < ", " = " (exactly 1) or " > ": the value compared with 1.
 std::string Sinal_Comparacao(double valor);

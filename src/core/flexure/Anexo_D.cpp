@@ -91,14 +91,14 @@ std::string textoSemFaixa(const DesignCase& dc, const UserDialogs& ui)
 }
 
 // λp of web local buckling; under bending with compression it falls with
-// the design axial force Nd typed for this problem.
+// the magnitude of the design axial force Nd typed for this problem.
 double lambdaP_Alma(DesignCase& dc)
 {
     const double r = raizEfy(dc);
     if (dc.Tipo_Esforco != Esforco::Flexocompressao)
         return 3.5 * r;
     dc.Ny = dc.Ag * dc.fy;
-    const double n = cdiv(dc.Nd, Const::phi * dc.Ny);
+    const double n = cdiv(std::fabs(dc.Nd), Const::phi * dc.Ny);
     if (n <= n_limite)
         return 3.5 * r * (1 - 2.8 * n);
     return 1.47 * r;

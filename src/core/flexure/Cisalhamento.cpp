@@ -33,38 +33,20 @@ double metodoAlma(DesignCase& dc, UserDialogs& ui, double h, double tw, std::str
     const double h_tw = cdiv(h, tw);
     dc.a_h = cdiv(dc.a, h);
 
+    const CisalhamentoAlma r = Cisalhamento_Alma(h_tw, dc.a_h, dc.Aw, dc.fy);
     // A very slender web needs stiffeners close enough: ask for another a.
-    const double a_h_max = cdiv(h_tw_limite, h_tw) * cdiv(h_tw_limite, h_tw);
-    if (h_tw >= h_tw_limite && (dc.a_h > a_h_limite || dc.a_h > a_h_max)) {
+    if (r.aHAlta) {
         ui.message(MensagemCisalhamento::RelacaoAHAlta);
         ui.askStiffenerSpacing();
         return 0;
     }
-
-    // Buckling coefficient k of the web panel.
-    if (dc.a_h < 1)
-        dc.k = 4 + cdiv(5.34, dc.a_h * dc.a_h);
-    else if (dc.a_h <= a_h_limite)
-        dc.k = 5.34 + cdiv(4.0, dc.a_h * dc.a_h);
-    else
-        dc.k = 5.34;
-
+    dc.k = r.k;
     dc.lambda = h_tw;
-    const double raiz_kEfy = csqrt(cdiv(dc.k * Const::E, dc.fy));
-    dc.lambda_p = 1.08 * raiz_kEfy;
-    dc.lambda_r = 1.40 * raiz_kEfy;
-    dc.Vpl = fator_pl * dc.Aw * dc.fy;
-
-    const Faixa f = faixa(dc.lambda, dc.lambda_p, dc.lambda_r);
-    double Vn = dc.Vpl;
-    if (f == Faixa::Inelastica) {
-        Vn = cdiv(dc.lambda_p, dc.lambda) * dc.Vpl;
-    } else if (f == Faixa::Elastica) {
-        const double razao = cdiv(dc.lambda_p, dc.lambda);
-        Vn = 1.28 * razao * razao * dc.Vpl;
-    }
-    intervalo = textoIntervalo(f, dc.lambda, ui.decimalSeparator());
-    return cfinite(Vn);
+    dc.lambda_p = r.lambda_p;
+    dc.lambda_r = r.lambda_r;
+    dc.Vpl = r.Vpl;
+    intervalo = textoIntervalo(r.faixa, dc.lambda, ui.decimalSeparator());
+    return cfinite(r.Vn);
 }
 
 // Web area of the rolled I/H and U: the clear web, or 0.67·d0·e when d0 is given.
@@ -76,6 +58,39 @@ double areaAlmaLaminado(double H, double D, double e, double d0)
 }
 
 }  // namespace
+
+CisalhamentoAlma Cisalhamento_Alma(double h_tw, double a_h, double Aw, double fy)
+{
+    CisalhamentoAlma r;
+    const double a_h_max = cdiv(h_tw_limite, h_tw) * cdiv(h_tw_limite, h_tw);
+    if (h_tw >= h_tw_limite && (a_h > a_h_limite || a_h > a_h_max)) {
+        r.aHAlta = true;
+        return r;
+    }
+
+    // Buckling coefficient k of the web panel.
+    if (a_h < 1)
+        r.k = 4 + cdiv(5.34, a_h * a_h);
+    else if (a_h <= a_h_limite)
+        r.k = 5.34 + cdiv(4.0, a_h * a_h);
+    else
+        r.k = 5.34;
+
+    const double raiz_kEfy = csqrt(cdiv(r.k * Const::E, fy));
+    r.lambda_p = 1.08 * raiz_kEfy;
+    r.lambda_r = 1.40 * raiz_kEfy;
+    r.Vpl = fator_pl * Aw * fy;
+
+    r.faixa = faixa(h_tw, r.lambda_p, r.lambda_r);
+    r.Vn = r.Vpl;
+    if (r.faixa == Faixa::Inelastica) {
+        r.Vn = cdiv(r.lambda_p, h_tw) * r.Vpl;
+    } else if (r.faixa == Faixa::Elastica) {
+        const double razao = cdiv(r.lambda_p, h_tw);
+        r.Vn = 1.28 * razao * razao * r.Vpl;
+    }
+    return r;
+}
 
 // Shear along x (web direction of the I/H, U and box): Vn, kN.
 double Cisalhamento_X(DesignCase& dc, UserDialogs& ui)

@@ -3,6 +3,8 @@
 // the range text of the web. Units: cm, kN/cm², kN.
 #pragma once
 
+#include "Anexo_D.h"
+
 struct DesignCase;
 class UserDialogs;
 
@@ -12,6 +14,21 @@ class UserDialogs;
 double Cisalhamento_X(DesignCase& dc, UserDialogs& ui);
 // The same along y, with Intervalo_Vy.
 double Cisalhamento_Y(DesignCase& dc, UserDialogs& ui);
+
+// The web method at one web slenderness h/tw, for a panel of aspect a/h, a
+// shear area Aw (cm²) and the steel fy (kN/cm²); the same evaluation as the
+// two routines above, which add the message and the range text.
+struct CisalhamentoAlma {
+    // So slender a web needs its stiffeners closer: no resistance here.
+    bool aHAlta = false;
+    double k = 0;         // buckling coefficient of the panel
+    double lambda_p = 0;  // plastic limit of h/tw
+    double lambda_r = 0;  // elastic limit of h/tw
+    double Vpl = 0;       // plastic shear force 0.6·Aw·fy, kN
+    double Vn = 0;        // nominal shear resistance, kN
+    Faixa faixa = Faixa::Plastica;
+};
+CisalhamentoAlma Cisalhamento_Alma(double h_tw, double a_h, double Aw, double fy);
 
 namespace MensagemCisalhamento {
 extern const char* const RelacaoAHAlta;

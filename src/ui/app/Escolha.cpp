@@ -13,6 +13,7 @@
 #include "Principal.h"
 #include "Windows.h"
 #include "core/app/DesignCase.h"
+#include "core/sections/Perfil_Mantido.h"
 
 namespace {
 constexpr int RetornarAoInicio = 0;
@@ -89,6 +90,7 @@ void TEscolha1::Button1Click()
         dc.Etapa = 2;
         break;
     case MesmoPerfil:
+        Mantem_Perfil(dc);
         main.ComboBox1->setEnabled(false);
         main.resetEffortList();
         main.resetSteel();

@@ -19,6 +19,7 @@
 #include "Windows.h"
 #include "core/app/DesignCase.h"
 #include "core/app/RegrasEntrada.h"
+#include "ui/catalogue/Catalogo_Perfis.h"
 #include "ui/member_data/DialogFields.h"
 #include "ui/member_data/PedeDadosAdicionais.h"
 
@@ -69,6 +70,26 @@ void setNoSelection(QComboBox* combo, const QString& text)
 {
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
+}
+
+// The item the user chose in an editable list: the selected one while the
+// list shows its text, else the item whose text was typed; -1 when there is
+// none.
+int chosenItem(const QComboBox* combo)
+{
+    const int index = combo->currentIndex();
+    if (index >= 0 && combo->itemText(index) == combo->currentText())
+        return index;
+    return combo->findText(combo->currentText());
+}
+
+// Nothing chosen in a list: the user is told and stays there to choose.
+void askToChoose(QComboBox* combo, const QString& message)
+{
+    showMessage(message);
+    combo->setFocus();
+    if (QLineEdit* edit = combo->lineEdit())
+        edit->selectAll();
 }
 }  // namespace
 
@@ -191,6 +212,9 @@ void TForm3::buildMenu(QMenuBar* bar)
 
     QMenu* ferramentas = bar->addMenu(QStringLiteral("&Ferramentas"));
     ferramentas->setObjectName(QStringLiteral("Ferramentas1"));
+    QAction* catalogo = ferramentas->addAction(QStringLiteral("Catálogo de perfis"));
+    catalogo->setObjectName(QStringLiteral("Catalogodeperfis1"));
+    connect(catalogo, &QAction::triggered, this, [this] { browseCatalogue(dc, reg); });
     addToolsMenu(ferramentas, reg);
 }
 
@@ -262,11 +286,16 @@ void TForm3::selectSteel(int index)
 
 void TForm3::Button2Click()
 {
-    dc.Tipo_Esforco = ComboBox2->currentIndex();
+    const int esforco = chosenItem(ComboBox2);
+    if (esforco < 0) {
+        askToChoose(ComboBox2, QStringLiteral("Escolha o tipo de esforço."));
+        return;
+    }
+    dc.Tipo_Esforco = esforco;
     switch (dc.Tipo_Esforco) {
     case Esforco::Tracao:
         execWindow(reg.find(QStringLiteral("TTraComp1")));
-        Pede_Dados_Adicionais(reg);
+        Pede_Dados_Adicionais(reg, PedidoAn::Esforco);
         break;
     case Esforco::Compressao:
         execWindow(reg.find(QStringLiteral("TTraComp1")));
@@ -279,7 +308,7 @@ void TForm3::Button2Click()
         break;
     case Esforco::Flexotracao:
         execWindow(reg.find(QStringLiteral("TTraComp1")));
-        Pede_Dados_Adicionais(reg);
+        Pede_Dados_Adicionais(reg, PedidoAn::Esforco);
         execWindow(reg.find(QStringLiteral("TFlexao_01")));
         execWindow(reg.find(QStringLiteral("TMomentos")));
         break;
@@ -297,7 +326,12 @@ void TForm3::Button2Click()
 
 void TForm3::Button3Click()
 {
-    dc.Tipo_Perfil = ComboBox1->currentIndex();
+    const int perfil = chosenItem(ComboBox1);
+    if (perfil < 0) {
+        askToChoose(ComboBox1, QStringLiteral("Escolha o tipo de perfil."));
+        return;
+    }
+    dc.Tipo_Perfil = perfil;
     if (dc.Etapa >= 0 && dc.Etapa <= 2) {
         if (dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Compressao) {
             execWindow(reg.axialSectionWindow(dc.Tipo_Perfil));
@@ -316,7 +350,12 @@ void TForm3::Button3Click()
 void TForm3::Button1Click()
 {
     const int grade = steel->checkedId();
-    if (grade >= 0 && grade < Outro) {
+    if (grade < 0) {
+        showMessage(QStringLiteral("Escolha o aço."));
+        steel->button(0)->setFocus();
+        return;
+    }
+    if (grade < Outro) {
         dc.fy = steels[grade].fy;
         dc.fu = steels[grade].fu;
     } else if (grade == Outro) {

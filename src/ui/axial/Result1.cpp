@@ -125,7 +125,9 @@ void TResultado1::Button1Click()
 {
     BusyCursor busy;
     guarded([&] {
-        Resistencia_Tracao(dc);
+        // A net area refused: its message is shown, no result.
+        if (!Calcula_Tracao(dc, reg.dialogs()))
+            return;
         Label1->setText(QStringLiteral("Nn = ") + fmt2q(dc.Nn_esc) + kN);
         Label19->setText(QStringLiteral("Nn = ") + fmt2q(dc.Nn_rup) + kN);
         Label2->setText(QStringLiteral("Ag = ") + fmt2q(dc.Ag));

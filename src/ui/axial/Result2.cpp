@@ -14,6 +14,7 @@
 #include "ui/app/FaultGuard.h"
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/charts/BotaoGrafico.h"
 
 namespace {
 const QString igual = QStringLiteral(" = ");
@@ -128,6 +129,7 @@ void TResultado2::build()
         b->setFont(bf);
         b->setMinimumSize(90, 27);
     }
+    BitBtnGrafico = criaBotaoGrafico(this, dc);
 }
 
 void TResultado2::arrange()
@@ -194,6 +196,7 @@ void TResultado2::arrange()
     botoes->addStretch();
     botoes->addWidget(Button2);
     botoes->addStretch();
+    poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -209,11 +212,12 @@ void TResultado2::resetLayout()
 void TResultado2::Button1Click()
 {
     BusyCursor busy;
-    guarded([&] {
+    const bool calculado = guarded([&] {
         Resistencia_Compressao(dc, reg.dialogs());
         // Filled also after a declined section; the window then closes.
         writeResults();
     });
+    BitBtnGrafico->setEnabled(calculado && isVisible());
 }
 
 void TResultado2::writeResults()
@@ -255,6 +259,7 @@ void TResultado2::resetCaptions()
 void TResultado2::Button2Click()
 {
     resetCaptions();
+    BitBtnGrafico->setEnabled(false);
     dc.Etapa = 0;
     Button1->setFocus();
     // The chooser opens over this window, which goes once it is answered.

@@ -39,6 +39,7 @@ public:
     QLabel* Label31 = nullptr;  // Q
     QPushButton* Button1 = nullptr;  // "Resultados"
     QPushButton* Button2 = nullptr;  // "Fechar"
+    QPushButton* BitBtnGrafico = nullptr;  // "Gráfico"
 
 protected:
     // For the derived windows: the same controls under another class name.

@@ -13,6 +13,7 @@
 #include "ui/app/FaultGuard.h"
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/charts/BotaoGrafico.h"
 #include "ui/flexure/Result3.h"
 #include "ui/resources/InteractionDrawings.h"
 
@@ -105,7 +106,10 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
 
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Resultados"));
     Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Fechar"));
-    layout->addLayout(linhaDeBotoes(Button1, Button2, pequeno));
+    BitBtnGrafico = criaBotaoGrafico(this, dc);
+    QHBoxLayout* botoes = linhaDeBotoes(Button1, Button2, pequeno);
+    poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
+    layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(349);
     Button1->setFocus();
@@ -117,14 +121,21 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
 void TResultado5::Button1Click()
 {
     BusyCursor busy;
-    guarded([&] {
+    const bool calculado = guarded([&] {
         const Verificacao v = Calcula_Flexotracao(dc, reg.dialogs());
+        if (v == Verificacao::Recusada) {
+            // The net area was refused: nothing is shown.
+            limpaValores();
+            return;
+        }
+        // The loads as the check used them.
+        const Solicitacoes s = Solicitacoes_de_Calculo(dc);
         Label3->setText(QString::fromStdString(dc.Sinal_Interacao));
-        Label8->setText(igual + fmt2q(dc.Nd) + QStringLiteral(" kN"));
+        Label8->setText(igual + fmt2q(s.Nd) + QStringLiteral(" kN"));
         Label11->setText(igual + fmt2q(dc.phiNn) + QStringLiteral(" kN"));
-        Label17->setText(igual + fmt2q(dc.Mdx) + QStringLiteral(" kN.cm"));
+        Label17->setText(igual + fmt2q(s.Mdx) + QStringLiteral(" kN.cm"));
         Label20->setText(igual + fmt2q(dc.phiMnx) + QStringLiteral(" kN.cm"));
-        Label26->setText(igual + fmt2q(dc.Mdy) + QStringLiteral(" kN.cm"));
+        Label26->setText(igual + fmt2q(s.Mdy) + QStringLiteral(" kN.cm"));
         // Double angles have no moment resistance about y.
         Label29->setText(estadosAvaliados(dc.Tipo_Perfil).momentoY()
                              ? igual + fmt2q(dc.phiMny) + QStringLiteral(" kN.cm")
@@ -134,12 +145,14 @@ void TResultado5::Button1Click()
         Label33->setText(v == Verificacao::Calculada ? linhaDeValor(dc.Interacao, dc.Sinal_Interacao)
                                                      : QString());
     });
+    BitBtnGrafico->setEnabled(calculado && isVisible());
 }
 
 void TResultado5::Button2Click()
 {
     execWindow(reg.Escolha1);
     finish();
+    BitBtnGrafico->setEnabled(false);
     dc.Sinal_Interacao.clear();
     dc.Estado_Limite_Tracao.clear();
     Button1->setFocus();

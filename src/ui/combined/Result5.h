@@ -24,6 +24,7 @@ public:
     QLabel* Label33 = nullptr;  // value line
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    QPushButton* BitBtnGrafico = nullptr;  // "Gráfico"
 
 private:
     void Button1Click();

@@ -13,6 +13,7 @@
 #include "ui/app/FaultGuard.h"
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/charts/BotaoGrafico.h"
 #include "ui/flexure/Result3.h"
 #include "ui/resources/InteractionDrawings.h"
 
@@ -134,7 +135,10 @@ TResultado6::TResultado6(DesignCase& state, Windows& windows)
 
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Resultados"));
     Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Fechar"));
-    layout->addLayout(linhaDeBotoes(Button1, Button2, pequeno));
+    BitBtnGrafico = criaBotaoGrafico(this, dc);
+    QHBoxLayout* botoes = linhaDeBotoes(Button1, Button2, pequeno);
+    poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
+    layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(538);
     Button1->setFocus();
@@ -146,6 +150,7 @@ TResultado6::TResultado6(DesignCase& state, Windows& windows)
 void TResultado6::Button1Click()
 {
     BusyCursor busy;
+    bool mostrado = false;
     guarded([&] {
         const ResultadoFlexocompressao r = Calcula_Flexocompressao(dc, reg.dialogs());
         if (r.abandonado) {
@@ -153,13 +158,15 @@ void TResultado6::Button1Click()
             limpaValores();
             return;
         }
+        // The loads as the checks used them.
+        const Solicitacoes s = Solicitacoes_de_Calculo(dc);
         Label3->setText(QString::fromStdString(dc.Sinal_Tensoes));
         Label5->setText(QString::fromStdString(dc.Sinal_Estabilidade));
-        Label9->setText(igual + fmt2q(dc.Nd) + QStringLiteral(" kN"));
+        Label9->setText(igual + fmt2q(s.Nd) + QStringLiteral(" kN"));
         Label13->setText(igual + fmt2q(dc.phiNn_est) + QStringLiteral(" kN"));
-        Label18->setText(igual + fmt2q(dc.Mdx) + QStringLiteral(" kN.cm"));
+        Label18->setText(igual + fmt2q(s.Mdx) + QStringLiteral(" kN.cm"));
         Label21->setText(igual + fmt2q(dc.phiMnx) + QStringLiteral(" kN.cm"));
-        Label26->setText(igual + fmt2q(dc.Mdy) + QStringLiteral(" kN.cm"));
+        Label26->setText(igual + fmt2q(s.Mdy) + QStringLiteral(" kN.cm"));
         // Double angles have no moment resistance about y.
         Label29->setText(estadosAvaliados(dc.Tipo_Perfil).momentoY()
                              ? igual + fmt2q(dc.phiMny) + QStringLiteral(" kN.cm")
@@ -177,6 +184,7 @@ void TResultado6::Button1Click()
             Label41->setText(linhaDeValor(dc.Interacao_Est, dc.Sinal_Estabilidade));
             break;
         case Verificacao::SemValor:
+        case Verificacao::Recusada:
             Label41->clear();
             break;
         case Verificacao::Instavel:
@@ -184,13 +192,16 @@ void TResultado6::Button1Click()
             break;
         }
         Label45->setText(igual + fmt2q(dc.phiNn) + QStringLiteral(" kN"));
+        mostrado = true;
     });
+    BitBtnGrafico->setEnabled(mostrado && isVisible());
 }
 
 void TResultado6::Button2Click()
 {
     execWindow(reg.Escolha1);
     finish();
+    BitBtnGrafico->setEnabled(false);
     dc.Sinal_Tensoes.clear();
     dc.Sinal_Estabilidade.clear();
     Button1->setFocus();

@@ -31,6 +31,7 @@ public:
     QLabel* Label45 = nullptr;  // φc·Nn of the stress interaction
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    QPushButton* BitBtnGrafico = nullptr;  // "Gráfico"
 
 private:
     void Button1Click();

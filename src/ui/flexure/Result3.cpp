@@ -14,6 +14,7 @@
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
 #include "ui/axial/ResultLabels.h"
+#include "ui/charts/BotaoGrafico.h"
 
 namespace {
 constexpr int detalhe = 13;  // pixel size of the limit-state rows
@@ -189,6 +190,7 @@ void TResultado3::arrange()
     botoes->addStretch();
     botoes->addWidget(Button2);
     botoes->addStretch();
+    poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -202,10 +204,11 @@ void TResultado3::hideOwnLabels()
 void TResultado3::Button1Click()
 {
     BusyCursor busy;
-    guarded([&] {
+    const bool calculado = guarded([&] {
         Momento_Resistente(dc, reg.dialogs());
         writeResults();
     });
+    BitBtnGrafico->setEnabled(calculado && isVisible());
 }
 
 void TResultado3::writeResults()
@@ -261,6 +264,7 @@ void TResultado3::Button2Click()
     // The chooser opens over this window, which goes once it is answered.
     execWindow(reg.Escolha1);
     resetCaptions();
+    BitBtnGrafico->setEnabled(false);
     Button1->setFocus();
     finish();
     dc.Mn_FLT_x = dc.Mn_FLM_x = dc.Mn_FLA_x = 0;

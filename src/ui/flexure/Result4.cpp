@@ -13,6 +13,7 @@
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
 #include "ui/axial/ResultLabels.h"
+#include "ui/charts/BotaoGrafico.h"
 
 namespace {
 const QString Vn = QStringLiteral("Vn = ");
@@ -74,6 +75,7 @@ void TResultado4::arrange()
     botoes->addStretch();
     botoes->addWidget(Button2);
     botoes->addStretch();
+    poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -81,7 +83,7 @@ void TResultado4::arrange()
 void TResultado4::Button1Click()
 {
     BusyCursor busy;
-    guarded([&] {
+    const bool calculado = guarded([&] {
         // The first pass lets a too-large stiffener spacing be corrected in
         // TEnrijece; the second computes with the corrected value.
         Cisalhamento_X(dc, reg.dialogs());
@@ -93,6 +95,7 @@ void TResultado4::Button1Click()
         Label40->setText(textoFaixa(dc.Intervalo_Vx));
         Label41->setText(textoFaixa(dc.Intervalo_Vy));
     });
+    BitBtnGrafico->setEnabled(calculado && isVisible());
 }
 
 void TResultado4::resetCaptions()
@@ -108,6 +111,7 @@ void TResultado4::Button2Click()
     execWindow(reg.Escolha1);
     finish();
     resetCaptions();
+    BitBtnGrafico->setEnabled(false);
     dc.Intervalo_Vx.clear();
     dc.Intervalo_Vy.clear();
     Button1->setFocus();

@@ -3,9 +3,10 @@
 #include "core/app/DesignCase.h"
 #include "ui/app/Windows.h"
 
-void Pede_Dados_Adicionais(Windows& reg)
+void Pede_Dados_Adicionais(Windows& reg, PedidoAn quando)
 {
-    const DesignCase& dc = reg.state;
-    if (dc.Ct == 0 && (dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Flexotracao))
-        execWindow(reg.find(QStringLiteral("TTracao3")));
+    if (!Precisa_Dados_Adicionais(reg.state, quando))
+        return;
+    execWindow(reg.find(QStringLiteral("TTracao3")));
+    Dados_Adicionais_Informados(reg.state, quando);
 }

@@ -128,8 +128,8 @@ void MainWindowTest::startsInEffortView()
     QCOMPARE(main->windowTitle(), QStringLiteral("Estruturas Tarvena"));
 }
 
-// Stages reachable without the member-data and section windows: no effort or
-// no section selected open nothing, yet the stage advances.
+// Stages through the buttons: "Esforço." with shear (its one dialog), and
+// "Perfil." with a section but no effort kind that opens a window.
 void MainWindowTest::stages_data()
 {
     QTest::addColumn<int>("etapa");
@@ -151,10 +151,23 @@ void MainWindowTest::stages()
     dc->Etapa = etapa;
     main->Button2->setEnabled(true);
     main->Button3->setEnabled(true);
+    const bool esforco = button == "Button2";
+    if (esforco) {
+        main->ComboBox2->setCurrentIndex(Esforco::Cisalhamento);
+        driver.expect(QStringLiteral("TEnrijece"), [](QWidget* w) {
+            typeInto(w, QStringLiteral("Edit1"), QStringLiteral("150"));
+            clickButton(w, QStringLiteral("BitBtn1"));
+        });
+        driver.yes();
+    } else {
+        dc->Tipo_Esforco = Esforco::Nenhum;
+        main->ComboBox1->setCurrentIndex(Perfil::H_Laminado);
+    }
     clickButton(main, button);
+    QVERIFY(driver.waitFinished());
     QCOMPARE(dc->Etapa, etapaAfter);
     checkView(View(view));
-    QCOMPARE(button == "Button2" ? dc->Tipo_Esforco : dc->Tipo_Perfil, -1);
+    QCOMPARE(esforco ? dc->Tipo_Esforco : dc->Tipo_Perfil, esforco ? Esforco::Cisalhamento : Perfil::H_Laminado);
 }
 
 void MainWindowTest::flexureWithSectionNotApplicable()

@@ -173,7 +173,7 @@ void ResultadosAxiaisTest::answerChooser(int item)
 
 void ResultadosAxiaisTest::tracaoCaptions_data()
 {
-    QTest::addColumn<double>("An");
+    QTest::addColumn<double>("Ct");
     QTest::addColumn<Captions>("captions");
     const Captions common = {
         {"Label1", "Nn = 225,00 kN"}, {"Label2", "Ag = 10,00"}, {"Label3", "Ix = 1234,50"},
@@ -181,17 +181,18 @@ void ResultadosAxiaisTest::tracaoCaptions_data()
         {"Label7", "ry = 2,24 cm"}, {"Label10", "y = 134,16"},
     };
     QTest::newRow("worked: Ct 0.9, An 8")
-        << 8.0 << common + Captions{{"Label19", "Nn = 216,00 kN"}, {"Label22", "Ae = 7,20"}};
-    QTest::newRow("no net area") << 0.0
-                                 << common + Captions{{"Label19", "Nn = 0,00 kN"}, {"Label22", "Ae = 0,00"}};
+        << 0.9 << common + Captions{{"Label19", "Nn = 216,00 kN"}, {"Label22", "Ae = 7,20"}};
+    // (An = 0 is refused before anything is computed.)
+    QTest::newRow("no effective net area: Ct 0")
+        << 0.0 << common + Captions{{"Label19", "Nn = 0,00 kN"}, {"Label22", "Ae = 0,00"}};
 }
 
 void ResultadosAxiaisTest::tracaoCaptions()
 {
-    QFETCH(double, An);
+    QFETCH(double, Ct);
     QFETCH(Captions, captions);
     setUpTension();
-    dc->An = An;
+    dc->Ct = Ct;
     TResultado1* w = reg->Resultado1;
     QCOMPARE(w->windowTitle(), QStringLiteral("Barras tracionadas."));
     checkCaptions(w, {{"Label1", "Nn = "}, {"Label19", "Nn = "}, {"Label3", "Ix ="}, {"Label9", "x = "}});

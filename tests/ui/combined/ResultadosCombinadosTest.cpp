@@ -161,8 +161,10 @@ void ResultadosCombinadosTest::flexotracao()
 
 void ResultadosCombinadosTest::flexotracaoResistenciaNula()
 {
-    // An = 0: no net section, so no tension resistance to divide by.
-    casoFlexotracao(*dc, 0);
+    // Ct = 0: no effective net section, so no tension resistance to divide
+    // by. (An = 0 is refused before anything is computed.)
+    casoFlexotracao(*dc, 45);
+    dc->Ct = 0;
     TResultado5* w = reg->Resultado5;
     abre(w);
     driver.ok();

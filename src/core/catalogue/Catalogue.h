@@ -1,0 +1,24 @@
+// The catalogue of rolled shapes: the rows of data/perfis.csv, in the file's
+// order, and their properties, computed once when first asked for.
+#pragma once
+
+#include "Families.h"
+
+#include <string>
+#include <vector>
+
+struct CatalogueEntry {
+    NominalShape shape;
+    ShapeProperties properties;
+};
+
+const std::vector<CatalogueEntry>& catalogue();
+
+// The entry with this designation (as the catalogue writes it), or nullptr.
+const CatalogueEntry* findShape(const std::string& designation);
+
+// Whether a designation answers the text typed in a search box: the text,
+// without spaces, appears in the designation without spaces, ignoring case
+// and reading a point as the decimal comma ("310" and "w310x52" both find
+// "W 310 x 52,0"; "52.0" finds it too).
+bool matchesSearch(const std::string& designation, const std::string& text);

@@ -1,0 +1,238 @@
+#include "Families.h"
+
+#include "SectionProperties.h"
+#include "core/app/Checked.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+// Inner faces of the flanges of the I and U series: 1 in 6.
+constexpr double kFlangeSlope = 1.0 / 6.0;
+// The flange toes of the I and U series are rounded where the sloped face
+// meets the tip. The tables give no radius for it; half the root fillet, the
+// usual proportion of sloped-flange sections, is taken.
+constexpr double kToeRadiusPerRootRadius = 0.5;
+
+double sq(double v) { return v * v; }
+double cube(double v) { return v * v * v; }
+double fourth(double v) { return sq(sq(v)); }
+
+// Dimensions in cm.
+struct Dims {
+    double d, bf, tw, tf, R;
+};
+Dims inCm(const NominalShape& s) { return {s.d / 10, s.bf / 10, s.tw / 10, s.tf / 10, s.R / 10}; }
+
+// Thickness of a sloped flange at its toe and at the face of the web, from
+// the mean thickness tf measured halfway along an outstand of length b.
+double toeThickness(double tf, double b) { return tf - kFlangeSlope * b / 2; }
+double rootThickness(double tf, double b) { return tf + kFlangeSlope * b / 2; }
+// Outstand of each flange half of the I, and of the U's flange.
+double outstandI(const Dims& s) { return (s.bf - s.tw) / 2; }
+double outstandU(const Dims& s) { return s.bf - s.tw; }
+
+// Distance from the face of the web to where a root fillet of radius R meets
+// the web, for a flange face that meets the web square (slope 0) or sloped.
+double filletReach(double R, double slope)
+{
+    const double half = (std::acos(-1.0) / 2 + std::atan(slope)) / 2;
+    return R / std::tan(half);
+}
+
+// W and HP have square toes (toe radius 0), I rounded ones.
+Outline outlineI(const Dims& s, double tToe, double tRoot, double r)
+{
+    const double h = s.d / 2, b = s.bf / 2, w = s.tw / 2, R = s.R;
+    return {{roundedPolygon({{{-b, -h}},
+                             {{b, -h}},
+                             {{b, -h + tToe}, r},
+                             {{w, -h + tRoot}, R},
+                             {{w, h - tRoot}, R},
+                             {{b, h - tToe}, r},
+                             {{b, h}},
+                             {{-b, h}},
+                             {{-b, h - tToe}, r},
+                             {{-w, h - tRoot}, R},
+                             {{-w, -h + tRoot}, R},
+                             {{-b, -h + tToe}, r}})}};
+}
+
+Outline outlineU(const Dims& s, double tToe, double tRoot)
+{
+    const double h = s.d / 2, R = s.R, r = kToeRadiusPerRootRadius * s.R;
+    return {{roundedPolygon({{{0, -h}},
+                             {{s.bf, -h}},
+                             {{s.bf, -h + tToe}, r},
+                             {{s.tw, -h + tRoot}, R},
+                             {{s.tw, h - tRoot}, R},
+                             {{s.bf, h - tToe}, r},
+                             {{s.bf, h}},
+                             {{0, h}}})}};
+}
+
+Outline outlineL(const Dims& s)
+{
+    const double t = s.tf;
+    return {{roundedPolygon({{{0, 0}}, {{s.bf, 0}}, {{s.bf, t}}, {{t, t}, s.R}, {{t, s.d}}, {{0, s.d}}})}};
+}
+
+// rt: radius of gyration about the web's axis of the compressed flange and a
+// third of the compressed half of the web, hw/6 (hw between the flanges), as
+// plates without fillets, the way the makers' tables give it. The U's
+// flange runs from the back of the web (x = 0) to its toe.
+double rtI(const Dims& s, double hw)
+{
+    const double w = s.tw / 2;
+    return radiusAboutOwnVerticalAxis({{rectangle(-s.bf / 2, 0, s.bf / 2, s.tf), rectangle(-w, -hw / 6, w, 0)}});
+}
+double rtU(const Dims& s, double hw)
+{
+    return radiusAboutOwnVerticalAxis({{rectangle(0, 0, s.bf, s.tf), rectangle(0, -hw / 6, s.tw, 0)}});
+}
+
+// Saint-Venant torsion constant of a strip b × t with both ends free, and
+// with one end free (the other merges into the next plate).
+double stripBothEndsFree(double b, double t)
+{
+    return b * cube(t) * (1.0 / 3 - 0.21 * (t / b) * (1 - fourth(t) / (12 * fourth(b))));
+}
+double stripOneEndFree(double b, double t)
+{
+    return b * cube(t) * (1.0 / 3 - 0.105 * (t / b) * (1 - fourth(t) / (192 * fourth(b))));
+}
+
+// Fillet bulb where a web of thickness tw meets a flange of thickness tf
+// with a root fillet R (El Darwish and Johnston): the coefficient times the
+// fourth power of the diameter of the largest circle inscribed in the
+// junction, T (web at mid-flange) and L (at the end). Sloped flanges enter
+// with their mean thickness, as the plates of the torsion formula do.
+double bulbT(double tf, double tw, double R)
+{
+    const double alpha = (std::fmin(tw, tf) / std::fmax(tw, tf)) * (0.15 + 0.10 * R / tf);
+    const double D = (sq(tf + R) + tw * (R + tw / 4)) / (2 * R + tf);
+    return alpha * fourth(D);
+}
+double bulbL(double t1, double t2, double R)
+{
+    const double thin = std::fmin(t1, t2), thick = std::fmax(t1, t2);
+    const double alpha = (thin / thick) * (0.07 + 0.076 * R / thin);
+    const double D = 2 * ((3 * R + t1 + t2) - std::sqrt(2 * (2 * R + t1) * (2 * R + t2)));
+    return alpha * fourth(D);
+}
+}  // namespace
+
+const char* seriesName(Series s)
+{
+    switch (s) {
+    case Series::W: return "W";
+    case Series::HP: return "HP";
+    case Series::I: return "I";
+    case Series::U: return "U";
+    case Series::L: return "L";
+    }
+    return "";
+}
+
+Outline shapeOutline(const NominalShape& shape)
+{
+    const Dims s = inCm(shape);
+    switch (shape.series) {
+    case Series::W:
+    case Series::HP: return outlineI(s, s.tf, s.tf, 0);
+    case Series::I:
+        return outlineI(s, toeThickness(s.tf, outstandI(s)), rootThickness(s.tf, outstandI(s)),
+                        kToeRadiusPerRootRadius * s.R);
+    case Series::U: return outlineU(s, toeThickness(s.tf, outstandU(s)), rootThickness(s.tf, outstandU(s)));
+    case Series::L: return outlineL(s);
+    }
+    return {};
+}
+
+Outline doubleAngleOutline(const NominalShape& angle, double gap)
+{
+    Outline pair;
+    for (const Contour& c : outlineL(inCm(angle)).contours) {
+        Contour right, left;
+        for (const Point& p : c)
+            right.push_back({p.x + gap / 2, p.y});
+        // The mirror image runs clockwise; reversed, it encloses steel again.
+        for (auto it = c.rbegin(); it != c.rend(); ++it)
+            left.push_back({-it->x - gap / 2, it->y});
+        pair.contours.push_back(std::move(right));
+        pair.contours.push_back(std::move(left));
+    }
+    return pair;
+}
+
+ShapeProperties shapeProperties(const NominalShape& shape)
+{
+    const Dims s = inCm(shape);
+    const Outline outline = shapeOutline(shape);
+    const SectionProperties g = sectionProperties(outline);
+
+    ShapeProperties p;
+    p.A = g.A;
+    p.mass = g.A * 1e-4 * kSteelDensity;
+    p.xc = g.xc;
+    p.yc = g.yc;
+    p.Ix = g.Ix;
+    p.Iy = g.Iy;
+    p.Wx = g.Wx;
+    p.Wy = g.Wy;
+    p.Zx = g.Zx;
+    p.Zy = g.Zy;
+    p.rx = g.rx;
+    p.ry = g.ry;
+
+    // It: two flanges and the web as plates, less the free ends, plus the
+    // fillet bulbs of the junctions. Cw about the shear centre of the
+    // thin-walled section (flange and web mid-planes).
+    switch (shape.series) {
+    case Series::W:
+    case Series::HP: {
+        const double hw = s.d - 2 * s.tf;
+        p.rt = rtI(s, hw);
+        p.It = 2 * stripBothEndsFree(s.bf, s.tf) + hw * cube(s.tw) / 3 + 2 * bulbT(s.tf, s.tw, s.R);
+        p.Cw = s.tf * cube(s.bf) * sq(s.d - s.tf) / 24;
+        p.flangeSlenderness = cdiv(s.bf, 2 * s.tf);
+        p.dPrime = hw - 2 * s.R;
+        break;
+    }
+    case Series::I: {
+        const double bo = outstandI(s);
+        const double tRoot = rootThickness(s.tf, bo);
+        const double hw = s.d - 2 * s.tf;
+        p.rt = rtI(s, hw);
+        p.It = 2 * stripBothEndsFree(s.bf, s.tf) + hw * cube(s.tw) / 3 + 2 * bulbT(s.tf, s.tw, s.R);
+        // Iy·h0²/4, with the Iy of the sloped flanges as they are.
+        p.Cw = g.Iy * sq(s.d - s.tf) / 4;
+        p.flangeSlenderness = cdiv(s.bf, 2 * s.tf);
+        p.dPrime = s.d - 2 * (tRoot + filletReach(s.R, kFlangeSlope));
+        break;
+    }
+    case Series::U: {
+        const double bo = outstandU(s);
+        const double tRoot = rootThickness(s.tf, bo);
+        const double hw = s.d - 2 * s.tf;
+        p.rt = rtU(s, hw);
+        p.It = 2 * stripOneEndFree(s.bf, s.tf) + hw * cube(s.tw) / 3 + 2 * bulbL(s.tf, s.tw, s.R);
+        // Channel of mid-planes: flanges b long, web h high.
+        const double b = s.bf - s.tw / 2, h = s.d - s.tf;
+        p.Cw = s.tf * cube(b) * sq(h) / 12 * (3 * b * s.tf + 2 * h * s.tw) / (6 * b * s.tf + h * s.tw);
+        p.flangeSlenderness = cdiv(s.bf, s.tf);
+        p.dPrime = s.d - 2 * (tRoot + filletReach(s.R, kFlangeSlope));
+        break;
+    }
+    case Series::L: {
+        const double t = s.tf;
+        // One leg whole, the other from the face of the first.
+        p.It = stripOneEndFree(s.d, t) + stripOneEndFree(s.bf - t, t) + bulbL(t, t, s.R);
+        p.Cw = cube(t) / 36 * (cube(s.d - t / 2) + cube(s.bf - t / 2));
+        p.flangeSlenderness = cdiv(s.d, t);
+        break;
+    }
+    }
+    p.webSlenderness = p.dPrime > 0 ? cdiv(p.dPrime, s.tw) : 0;
+    return p;
+}

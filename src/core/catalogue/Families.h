@@ -1,0 +1,70 @@
+// The shape families of the catalogue: each builds the outline of its shapes
+// from their nominal dimensions and gives the properties that a thin-walled
+// formula gives better than the outline (torsion constant It, warping
+// constant Cw) or that depend on what the family calls flange and web (rt,
+// the slenderness ratios). Everything else comes from the one engine
+// (SectionProperties.h).
+//
+// Series as Brazilian tables name them: W and HP (parallel flanges, four
+// root fillets), I (American standard beam, inner flange faces sloped 1:6),
+// U (American standard channel, 1:6) and L (angles with a root fillet).
+#pragma once
+
+#include "Outline.h"
+
+#include <string>
+
+enum class Series { W, HP, I, U, L };
+
+// The series' letters as the designations write them ("W", "HP", "I", "U",
+// "L").
+const char* seriesName(Series s);
+
+// A shape as the catalogue file gives it: designation and nominal
+// dimensions in mm. W, HP, I: d total height, bf flange width, tw web, tf
+// flange thickness (I: the mean thickness, midway along the outstand), R
+// root fillet. U: the same, flanges toward +x from the back of the web (tf
+// midway between toe and web face). L: d the leg along y, bf the leg along
+// x, tf the thickness (tw unused), R the root fillet.
+struct NominalShape {
+    Series series;
+    std::string designation;
+    double d;
+    double bf;
+    double tw;
+    double tf;
+    double R;
+};
+
+// Coordinates of the outline, cm: W, HP, I centred on the centroid; U with
+// the back of the web on x = 0 and y = 0 at mid-height; L with the heel at
+// the origin, legs along +x and +y.
+Outline shapeOutline(const NominalShape& shape);
+
+// Two angles back to back, the legs along y `gap` cm apart, symmetric about
+// x = 0, heels on y = 0: the double angle of the section windows. The angle
+// may be given with either leg along y.
+Outline doubleAngleOutline(const NominalShape& angle, double gap);
+
+// Steel density, kg/m³, for the mass per metre.
+constexpr double kSteelDensity = 7850.0;
+
+// Properties of a shape, cm units. Not applicable: 0 (rt, d', d'/tw of the
+// angles).
+struct ShapeProperties {
+    double mass = 0;                 // kg/m, from A and the steel density
+    double A = 0;                    // cm²
+    double xc = 0, yc = 0;           // centroid: U from the back of the web (x̄), L from the heel
+    double Ix = 0, Iy = 0;           // cm⁴
+    double Wx = 0, Wy = 0;           // cm³, elastic, at the extreme fibre
+    double Zx = 0, Zy = 0;           // cm³, plastic
+    double rx = 0, ry = 0;           // cm
+    double rt = 0;                   // cm, compression flange and a third of the compressed web
+    double It = 0;                   // cm⁴, torsion constant
+    double Cw = 0;                   // cm⁶, warping constant
+    double flangeSlenderness = 0;    // bf/2tf (W, HP, I), bf/tf (U), d/t (L)
+    double dPrime = 0;               // cm, straight part of the web between the fillets
+    double webSlenderness = 0;       // d'/tw
+};
+
+ShapeProperties shapeProperties(const NominalShape& shape);

@@ -1,0 +1,33 @@
+// The section windows that offer the catalogue ("Catálogo..."), and what a
+// chosen shape writes into their entry fields and into the property window
+// that follows a two-step section. Values in the windows' units (cm, cm²,
+// cm³, cm⁴, cm⁶), written as the picker shows them, so that the window reads
+// them exactly as if they had been typed.
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <optional>
+
+#include "Catalogo_Perfis.h"
+
+struct CatalogueEntry;
+
+// Edit box (objectName) and the text it receives.
+using CamposPreenchidos = QList<QPair<QString, QString>>;
+
+// The catalogue a section window offers, by its class name; nothing for the
+// windows without one.
+std::optional<CatalogueUse> catalogoDaJanela(const QString& janela);
+
+// The entry fields a shape fills in a section window. Double angles get the
+// angle's legs and thickness (the long legs back to back); their gap stays
+// the user's.
+CamposPreenchidos camposDoPerfil(const QString& janela, const CatalogueEntry& perfil);
+
+// The fields of the property window (TPerfil_H_La1, TCant_Dup_Abas_Iguais1,
+// …) that follows a dimension window filled from the catalogue: Ix, Iy (or
+// ry) and Ag; for a double angle, of the pair with the gap `gap` (cm).
+CamposPreenchidos propriedadesDoPerfil(const QString& janelaPropriedades, const CatalogueEntry& perfil,
+                                       double gap);

@@ -1,0 +1,33 @@
+#include "TextosCatalogo.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/app/Format.h"
+#include "ui/app/Numbers.h"
+
+namespace {
+QString semZerosFinais(std::string text)
+{
+    if (text.find_first_of(".,") != std::string::npos) {
+        while (!text.empty() && text.back() == '0')
+            text.pop_back();
+        if (!text.empty() && (text.back() == ',' || text.back() == '.'))
+            text.pop_back();
+    }
+    return QString::fromStdString(text);
+}
+}  // namespace
+
+QString textoMm(double mm) { return semZerosFinais(formatFixed(mm, 2, userDecimalSeparator())); }
+
+QString textoCmDeMm(double mm) { return semZerosFinais(formatFixed(mm / 10, 5, userDecimalSeparator())); }
+
+QString textoDuasCasas(double value) { return QString::fromStdString(formatFixed(value, 2, userDecimalSeparator())); }
+
+QString textoQuatroAlgarismos(double value)
+{
+    const int magnitude = value > 0 ? static_cast<int>(std::floor(std::log10(value))) : 0;
+    return QString::fromStdString(formatFixed(value, std::clamp(3 - magnitude, 0, 4), userDecimalSeparator()));
+}

@@ -1,0 +1,1 @@
+tarvena_ui_test(ui_graficos tests/ui/charts/GraficosTest.cpp)
