@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -333,6 +334,11 @@ void MonkeyTest::act(QWidget* window)
         retype_ = box->icon() == QMessageBox::NoIcon;
         messages_ += retype_;
         return b->click();
+    }
+    if (qobject_cast<QFileDialog*>(window)) {
+        // Files are left alone: the dialog is cancelled, nothing is written.
+        note(QStringLiteral("%1: cancel").arg(name));
+        return windDown(window);
     }
     ++actions_;
     if (std::exchange(retype_, false)) {
