@@ -8,6 +8,7 @@
 #include "core/app/RegrasEntrada.h"
 #include "core/app/UserDialogs.h"
 #include "core/axial/Compressao.h"
+#include "core/charts/Graficos.h"
 #include "core/axial/Tracao.h"
 #include "core/combined/Flexocompressao.h"
 #include "core/combined/Flexotracao.h"
@@ -552,10 +553,11 @@ QString valoresDigitados(const DesignCase& dc)
 }
 }  // namespace
 
-// Whatever the windows accept, the calculations take without a
-// floating-point fault: the error box stays a net that no typed value
-// reaches. Each case is typed window by window, every value drawn until its
-// field's rule accepts it, then computed as the windows compute it.
+// Whatever the windows accept, the calculations and the charts of the
+// results take without a floating-point fault: the error box stays a net
+// that no typed value reaches. Each case is typed window by window, every
+// value drawn until its field's rule accepts it, then computed as the
+// windows compute it.
 void RegrasEntradaTest::acceptedCasesComputeWithoutFault()
 {
     const int casos = qEnvironmentVariableIntValue("REGRAS_CASOS") > 0 ? qEnvironmentVariableIntValue("REGRAS_CASOS") : 6000;
@@ -597,6 +599,14 @@ void RegrasEntradaTest::acceptedCasesComputeWithoutFault()
                 break;
             case Esforco::Flexotracao: Calcula_Flexotracao(dc, ui); break;
             case Esforco::Flexocompressao: Calcula_Flexocompressao(dc, ui); break;
+            }
+            // And the chart of the results window, sampled on copies.
+            switch (dc.Tipo_Esforco) {
+            case Esforco::Compressao: Grafico_Compressao(dc); break;
+            case Esforco::Flexao: Grafico_Flexao(dc); break;
+            case Esforco::Cisalhamento: Grafico_Cisalhamento(dc); break;
+            case Esforco::Flexotracao: Grafico_Flexotracao(dc); break;
+            case Esforco::Flexocompressao: Grafico_Flexocompressao(dc); break;
             }
             ++calculados;
         } catch (const FloatingPointFault& f) {
