@@ -427,9 +427,11 @@ GraficoFlexocompressao Grafico_Flexocompressao(const DesignCase& dc)
         t.My = interacoes({true, false, true}).Interacao_Est - t.N;
     }
 
-    // The amplification against Nd/Ne, by the interaction run over Nd.
-    g.membroX = {cdiv(m.Nd, m.Nex), m.Reducao_Nex};
-    g.membroY = {cdiv(m.Nd, m.Ney), m.Reducao_Ney};
+    // The amplification against Nd/Ne, by the interaction run over Nd; the
+    // member's point at the magnitude of Nd, as the check takes it.
+    const double NdMembro = Solicitacoes_de_Calculo(m).Nd;
+    g.membroX = {cdiv(NdMembro, m.Nex), m.Reducao_Nex};
+    g.membroY = {cdiv(NdMembro, m.Ney), m.Reducao_Ney};
     g.razaoMax = std::max(1.0, arredondaAcima(1.05 * std::max(g.membroX.x, g.membroY.x), 0.25));
     auto em = [&](double Nd) {
         DesignCase c = m;
@@ -450,7 +452,7 @@ GraficoFlexocompressao Grafico_Flexocompressao(const DesignCase& dc)
         forcas.push_back(NdMax * i / amostras);
     forcas.push_back(antes);
     forcas.push_back(depois);
-    forcas.push_back(m.Nd);
+    forcas.push_back(NdMembro);
     std::sort(forcas.begin(), forcas.end());
     forcas.erase(std::unique(forcas.begin(), forcas.end()), forcas.end());
     for (double Nd : forcas)

@@ -8,6 +8,7 @@
 #include "Secoes.h"
 #include "core/app/DesignCase.h"
 #include "core/app/UserDialogs.h"
+#include "core/charts/Graficos.h"
 #include "core/combined/Flexocompressao.h"
 #include "core/combined/Flexotracao.h"
 #include "core/sections/FlexaoPropriedades.h"
@@ -121,6 +122,7 @@ private slots:
     void momentoNegativoFalha_data();
     void momentoNegativoFalha();
     void solicitacoesMostradas();
+    void graficoNoPontoUsado();
 };
 
 void MagnitudesTest::comoPositivas_data()
@@ -221,6 +223,24 @@ void MagnitudesTest::solicitacoesMostradas()
     QCOMPARE(s.Nd, 200.0);
     QCOMPARE(s.Mdx, 9000.0);
     QCOMPARE(s.Mdy, 35.5);
+}
+
+// The amplification chart puts the member where the check took it.
+void MagnitudesTest::graficoNoPontoUsado()
+{
+    DesignCase positivo;
+    tubo(positivo);
+    DesignCase negativo;
+    tubo(negativo);
+    negativo.Nd = -negativo.Nd;
+    const GraficoFlexocompressao p = Grafico_Flexocompressao(positivo);
+    const GraficoFlexocompressao n = Grafico_Flexocompressao(negativo);
+    QVERIFY(p.membroX.x > 0);
+    QCOMPARE(n.membroX.x, p.membroX.x);
+    QCOMPARE(n.membroX.y, p.membroX.y);
+    QCOMPARE(n.membroY.x, p.membroY.x);
+    QCOMPARE(n.membroY.y, p.membroY.y);
+    QCOMPARE(n.reducao.size(), p.reducao.size());
 }
 
 QTEST_GUILESS_MAIN(MagnitudesTest)
