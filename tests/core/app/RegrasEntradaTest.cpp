@@ -280,8 +280,9 @@ void RegrasEntradaTest::rules_data()
     positivo("TTraComp2", "Ly", "O comprimento de flambagem no eixo Y");
     const char* ct = "O coeficiente Ct deve ser maior que 0 e no máximo 1.";
     regra("TTracao3", "Ct", 1, 1.0001, ct);
-    regra("TTracao3", "Ct", 1e-9, 0, ct);
+    regra("TTracao3", "Ct", 0.5, 0, ct);
     regra("TTracao3", "Ct", 0.85, -0.85, ct);
+    regra("TTracao3", "Ct", 1e-4, 9.9e-5, "O coeficiente Ct deve ser pelo menos 0,0001.");
     positivo("TTracao3", "An", "A área líquida An");
     positivo("TFlexao_01", "Cb", "O coeficiente Cb");
     naoNegativo("TFlexao_01", "Lbx", "O comprimento Lbx");
@@ -464,8 +465,8 @@ public:
         case 6: case 7: return std::uniform_real_distribution<double>(0, 1)(gen_);
         case 8: return inteiro(1, 10);
         default: {
-            static const double bordas[] = {0, 1e-4, 1e12, 0.4, 1, 11.5001, 1e11};
-            return bordas[inteiro(0, 6)];
+            static const double bordas[] = {0, 1e-4, 1e12, 0.4, 1, 11.5001, 1e11, 1e-300, 1e-9, -1e12};
+            return bordas[inteiro(0, 9)];
         }
         }
     }
