@@ -266,11 +266,21 @@ double FLT_X_Cantoneiras(DesignCase& dc, UserDialogs&)
         return dc.Mr;
     const double P = PI * PI * E * dc.Ag * betax / 2;
     const double q = cdiv(G4 * c.It, betax * betax * PI * PI * E * dc.Ag);
-    const double fator = cdiv(dc.Cb * P, dc.lambda * dc.lambda);
-    const double raiz = csqrt(1 + dc.lambda * dc.lambda * q);
-    // With the flange in tension the formula's sign is only the moment's
-    // direction; the critical moment is its magnitude.
-    dc.Mcr = mesaComprimida ? fator * (1 + raiz) : std::fabs(fator * (1 - raiz));
+    const double lambda2 = dc.lambda * dc.lambda;
+    const double raiz = csqrt(1 + lambda2 * q);
+    if (mesaComprimida) {
+        // Braced so closely that Mcr = Cb·P·(1 + √(1 + λ²q))/λ² leaves the
+        // range of a double: Mr governs, as for a fully braced beam.
+        if (!std::isfinite(dc.Cb * P * (1 + raiz) / lambda2))
+            return dc.Mr;
+        dc.Mcr = cdiv(dc.Cb * P, lambda2) * (1 + raiz);
+    } else {
+        // With the flange in tension the formula's sign is only the moment's
+        // direction; the critical moment is its magnitude. Cb·P/λ²·(1 − √(1 +
+        // λ²q)) is written −Cb·P·q/(1 + √(1 + λ²q)): the same value, without
+        // the division by λ² that a closely braced beam overflows.
+        dc.Mcr = std::fabs(cdiv(dc.Cb * P * q, 1 + raiz));
+    }
     return dc.Mcr < dc.Mr ? dc.Mcr : dc.Mr;
 }
 

@@ -8,6 +8,7 @@
 #include "core/app/RegrasEntrada.h"
 #include "core/app/UserDialogs.h"
 #include "core/axial/Compressao.h"
+#include "core/charts/Graficos.h"
 #include "core/axial/Tracao.h"
 #include "core/combined/Flexocompressao.h"
 #include "core/combined/Flexotracao.h"
@@ -279,8 +280,9 @@ void RegrasEntradaTest::rules_data()
     positivo("TTraComp2", "Ly", "O comprimento de flambagem no eixo Y");
     const char* ct = "O coeficiente Ct deve ser maior que 0 e no máximo 1.";
     regra("TTracao3", "Ct", 1, 1.0001, ct);
-    regra("TTracao3", "Ct", 1e-9, 0, ct);
+    regra("TTracao3", "Ct", 0.5, 0, ct);
     regra("TTracao3", "Ct", 0.85, -0.85, ct);
+    regra("TTracao3", "Ct", 1e-4, 9.9e-5, "O coeficiente Ct deve ser pelo menos 0,0001.");
     positivo("TTracao3", "An", "A área líquida An");
     positivo("TFlexao_01", "Cb", "O coeficiente Cb");
     naoNegativo("TFlexao_01", "Lbx", "O comprimento Lbx");
@@ -463,8 +465,8 @@ public:
         case 6: case 7: return std::uniform_real_distribution<double>(0, 1)(gen_);
         case 8: return inteiro(1, 10);
         default: {
-            static const double bordas[] = {0, 1e-4, 1e12, 0.4, 1, 11.5001, 1e11};
-            return bordas[inteiro(0, 6)];
+            static const double bordas[] = {0, 1e-4, 1e12, 0.4, 1, 11.5001, 1e11, 1e-300, 1e-9, -1e12};
+            return bordas[inteiro(0, 9)];
         }
         }
     }
@@ -552,10 +554,11 @@ QString valoresDigitados(const DesignCase& dc)
 }
 }  // namespace
 
-// Whatever the windows accept, the calculations take without a
-// floating-point fault: the error box stays a net that no typed value
-// reaches. Each case is typed window by window, every value drawn until its
-// field's rule accepts it, then computed as the windows compute it.
+// Whatever the windows accept, the calculations and the charts of the
+// results take without a floating-point fault: the error box stays a net
+// that no typed value reaches. Each case is typed window by window, every
+// value drawn until its field's rule accepts it, then computed as the
+// windows compute it.
 void RegrasEntradaTest::acceptedCasesComputeWithoutFault()
 {
     const int casos = qEnvironmentVariableIntValue("REGRAS_CASOS") > 0 ? qEnvironmentVariableIntValue("REGRAS_CASOS") : 6000;
@@ -597,6 +600,14 @@ void RegrasEntradaTest::acceptedCasesComputeWithoutFault()
                 break;
             case Esforco::Flexotracao: Calcula_Flexotracao(dc, ui); break;
             case Esforco::Flexocompressao: Calcula_Flexocompressao(dc, ui); break;
+            }
+            // And the chart of the results window, sampled on copies.
+            switch (dc.Tipo_Esforco) {
+            case Esforco::Compressao: Grafico_Compressao(dc); break;
+            case Esforco::Flexao: Grafico_Flexao(dc); break;
+            case Esforco::Cisalhamento: Grafico_Cisalhamento(dc); break;
+            case Esforco::Flexotracao: Grafico_Flexotracao(dc); break;
+            case Esforco::Flexocompressao: Grafico_Flexocompressao(dc); break;
             }
             ++calculados;
         } catch (const FloatingPointFault& f) {

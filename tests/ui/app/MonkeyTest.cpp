@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -149,7 +150,7 @@ private:
     QString failure_;
     QSet<QString> seen_;
     bool retype_ = false;  // a refusal put the focus where the user retypes
-    qint64 actions_ = 0, typed_ = 0, refused_ = 0;
+    qint64 actions_ = 0, typed_ = 0, messages_ = 0;
 
     std::mutex logMutex_;
     std::deque<QString> log_;
@@ -164,7 +165,8 @@ void MonkeyTest::cleanup()
 
 void MonkeyTest::cleanupTestCase()
 {
-    qInfo("all seeds: %lld actions, %lld values typed, %lld refused where typed", actions_, typed_, refused_);
+    qInfo("all seeds: %lld actions, %lld values typed, %lld information boxes (the refusals among them)", actions_, typed_,
+          messages_);
 }
 
 QString MonkeyTest::typedValues() const
@@ -330,8 +332,13 @@ void MonkeyTest::act(QWidget* window)
         // An information box over a window whose focus is in an edit box:
         // the field a refusal names.
         retype_ = box->icon() == QMessageBox::NoIcon;
-        refused_ += retype_;
+        messages_ += retype_;
         return b->click();
+    }
+    if (qobject_cast<QFileDialog*>(window)) {
+        // Files are left alone: the dialog is cancelled, nothing is written.
+        note(QStringLiteral("%1: cancel").arg(name));
+        return windDown(window);
     }
     ++actions_;
     if (std::exchange(retype_, false)) {

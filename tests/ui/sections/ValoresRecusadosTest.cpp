@@ -11,8 +11,11 @@
 #include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "core/app/RegrasEntrada.h"
+#include "core/catalogue/Catalogue.h"
+#include "ui/app/Numbers.h"
 #include "ui/app/Principal.h"
 #include "ui/app/Windows.h"
+#include "ui/catalogue/CatalogoJanelas.h"
 
 namespace {
 constexpr double naoEscrito = -99;
@@ -55,6 +58,7 @@ private slots:
     void refused();
     void correctedValueGoesOn();
     void outroSteelCorrectedGoesOn();
+    void catalogueShapesAccepted();
 
 private:
     struct Visto {
@@ -359,6 +363,67 @@ void ValoresRecusadosTest::outroSteelCorrectedGoesOn()
     QCOMPARE(dc->fy, 25.0);
     QCOMPARE(dc->fu, 40.0);
     QVERIFY(!main->Edit1->isEnabled());
+}
+
+// Every shape of the catalogue, as the picker writes it into a section
+// window and its property window, passes the rules of the fields it fills.
+void ValoresRecusadosTest::catalogueShapesAccepted()
+{
+    const struct {
+        const char* dimensoes;
+        const char* propriedades;
+    } janelas[] = {
+        {"TPerfil_H_La", "TPerfil_H_La1"},
+        {"TPerfil_H_La_Flexao", nullptr},
+        {"TPerfil_U_Lam", "TPerfil_U_Lam1"},
+        {"TPerfil_U_Lam_Flexao", nullptr},
+        {"TCant_Abas_Iguais", "TCant_Abas_Iguais1"},
+        {"TCant_Dup_Abas_Iguais", "TCant_Dup_Abas_Iguais1"},
+        {"TCantoneira_Dupla_Iguais_Flexao", nullptr},
+        {"TCant_Abas_Desiguais", "TCant_Abas_Desiguais1"},
+        {"TCant_Dup_Abas_Desiguais", "TCant_Dup_Abas_Desiguais1"},
+        {"TCantoneira_Dupla_Desiguais_Flexao", nullptr},
+    };
+    // The fields filled, in the window's reading order, checked and stored
+    // one after the other as the window does.
+    auto preenche = [this](const char* janela, const CamposPreenchidos& campos) {
+        const std::vector<std::string> nomes = camposDaJanela(janela);
+        for (int i = 0; i < campos.size(); ++i) {
+            const auto valor = readNumber(campos[i].second);
+            if (!valor)
+                return QStringLiteral("%1 %2: \"%3\" is no number").arg(janela, campos[i].first, campos[i].second);
+            if (const auto recusa = verificaCampo(*dc, janela, nomes[size_t(i)], *valor))
+                return QStringLiteral("%1: %2").arg(janela, QString::fromStdString(recusa->mensagem));
+            *campoPorNome(*dc, nomes[size_t(i)]) = *valor;
+        }
+        return QString();
+    };
+    int checked = 0;
+    for (const CatalogueEntry& perfil : catalogue()) {
+        for (const auto& j : janelas) {
+            const CamposPreenchidos campos = camposDoPerfil(QLatin1String(j.dimensoes), perfil);
+            if (campos.isEmpty() || !catalogoDaJanela(QLatin1String(j.dimensoes)))
+                continue;
+            const bool serve = [&] {
+                const QString d = QLatin1String(j.dimensoes);
+                const bool iguais = perfil.shape.d == perfil.shape.bf;
+                switch (perfil.shape.series) {
+                case Series::W: case Series::HP: case Series::I: return d.startsWith(QLatin1String("TPerfil_H_La"));
+                case Series::U: return d.startsWith(QLatin1String("TPerfil_U_Lam"));
+                case Series::L: return d.contains(QLatin1String("Iguais")) == iguais && d.startsWith(QLatin1String("TCant"));
+                }
+                return false;
+            }();
+            if (!serve)
+                continue;
+            QString problema = preenche(j.dimensoes, campos);
+            if (problema.isEmpty() && j.propriedades)
+                problema = preenche(j.propriedades, propriedadesDoPerfil(QLatin1String(j.propriedades), perfil, 1.0));
+            QVERIFY2(problema.isEmpty(), qPrintable(QString::fromStdString(perfil.shape.designation) + ": " + problema));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 300);
 }
 
 QTEST_MAIN(ValoresRecusadosTest)
