@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-dejavu-core locales qt6-translations-l10n)
+          fonts-dejavu-core locales qt6-translations-l10n
+          nlohmann-json3-dev)
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
