@@ -1,23 +1,76 @@
 // Tarvena: the design check of one steel member at a time.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstring>
 
 #include "core/app/DesignCase.h"
 #include "ui/app/Abertura.h"
+#include "ui/app/Principal.h"
 #include "ui/app/Windows.h"
 #include "ui/resources/Drawings.h"
 
+namespace {
+// The command line: `tarvena [CASO.tarvena]`, --help and --version.
+void configura(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Verificação de barras de aço pela NBR 8800/1986, para o ensino."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("caso"), QStringLiteral("Caso a abrir ao iniciar (arquivo .tarvena)."),
+                                 QStringLiteral("[CASO.tarvena]"));
+}
+
+// --help and --version print and end before any window, also without a
+// display.
+bool soTexto(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char* opcao : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], opcao) == 0)
+                return true;
+    return false;
+}
+
+void nomeia()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvena"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVENA_VERSION));
+}
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    if (soTexto(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nomeia();
+        QTranslator qt;
+        if (qt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(&qt);
+        QCommandLineParser parser;
+        configura(parser);
+        parser.process(app);  // prints and exits
+        return 0;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarvena"));
+    nomeia();
     QApplication::setWindowIcon(QIcon(programIcon(64)));
     // The splash is hidden, not closed, while the program runs; it ends
     // through "Fechar" or "Cancelar".
     QApplication::setQuitOnLastWindowClosed(false);
 
+    QCommandLineParser parser;
+    configura(parser);
+    parser.process(app);
+
     DesignCase state;
     Windows windows(state);
+    if (!parser.positionalArguments().isEmpty())
+        windows.Form3->abreAoMostrar(parser.positionalArguments().constFirst());
     windows.Form1->show();
     return QApplication::exec();
 }

@@ -768,11 +768,16 @@ LeituraCaso leArquivoCaso(const std::string& caminho, const std::string& nome, c
     return leCaso(texto, nome, separador);
 }
 
+std::string mensagemDeSalvar(const std::string& problema)
+{
+    return "O caso não pode ser salvo: " + problema + ".";
+}
+
 EscritaCaso escreveCaso(const DesignCase& dc)
 {
     EscritaCaso escrita;
     const auto recusa = [&](const std::string& problema) {
-        escrita.erro = "O caso não pode ser salvo: " + problema + ".";
+        escrita.erro = mensagemDeSalvar(problema);
         return escrita;
     };
     if (dc.Tipo_Esforco < 0 || dc.Tipo_Esforco >= Itens::numeroEsforcos)

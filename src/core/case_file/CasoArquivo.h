@@ -54,3 +54,6 @@ EscritaCaso escreveCaso(const DesignCase& dc);
 // The MPa text ("253", decimal point) that the main window's "Outro" field
 // needs so that its value / 10 is exactly `kNcm2`.
 std::string textoMPa(double kNcm2);
+
+// "O caso não pode ser salvo: <problema>."
+std::string mensagemDeSalvar(const std::string& problema);
