@@ -518,16 +518,6 @@ std::string descricao(int tipoEsforco, const Secao& s)
     return std::string(Itens::esforcos[tipoEsforco]) + ", " + Itens::perfis[s.tipo];
 }
 
-const char* textoFalha(FaultKind kind)
-{
-    switch (kind) {
-    case FaultKind::DivisionByZero: return "Divisão por zero.";
-    case FaultKind::InvalidOperation: return "Operação de ponto flutuante inválida.";
-    case FaultKind::Overflow: return "Estouro de ponto flutuante.";
-    }
-    return "";
-}
-
 // Line and column (from 1) of a byte offset of the text.
 std::string posicao(std::string_view texto, std::size_t byte)
 {

@@ -3,6 +3,8 @@
 #include <QBoxLayout>
 #include <QLabel>
 
+#include "core/results/Resultados.h"
+
 QLabel* pixelLabel(QWidget* parent, const QString& name, const QString& text, int pixelSize,
                    bool bold)
 {
@@ -29,4 +31,12 @@ void addTight(QBoxLayout* row, std::initializer_list<QLabel*> labels)
 {
     for (QLabel* label : labels)
         row->addWidget(label, 0, Qt::AlignTop);
+}
+
+void mostraResultados(QWidget* window, const ResultadoCaso& resultado)
+{
+    for (const LinhaResultado& linha : resultado.linhas)
+        if (!linha.rotulo.empty())
+            if (auto* label = window->findChild<QLabel*>(QString::fromStdString(linha.rotulo)))
+                label->setText(QString::fromStdString(linha.texto));
 }

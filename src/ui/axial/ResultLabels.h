@@ -27,3 +27,7 @@ QLabel* scriptLabel(QWidget* parent, const QString& name, const QString& text, i
 
 // Adds labels to a row, top-aligned, without spacing between them.
 void addTight(QBoxLayout* row, std::initializer_list<QLabel*> labels);
+
+struct ResultadoCaso;
+// Writes each line of the results into the window's label of that name.
+void mostraResultados(QWidget* window, const ResultadoCaso& resultado);

@@ -8,6 +8,8 @@
 
 #include "Simbolos.h"
 #include "core/app/DesignCase.h"
+#include "core/results/Resultados.h"
+#include "ui/axial/ResultLabels.h"
 #include "core/combined/Flexotracao.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/FaultGuard.h"
@@ -116,20 +118,7 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
 void TResultado5::Button1Click()
 {
     BusyCursor busy;
-    guarded([&] {
-        const Verificacao v = Calcula_Flexotracao(dc, reg.dialogs());
-        Label3->setText(QString::fromStdString(dc.Sinal_Interacao));
-        Label8->setText(igual + fmt2q(dc.Nd) + QStringLiteral(" kN"));
-        Label11->setText(igual + fmt2q(dc.phiNn) + QStringLiteral(" kN"));
-        Label17->setText(igual + fmt2q(dc.Mdx) + QStringLiteral(" kN.cm"));
-        Label20->setText(igual + fmt2q(dc.phiMnx) + QStringLiteral(" kN.cm"));
-        Label26->setText(igual + fmt2q(dc.Mdy) + QStringLiteral(" kN.cm"));
-        Label29->setText(igual + fmt2q(dc.phiMny) + QStringLiteral(" kN.cm"));
-        Label32->setText(QString::fromStdString(dc.Estado_Limite_Tracao));
-        // A non-zero load over a zero resistance: no value to show.
-        Label33->setText(v == Verificacao::Calculada ? linhaDeValor(dc.Interacao, dc.Sinal_Interacao)
-                                                     : QString());
-    });
+    guarded([&] { mostraResultados(this, Calcula_Resultados(dc, reg.dialogs())); });
 }
 
 void TResultado5::Button2Click()

@@ -8,6 +8,7 @@
 
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
+#include "core/results/Resultados.h"
 #include "core/flexure/Anexo_D.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/FaultGuard.h"
@@ -32,20 +33,7 @@ void setPixelSize(QLabel* label, int pixelSize)
 }
 }  // namespace
 
-QString textoGrego(const std::string& text)
-{
-    QString shown = QString::fromStdString(text);
-    for (QChar& c : shown) {
-        switch (c.unicode()) {
-        case 'f': c = QChar(0x03C6); break;  // φ
-        case 'l': c = QChar(0x03BB); break;  // λ
-        case 'r': c = QChar(0x03C1); break;  // ρ
-        case 't': c = QChar(0x03C4); break;  // τ
-        default: break;
-        }
-    }
-    return shown;
-}
+QString textoGrego(const std::string& text) { return QString::fromStdString(intervaloGrego(text)); }
 
 TResultado3::TResultado3(DesignCase& state, Windows& windows)
     : TResultado3(QStringLiteral("TResultado3"), state, windows)
@@ -174,28 +162,7 @@ void TResultado3::hideOwnLabels()
 void TResultado3::Button1Click()
 {
     BusyCursor busy;
-    guarded([&] {
-        Momento_Resistente(dc, reg.dialogs());
-        writeResults();
-    });
-}
-
-void TResultado3::writeResults()
-{
-    Label1->setText(Mn + fmt2q(Const::deCalculo(dc.Mnx)) + kNcm);
-    Label2->setText(Mn + fmt2q(Const::deCalculo(dc.Mny)) + kNcm);
-    label(7)->setText(FLT + fmt2q(dc.Mn_FLT_x) + kNcm);
-    Label40->setText(textoGrego(dc.Intervalo_FLT_x));
-    label(9)->setText(FLM + fmt2q(dc.Mn_FLM_x) + kNcm);
-    Label41->setText(textoGrego(dc.Intervalo_FLM_x));
-    label(11)->setText(FLA + fmt2q(dc.Mn_FLA_x) + kNcm);
-    Label42->setText(textoGrego(dc.Intervalo_FLA_x));
-    label(13)->setText(FLT + fmt2q(dc.Mn_FLT_y) + kNcm);
-    Label43->setText(textoGrego(dc.Intervalo_FLT_y));
-    label(15)->setText(FLM + fmt2q(dc.Mn_FLM_y) + kNcm);
-    Label44->setText(textoGrego(dc.Intervalo_FLM_y));
-    label(17)->setText(FLA + fmt2q(dc.Mn_FLA_y) + kNcm);
-    Label45->setText(textoGrego(dc.Intervalo_FLA_y));
+    guarded([&] { mostraResultados(this, Calcula_Resultados(dc, reg.dialogs())); });
 }
 
 void TResultado3::resetCaptions()

@@ -41,6 +41,5 @@ protected:
 private:
     void build();
     void arrange();
-    void writeResults();
     void resetCaptions();
 };

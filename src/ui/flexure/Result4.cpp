@@ -7,6 +7,7 @@
 
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
+#include "core/results/Resultados.h"
 #include "core/flexure/Cisalhamento.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/FaultGuard.h"
@@ -81,18 +82,7 @@ void TResultado4::arrange()
 void TResultado4::Button1Click()
 {
     BusyCursor busy;
-    guarded([&] {
-        // The first pass lets a too-large stiffener spacing be corrected in
-        // TEnrijece; the second computes with the corrected value.
-        Cisalhamento_X(dc, reg.dialogs());
-        Cisalhamento_Y(dc, reg.dialogs());
-        const double Vn_x = Const::deCalculo(Cisalhamento_X(dc, reg.dialogs()));
-        const double Vn_y = Const::deCalculo(Cisalhamento_Y(dc, reg.dialogs()));
-        Label1->setText(Vn + fmt2q(Vn_x) + kN);
-        Label2->setText(Vn + fmt2q(Vn_y) + kN);
-        Label40->setText(textoGrego(dc.Intervalo_Vx));
-        Label41->setText(textoGrego(dc.Intervalo_Vy));
-    });
+    guarded([&] { mostraResultados(this, Calcula_Resultados(dc, reg.dialogs())); });
 }
 
 void TResultado4::resetCaptions()
