@@ -2,13 +2,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <QLocale>
 #include <cstring>
 
 #include "core/app/DesignCase.h"
 #include "ui/app/Abertura.h"
 #include "ui/app/Principal.h"
+#include "ui/app/QtTranslations.h"
 #include "ui/app/Windows.h"
 #include "ui/resources/Drawings.h"
 
@@ -47,9 +47,7 @@ int main(int argc, char* argv[])
     if (soTexto(argc, argv)) {
         QCoreApplication app(argc, argv);
         nomeia();
-        QTranslator qt;
-        if (qt.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            QCoreApplication::installTranslator(&qt);
+        installQtTranslations(app, QLocale());
         QCommandLineParser parser;
         configura(parser);
         parser.process(app);  // prints and exits
@@ -59,6 +57,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     nomeia();
     QApplication::setWindowIcon(QIcon(programIcon(64)));
+    installQtTranslations(app, QLocale());
     // The splash is hidden, not closed, while the program runs; it ends
     // through "Fechar" or "Cancelar".
     QApplication::setQuitOnLastWindowClosed(false);

@@ -53,7 +53,7 @@ std::string juntos(const std::string& simbolo, const std::string& texto)
 {
     if (simbolo.empty())
         return texto;
-    const bool junto = (!texto.empty() && texto[0] == ' ') || simbolo == "λ";
+    const bool junto = (!texto.empty() && (texto[0] == ' ' || texto[0] == ':')) || simbolo == "λ";
     return simbolo + (junto ? "" : " ") + texto;
 }
 
@@ -74,7 +74,7 @@ std::string relatorio(const std::string& nome, const CasoVerificado& v, char sep
         switch (l.tipo) {
         case LinhaResultado::Tipo::Titulo: s += l.texto + "\n"; break;
         case LinhaResultado::Tipo::Valor: s += "  " + juntos(l.simbolo, l.texto) + l.unidade + "\n"; break;
-        case LinhaResultado::Tipo::Intervalo: s += "    Intervalo: " + l.texto + "\n"; break;
+        case LinhaResultado::Tipo::Intervalo: s += "    Intervalo:" + (l.texto.empty() ? "" : " " + l.texto) + "\n"; break;
         case LinhaResultado::Tipo::Interacao:
             s += "  " + l.simbolo + ": " + (l.texto.empty() ? std::string("sem valor") : l.texto) + "\n";
             break;

@@ -121,28 +121,28 @@ void MembrosCompletosTest::membro_data()
     // λ 8.5052, FLA λ 50.1034 plastic; about y 3372.5 (0.9 → 3035.25).
     // FLT_Y λ = Lbx/rx = 150/13.13986 = 11.42 (hand).
     const QStringList iY{"FLT: Mn = 3372,50 kN.cm", "λ = 11,42", "FLM: Mn = 3372,50 kN.cm", "",
-                         "FLA: Mn = 3372,50 kN.cm", "λ = 8,51 < λρ"};
-    const QStringList iMesaAlma{"FLM: Mn = 15385,00 kN.cm", "λ = 8,51 < λρ", "FLA: Mn = 15385,00 kN.cm",
-                                "λ = 50,10 < λρ"};
+                         "FLA: Mn = 3372,50 kN.cm", "λ = 8,51 &lt; λ<sub>p</sub>"};
+    const QStringList iMesaAlma{"FLM: Mn = 15385,00 kN.cm", "λ = 8,51 &lt; λ<sub>p</sub>", "FLA: Mn = 15385,00 kN.cm",
+                                "λ = 50,10 &lt; λ<sub>p</sub>"};
     // Worked: Lby 150, λ 39.220, plastic.
     QTest::newRow("Flexão, rolled I, Lby 150")
         << int(Esforco::Flexao) << QStringList{"1", "150", "150"} << int(Perfil::H_Laminado)
         << "TPerfil_H_La_Flexao" << iLaminado() << "" << QStringList{}
         << (QStringList{"Mn = 13846,50 kN.cm", "Mn = 3035,25 kN.cm", "FLT: Mn = 15385,00 kN.cm",
-                        "λ = 39,22 < λρ"}
+                        "λ = 39,22 &lt; λ<sub>p</sub>"}
             + iMesaAlma + iY);
     // Worked: Lby 300, λ 78.439, 13631.36 (0.9 → 12268.22).
     QTest::newRow("Flexão, rolled I, Lby 300")
         << int(Esforco::Flexao) << QStringList{"1", "150", "300"} << int(Perfil::H_Laminado)
         << "TPerfil_H_La_Flexao" << iLaminado() << "" << QStringList{}
         << (QStringList{"Mn = 12268,22 kN.cm", "Mn = 3035,25 kN.cm", "FLT: Mn = 13631,36 kN.cm",
-                        "λρ < λ = 78,44 < λτ"}
+                        "λ<sub>p</sub> &lt; λ = 78,44 &lt; λ<sub>r</sub>"}
             + iMesaAlma + iY);
     // Worked: Lby 800, λ 209.171, Mcr 5988.69 (0.9 → 5389.82, hand).
     QTest::newRow("Flexão, rolled I, Lby 800")
         << int(Esforco::Flexao) << QStringList{"1", "150", "800"} << int(Perfil::H_Laminado)
         << "TPerfil_H_La_Flexao" << iLaminado() << "" << QStringList{}
-        << (QStringList{"Mn = 5389,82 kN.cm", "Mn = 3035,25 kN.cm", "FLT: Mn = 5988,69 kN.cm", "λτ < λ = 209,17"}
+        << (QStringList{"Mn = 5389,82 kN.cm", "Mn = 3035,25 kN.cm", "FLT: Mn = 5988,69 kN.cm", "λ<sub>r</sub> &lt; λ = 209,17"}
             + iMesaAlma + iY);
 
     // U, worked: ry 1.58693, β1 306581.0, β2 16211.75, λr 200.672; Lby 150
@@ -157,9 +157,9 @@ void MembrosCompletosTest::membro_data()
                        "27,5", "4300", "0"}
         << "" << QStringList{}
         << QStringList{"Mn = 2970,77 kN.cm", "Mn = 618,75 kN.cm", "FLT: Mn = 3300,86 kN.cm",
-                       "λρ < λ = 94,52 < λτ", "FLM: Mn = 3925,00 kN.cm", "λ = 5,80 < λρ",
-                       "FLA: Mn = 3925,00 kN.cm", "λ = 36,29 < λρ", "FLT: Mn = 687,50 kN.cm", "λ = 18,99",
-                       "FLM: Mn = 687,50 kN.cm", "λ = 5,80 < λρ", "FLA: Mn = 687,50 kN.cm", "λ = 5,80 < λρ"};
+                       "λ<sub>p</sub> &lt; λ = 94,52 &lt; λ<sub>r</sub>", "FLM: Mn = 3925,00 kN.cm", "λ = 5,80 &lt; λ<sub>p</sub>",
+                       "FLA: Mn = 3925,00 kN.cm", "λ = 36,29 &lt; λ<sub>p</sub>", "FLT: Mn = 687,50 kN.cm", "λ = 18,99",
+                       "FLM: Mn = 687,50 kN.cm", "λ = 5,80 &lt; λ<sub>p</sub>", "FLA: Mn = 687,50 kN.cm", "λ = 5,80 &lt; λ<sub>p</sub>"};
 
     // Welded box, worked: Ag 150, Ix 36953.125, Iy 17350, Wx 1847.6562,
     // Zx 2156.25, ry 10.7548, λp 104.873, λr 3399.694; Lby 500 gives
@@ -173,10 +173,10 @@ void MembrosCompletosTest::membro_data()
         << "TPerfil_Caixao_Flexao" << QStringList{"30", "40", "1", "1,25", "2", "30000", "5"} << "adicional"
         << QStringList{}
         << QStringList{"Mn = 48515,63 kN.cm", "Mn = 26025,00 kN.cm", "FLT: Mn = 53906,25 kN.cm",
-                       "λ = 46,49 < λρ", "FLM: Mn = 53906,25 kN.cm", "λ = 24,00 < λρ",
-                       "FLA: Mn = 53906,25 kN.cm", "λ = 37,50 < λρ", "FLT: Mn = 37500,00 kN.cm",
-                       "λ = 31,86 < λρ", "FLM: Mn = 28916,67 kN.cm", "λτ < λ = 40,00",
-                       "FLA: Mn = 37500,00 kN.cm", "λ = 24,00 < λρ"};
+                       "λ = 46,49 &lt; λ<sub>p</sub>", "FLM: Mn = 53906,25 kN.cm", "λ = 24,00 &lt; λ<sub>p</sub>",
+                       "FLA: Mn = 53906,25 kN.cm", "λ = 37,50 &lt; λ<sub>p</sub>", "FLT: Mn = 37500,00 kN.cm",
+                       "λ = 31,86 &lt; λ<sub>p</sub>", "FLM: Mn = 28916,67 kN.cm", "λ<sub>r</sub> &lt; λ = 40,00",
+                       "FLA: Mn = 37500,00 kN.cm", "λ = 24,00 &lt; λ<sub>p</sub>"};
 
     // Double equal angles, compressed flange, worked: Lby 200, Mcr 34391.55
     // > Mr 1232.5; FLM (its message) and FLA 1232.5; Mnx 1232.5 (0.9 →
@@ -186,9 +186,9 @@ void MembrosCompletosTest::membro_data()
         << "TCantoneira_Dupla_Iguais_Flexao"
         << QStringList{"10", "1", "1", "38,4", "354", "700", "49,3", "70", "12,7", "2", "90", "100", "2,3", "2,82"}
         << "mesa" << QStringList{mesaCantoneira}
-        << QStringList{"Mn = 1109,25 kN.cm", "Mn = 0,00 kN.cm", "FLT: Mn = 1232,50 kN.cm", "",
-                       "FLM: Mn = 1232,50 kN.cm", "", "FLA: Mn = 1232,50 kN.cm", "", "FLT: Mn = 0,00 kN.cm", "",
-                       "FLM: Mn = 0,00 kN.cm", "", "FLA: Mn = 0,00 kN.cm", ""};
+        << QStringList{"Mn = 1109,25 kN.cm", "Mn: não se aplica", "FLT: Mn = 1232,50 kN.cm", "",
+                       "FLM: Mn = 1232,50 kN.cm", "", "FLA: Mn = 1232,50 kN.cm", "", "FLT: não se aplica", "",
+                       "FLM: não se aplica", "", "FLA: não se aplica", ""};
 
     // Welded web h 60, tw 0.5, a 60, worked: k 9.34, λ 120, λp 94.516,
     // λr 122.520, Vn 354.434 (0.9 → 318.99); y Aw = 2·20·1.25 = 50, 750
@@ -196,7 +196,7 @@ void MembrosCompletosTest::membro_data()
     QTest::newRow("Cisalhamento, welded I")
         << int(Esforco::Cisalhamento) << QStringList{"60"} << int(Perfil::H_Soldado) << "TPerfil_H_Sol_Flexao"
         << QStringList{"62,5", "60", "0,5", "20", "1,25", "10", "5", "0"} << "adicional" << QStringList{}
-        << QStringList{"Vn = 318,99 kN", "λρ < λ = 120,00 < λτ", "Vn = 675,00 kN", ""};
+        << QStringList{"Vn = 318,99 kN", "λ<sub>p</sub> &lt; λ = 120,00 &lt; λ<sub>r</sub>", "Vn = 675,00 kN", ""};
     // Rolled I with d0 30 (worked rule: Aw = 0.67·d0·e = 11.658). Hand: web
     // h = 29.06, λ = 29.06/0.58 = 50.10; a 100, a/h 3.44 > 3, k 5.34,
     // λp 71.47: plastic 0.6·11.658·25 = 174.87 (0.9 → 157.38). y: Aw =
@@ -205,7 +205,7 @@ void MembrosCompletosTest::membro_data()
     QTest::newRow("Cisalhamento, rolled I, d0 30")
         << int(Esforco::Cisalhamento) << QStringList{"100"} << int(Perfil::H_Laminado) << "TPerfil_H_La_Flexao"
         << iLaminado(QStringLiteral("30")) << "" << QStringList{}
-        << QStringList{"Vn = 157,38 kN", "λ = 50,10 < λρ", "Vn = 432,13 kN", ""};
+        << QStringList{"Vn = 157,38 kN", "λ = 50,10 &lt; λ<sub>p</sub>", "Vn = 432,13 kN", ""};
     // Welded box, hand: both directions by the web (h = 37.5, tw 1, λ 37.5);
     // a 100, a/h 2.667, k = 5.34 + 4/2.667² = 5.9025, λp 75.13: plastic.
     // x: Aw = 2·37.5·1 = 75, 1125 (0.9 → 1012.50); y: Aw = 2·28·1.25 = 70,
@@ -213,7 +213,7 @@ void MembrosCompletosTest::membro_data()
     QTest::newRow("Cisalhamento, welded box")
         << int(Esforco::Cisalhamento) << QStringList{"100"} << int(Perfil::Caixao_Soldado)
         << "TPerfil_Caixao_Flexao" << QStringList{"30", "40", "1", "1,25", "2", "30000", "5"} << "adicional"
-        << QStringList{} << QStringList{"Vn = 1012,50 kN", "λ = 37,50 < λρ", "Vn = 945,00 kN", "λ = 37,50 < λρ"};
+        << QStringList{} << QStringList{"Vn = 1012,50 kN", "λ = 37,50 &lt; λ<sub>p</sub>", "Vn = 945,00 kN", "λ = 37,50 &lt; λ<sub>p</sub>"};
 }
 
 void MembrosCompletosTest::membro()
@@ -287,7 +287,7 @@ void MembrosCompletosTest::membro()
     QCOMPARE(dc->fy, 25.0);
     QVERIFY(!reg->resultsWindow(esforco)->isVisible());
     QVERIFY(!QApplication::overrideCursor());
-    // "Retornar ao ínicio": a new problem.
+    // "Retornar ao início": a new problem.
     QCOMPARE(dc->Etapa, 1);
     QVERIFY(main->ComboBox2->isEnabled());
     QVERIFY(!main->Button1->isEnabled());

@@ -51,11 +51,13 @@ public:
         l.texto = intervaloGrego(texto);
         r_.linhas.push_back(l);
     }
-    void texto(const char* rotulo, const char* chave, const std::string& texto, bool soNaJanela = false)
+    void texto(const char* rotulo, const char* chave, const std::string& texto, bool soNaJanela = false,
+               const char* simbolo = "")
     {
         LinhaResultado l;
         l.rotulo = rotulo;
         l.chave = chave;
+        l.simbolo = simbolo;
         l.texto = texto;
         l.soNaJanela = soNaJanela;
         r_.linhas.push_back(l);
@@ -159,27 +161,52 @@ void flexao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
 {
     r.titulo = "Barras fletidas - Momento fletor.";
     Momento_Resistente(dc, ui);
+    const EstadosAvaliados avaliados = estadosAvaliados(dc.Tipo_Perfil);
     l.titulo("Resistências de Cálculo ao momento fletor - Vigas com contenção lateral "
              "descontínua - Estado limite de flambagem lateral com torção:");
     l.titulo("a) Resistência de Cálculo em torno do eixo X:");
     l.valor("Label1", "phiMnx", "φb", "Mn = ", Const::deCalculo(dc.Mnx), " kN.cm");
     l.titulo("b) Resistência de Cálculo em torno do eixo Y:");
-    l.valor("Label2", "phiMny", "φb", "Mn = ", Const::deCalculo(dc.Mny), " kN.cm");
+    if (avaliados.momentoY())
+        l.valor("Label2", "phiMny", "φb", "Mn = ", Const::deCalculo(dc.Mny), " kN.cm");
+    else
+        l.texto("Label2", "phiMny", std::string("Mn: ") + textoNaoSeAplica, false, "φb");
     l.titulo("Discriminação das resistências nominais:");
-    l.titulo("a) Em relação ao eixo X:");
-    l.valor("Label7", "Mn_FLT_x", "", "FLT: Mn = ", dc.Mn_FLT_x, " kN.cm");
-    l.intervalo("Label40", "Intervalo_FLT_x", dc.Intervalo_FLT_x);
-    l.valor("Label9", "Mn_FLM_x", "", "FLM: Mn = ", dc.Mn_FLM_x, " kN.cm");
-    l.intervalo("Label41", "Intervalo_FLM_x", dc.Intervalo_FLM_x);
-    l.valor("Label11", "Mn_FLA_x", "", "FLA: Mn = ", dc.Mn_FLA_x, " kN.cm");
-    l.intervalo("Label42", "Intervalo_FLA_x", dc.Intervalo_FLA_x);
-    l.titulo("b) Em relação ao eixo Y:");
-    l.valor("Label13", "Mn_FLT_y", "", "FLT: Mn = ", dc.Mn_FLT_y, " kN.cm");
-    l.intervalo("Label43", "Intervalo_FLT_y", dc.Intervalo_FLT_y);
-    l.valor("Label15", "Mn_FLM_y", "", "FLM: Mn = ", dc.Mn_FLM_y, " kN.cm");
-    l.intervalo("Label44", "Intervalo_FLM_y", dc.Intervalo_FLM_y);
-    l.valor("Label17", "Mn_FLA_y", "", "FLA: Mn = ", dc.Mn_FLA_y, " kN.cm");
-    l.intervalo("Label45", "Intervalo_FLA_y", dc.Intervalo_FLA_y);
+    struct Estado {
+        const char* rotuloValor;
+        const char* rotuloIntervalo;  // the "Intervalo: " label
+        const char* rotuloFaixa;
+        const char* chave;
+        const char* chaveIntervalo;
+        const char* sigla;
+        double Mn;
+        const std::string* faixa;
+    };
+    const Estado estados[2][3] = {
+        {{"Label7", "Label8", "Label40", "Mn_FLT_x", "Intervalo_FLT_x", "FLT", dc.Mn_FLT_x, &dc.Intervalo_FLT_x},
+         {"Label9", "Label10", "Label41", "Mn_FLM_x", "Intervalo_FLM_x", "FLM", dc.Mn_FLM_x, &dc.Intervalo_FLM_x},
+         {"Label11", "Label12", "Label42", "Mn_FLA_x", "Intervalo_FLA_x", "FLA", dc.Mn_FLA_x, &dc.Intervalo_FLA_x}},
+        {{"Label13", "Label14", "Label43", "Mn_FLT_y", "Intervalo_FLT_y", "FLT", dc.Mn_FLT_y, &dc.Intervalo_FLT_y},
+         {"Label15", "Label16", "Label44", "Mn_FLM_y", "Intervalo_FLM_y", "FLM", dc.Mn_FLM_y, &dc.Intervalo_FLM_y},
+         {"Label17", "Label18", "Label45", "Mn_FLA_y", "Intervalo_FLA_y", "FLA", dc.Mn_FLA_y, &dc.Intervalo_FLA_y}},
+    };
+    for (int eixo = 0; eixo < 2; ++eixo) {
+        l.titulo(eixo == 0 ? "a) Em relação ao eixo X:" : "b) Em relação ao eixo Y:");
+        const bool* aplica = eixo == 0 ? avaliados.x : avaliados.y;
+        for (int k = 0; k < 3; ++k) {
+            const Estado& e = estados[eixo][k];
+            if (aplica[k]) {
+                l.valor(e.rotuloValor, e.chave, "", std::string(e.sigla) + ": Mn = ", e.Mn, " kN.cm");
+                l.texto(e.rotuloIntervalo, "", "Intervalo: ", true);
+                l.intervalo(e.rotuloFaixa, e.chaveIntervalo, *e.faixa);
+            } else {
+                // No value, so no range either.
+                l.texto(e.rotuloValor, e.chave, std::string(e.sigla) + ": " + textoNaoSeAplica);
+                l.texto(e.rotuloIntervalo, "", "", true);
+                l.texto(e.rotuloFaixa, "", "", true);
+            }
+        }
+    }
 }
 
 void cisalhamento(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
@@ -200,6 +227,15 @@ void cisalhamento(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     l.intervalo("Label41", "Intervalo_Vy", dc.Intervalo_Vy);
 }
 
+// φb·Mny of the combined actions; double angles have none.
+void phiMny(Linhas& l, const DesignCase& dc)
+{
+    if (estadosAvaliados(dc.Tipo_Perfil).momentoY())
+        l.valor("Label29", "phiMny", "φb Mny", igual, dc.phiMny, " kN.cm");
+    else
+        l.texto("Label29", "phiMny", std::string(": ") + textoNaoSeAplica, false, "φb Mny");
+}
+
 void flexotracao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
 {
     r.titulo = "Barras sujeitas à flexão composta.";
@@ -214,7 +250,7 @@ void flexotracao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     l.valor("Label17", "Mdx", "Mdx", igual, dc.Mdx, " kN.cm");
     l.valor("Label20", "phiMnx", "φb Mnx", igual, dc.phiMnx, " kN.cm");
     l.valor("Label26", "Mdy", "Mdy", igual, dc.Mdy, " kN.cm");
-    l.valor("Label29", "phiMny", "φb Mny", igual, dc.phiMny, " kN.cm");
+    phiMny(l, dc);
 }
 
 void flexocompressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
@@ -240,7 +276,7 @@ void flexocompressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& 
     l.valor("Label18", "Mdx", "Mdx", igual, dc.Mdx, " kN.cm");
     l.valor("Label21", "phiMnx", "φb Mnx", igual, dc.phiMnx, " kN.cm");
     l.valor("Label26", "Mdy", "Mdy", igual, dc.Mdy, " kN.cm");
-    l.valor("Label29", "phiMny", "φb Mny", igual, dc.phiMny, " kN.cm");
+    phiMny(l, dc);
     l.valor("Label34", "Nex", "Nex", igual, dc.Nex, " kN");
     l.valor("Label37", "Ney", "Ney", igual, dc.Ney, " kN");
     l.valor("Label38", "Reducao_Nex", "1 - Nd/(0,73 Nex)", igual, dc.Reducao_Nex, "");
@@ -277,14 +313,33 @@ ResultadoCaso Calcula_Resultados(DesignCase& dc, UserDialogs& ui)
 std::string intervaloGrego(const std::string& texto)
 {
     std::string mostrado;
-    for (char c : texto) {
-        switch (c) {
-        case 'f': mostrado += "φ"; break;
-        case 'l': mostrado += "λ"; break;
-        case 'r': mostrado += "ρ"; break;
-        case 't': mostrado += "τ"; break;
-        default: mostrado += c; break;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != 'l') {
+            mostrado += texto[i];
+            continue;
+        }
+        mostrado += "λ";
+        const char seguinte = i + 1 < texto.size() ? texto[i + 1] : '\0';
+        if (seguinte == 'r' || seguinte == 't') {
+            mostrado += seguinte == 'r' ? 'p' : 'r';
+            ++i;
         }
     }
     return mostrado;
+}
+
+EstadosAvaliados estadosAvaliados(int tipoPerfil)
+{
+    // As Momento_Resistente dispatches by section type.
+    switch (tipoPerfil) {
+    case Perfil::Cantoneira_Dupla_Abas_Iguais:
+    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
+        return {{true, true, true}, {false, false, false}};
+    case Perfil::Retangular_Cheia:
+        return {{true, false, false}, {true, false, false}};
+    case Perfil::Tubular_Circular:
+        return {{false, false, true}, {false, false, true}};
+    default:
+        return {{true, true, true}, {true, true, true}};
+    }
 }

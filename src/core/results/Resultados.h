@@ -52,6 +52,21 @@ struct ResultadoCaso {
 // Floating-point faults pass through (FloatingPointFault).
 ResultadoCaso Calcula_Resultados(DesignCase& dc, UserDialogs& ui);
 
-// A range text of the state ("lr < l = 78,44 < lt") as the windows show it,
-// the letters of the Symbol font as Greek letters.
+// A range text of the state as it reads: the stored "lr < l = 78,44 < lt"
+// is λp < λ = 78,44 < λr ("lr" is the plastic limit λp, "lt" the elastic
+// limit λr). The windows set the p and r as subscripts.
 std::string intervaloGrego(const std::string& texto);
+
+// The limit states that the moment resistance evaluates for a section type,
+// FLT, FLM, FLA about x and about y. One it does not evaluate reads "não se
+// aplica" (never a zero, which a real resistance may be).
+struct EstadosAvaliados {
+    bool x[3];
+    bool y[3];
+    // φb·Mny: no limit state about y, no resistance about y.
+    bool momentoY() const { return y[0] || y[1] || y[2]; }
+};
+EstadosAvaliados estadosAvaliados(int tipoPerfil);
+
+// The text of a value that does not apply to the section.
+constexpr const char* textoNaoSeAplica = "não se aplica";

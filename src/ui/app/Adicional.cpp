@@ -1,5 +1,9 @@
 #include "Adicional.h"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +16,9 @@ namespace {
 QWidget* withUnit(Window* owner, QLabel* value, QLabel* cm, QLabel* power)
 {
     auto* box = new QWidget(owner);
+    // As tall as its text, so that the exponent stays beside "cm" however
+    // tall the row is.
+    box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -24,6 +31,13 @@ QWidget* withUnit(Window* owner, QLabel* value, QLabel* cm, QLabel* power)
     row->addWidget(power, 0, Qt::AlignTop);
     row->addStretch();
     return box;
+}
+
+// The unit after the third pair: a radius of gyration in cm, a section
+// modulus (Wx, Zx, …) in cm³.
+QString unidade(const QString& prefixo)
+{
+    return prefixo.startsWith(QLatin1Char('r')) ? QStringLiteral(" cm") : QStringLiteral(" cm³");
 }
 }  // namespace
 
@@ -58,6 +72,9 @@ TAdicional::TAdicional(DesignCase& state, Windows& windows)
                              makeLabel(QStringLiteral("Label10"), QStringLiteral("4"))), 1, 2);
     grid->addWidget(Label3, 2, 0);
     grid->addWidget(Label5, 2, 2);
+    for (QLabel* l : {Label3, Label5})
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    grid->setRowStretch(3, 1);  // the room left goes above the button
     grid->setColumnMinimumWidth(1, 16);
     grid->setColumnMinimumWidth(0, 100);
     grid->setColumnMinimumWidth(2, 100);
@@ -72,9 +89,17 @@ TAdicional::TAdicional(DesignCase& state, Windows& windows)
     row->addStretch();
     row->addWidget(fechar);
     row->addStretch();
-    grid->addLayout(row, 3, 0, 1, 3);
+    grid->addLayout(row, 4, 0, 1, 3);
     connect(fechar, &QPushButton::clicked, this, &Window::finish);
-    move(14, 159);
+
+    // Wide enough for the caption beside the title bar's icon and menu
+    // button, in a title font somewhat larger than the window's.
+    QFont titulo = QApplication::font();
+    titulo.setBold(true);
+    if (titulo.pointSizeF() > 0)
+        titulo.setPointSizeF(titulo.pointSizeF() * 1.2);
+    const int legenda = QFontMetrics(titulo).horizontalAdvance(windowTitle()) + 80;
+    sizeOnFirstShow(QSize(std::max(245, legenda), 0));
 }
 
 void TAdicional::mostra(double Ag, double Ix, double Iy, const QString& prefixo3, double valor3,
@@ -83,8 +108,14 @@ void TAdicional::mostra(double Ag, double Ix, double Iy, const QString& prefixo3
     Label1->setText(QStringLiteral("Ag = ") + fmt2q(Ag));
     Label2->setText(QStringLiteral("Ix = ") + fmt2q(Ix));
     Label4->setText(QStringLiteral("Iy = ") + fmt2q(Iy));
-    Label3->setText(prefixo3 + fmt2q(valor3) + QStringLiteral(" cm"));
-    Label5->setText(prefixo5 + fmt2q(valor5) + QStringLiteral(" cm"));
-    adjustSize();
+    Label3->setText(prefixo3 + fmt2q(valor3) + unidade(prefixo3));
+    Label5->setText(prefixo5 + fmt2q(valor5) + unidade(prefixo5));
+    // Centred on the window that opened it, where the user is looking.
+    QWidget* origem = QApplication::activeModalWidget();
+    if (!origem)
+        origem = QApplication::activeWindow();
+    fitToContents();
+    if (origem && origem != this)
+        move(origem->frameGeometry().center() - QPoint(width() / 2, height() / 2));
     exec();
 }

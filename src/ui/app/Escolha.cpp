@@ -42,7 +42,7 @@ TEscolha1::TEscolha1(DesignCase& state, Windows& windows)
     auto* items = new QVBoxLayout(RadioGroup1);
     choice = new QButtonGroup(this);
     const QStringList texts = {
-        QStringLiteral("Retornar ao ínicio"),
+        QStringLiteral("Retornar ao início"),
         QStringLiteral("Escolher outro perfil sem alterar as condições do problema"),
         QStringLiteral("Alterar as condições do problema, mantendo o mesmo perfil"),
     };

@@ -14,7 +14,8 @@
 TAboutBox::TAboutBox(DesignCase& state, Windows& windows)
     : Window(QStringLiteral("TAboutBox"), state, windows)
 {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("Sobre"));
+    setClosable(true);
     auto* layout = new QVBoxLayout(this);
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));

@@ -14,8 +14,9 @@ TValoresInternos::TValoresInternos(DesignCase& state, Windows& windows)
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setPlainText(memoText());
+    // Read-only but enabled: the text keeps its normal contrast and can be
+    // selected and copied.
     Memo1->setReadOnly(true);
-    Memo1->setEnabled(false);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

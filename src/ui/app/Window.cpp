@@ -24,24 +24,41 @@ void Window::setClosable(bool closable)
     setWindowFlags(flags);
 }
 
-void Window::sizeOnFirstShow(QSize least, bool fixed)
+void Window::sizeOnFirstShow(QSize least)
 {
     least_ = least;
-    fixedSize_ = fixed;
-    sized_ = false;
+}
+
+void Window::fitToContents()
+{
+    ensurePolished();
+    QSize size = sizeHint().expandedTo(minimumSizeHint());
+    if (!sized_) {
+        size = size.expandedTo(least_);
+        if (testAttribute(Qt::WA_Resized))
+            size = size.expandedTo(this->size());
+    } else {
+        size = size.expandedTo(this->size());  // grows, never shrinks
+    }
+    if (!sized_ || size != minimumSize() || size != maximumSize())
+        setFixedSize(size);
+    sized_ = true;
 }
 
 void Window::showEvent(QShowEvent* event)
 {
-    if (!sized_) {
-        sized_ = true;
-        const QSize size = sizeHint().expandedTo(least_);
-        if (fixedSize_)
-            setFixedSize(size);
-        else
-            resize(size);
-    }
+    if (!sized_)
+        fitToContents();
     QDialog::showEvent(event);
+}
+
+bool Window::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // A text that became longer than the room it had: the window grows.
+    if (sized_ && event->type() == QEvent::LayoutRequest)
+        fitToContents();
+    return handled;
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

@@ -1,8 +1,8 @@
 // Base of every window of the program: a dialog created once at start-up,
 // shown modally with exec() and hidden when done, keeping its contents. It
-// has no title-bar buttons unless a window asks for them, so it can only be
-// left through its own buttons: Escape and the window manager's close do
-// nothing.
+// has no title-bar buttons unless a window asks for a close box, so it can
+// only be left through its own buttons: Escape and the window manager's
+// close do nothing. Its size is fixed: a user cannot resize or maximise it.
 #pragma once
 
 #include <QDialog>
@@ -23,14 +23,21 @@ public:
     void finish() { done(QDialog::Accepted); }
 
 protected:
-    // Windows with a close box (the internal-values window) allow closing.
+    // Windows with a close box (the internal-values and About windows) allow
+    // closing.
     void setClosable(bool closable);
 
-    // Sizes the window to its contents, at least `least`, when it is first
-    // shown (fixed: not resizable). Measuring every text of every window at
-    // start-up would load fonts the user may never see.
-    void sizeOnFirstShow(QSize least, bool fixed = false);
+    // The window takes its size when it is first shown: its contents, at
+    // least `least` and at least a size given with resize(). Measuring every
+    // text of every window at start-up would load fonts the user may never
+    // see. The size is then fixed, and grows only when a longer text needs
+    // the room, so that nothing is ever clipped.
+    void sizeOnFirstShow(QSize least);
+    // Takes that size now, or grows to what the contents need now (to place
+    // the window before it is shown).
+    void fitToContents();
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -46,8 +53,7 @@ protected:
 
 private:
     bool closable_ = false;
-    bool sized_ = true;
-    bool fixedSize_ = false;
+    bool sized_ = false;
     QSize least_;
 };
 

@@ -6,6 +6,7 @@ list(APPEND UI_SOURCES
     src/ui/app/MessageBoxes.cpp
     src/ui/app/Numbers.cpp
     src/ui/app/Principal.cpp
+    src/ui/app/QtTranslations.cpp
     src/ui/app/Sobre.cpp
     src/ui/app/Valores_Internos.cpp
     src/ui/app/Window.cpp

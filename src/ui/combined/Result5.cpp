@@ -15,6 +15,7 @@
 #include "ui/app/FaultGuard.h"
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/flexure/Result3.h"
 #include "ui/resources/InteractionDrawings.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "ui/app/FaultGuard.h"
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/flexure/Result3.h"
 #include "ui/resources/InteractionDrawings.h"
 
 namespace {
@@ -87,8 +88,8 @@ TResultado6::TResultado6(DesignCase& state, Windows& windows)
     const QString phi = QStringLiteral("φ");
     const QString N = QStringLiteral("N");
     const QString M = QStringLiteral("M");
-    grid->addWidget(rotulo(this, QStringLiteral("Label42"), QStringLiteral("Interacao de tensoes:"), pequeno), 0, 0, 1, 2);
-    grid->addWidget(rotulo(this, QStringLiteral("Label48"), QStringLiteral("Interacao de estabilidade:"), pequeno), 0, 3, 1, 2);
+    grid->addWidget(rotulo(this, QStringLiteral("Label42"), QStringLiteral("Interação de tensões:"), pequeno), 0, 0, 1, 2);
+    grid->addWidget(rotulo(this, QStringLiteral("Label48"), QStringLiteral("Interação de estabilidade:"), pequeno), 0, 3, 1, 2);
     linha(1, 0, simbolo(this, {{"Label43", phi, false}, {"Label44", QStringLiteral("c "), true},
                                {"Label46", N, false}, {"Label47", QStringLiteral("n "), true}}, valor),
           Label45, "Label45");

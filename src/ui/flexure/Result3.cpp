@@ -24,6 +24,7 @@ const QString FLM = QStringLiteral("FLM: Mn = ");
 const QString FLA = QStringLiteral("FLA: Mn = ");
 const QString Mn = QStringLiteral("Mn = ");
 const QString kNcm = QStringLiteral(" kN.cm");
+const QString intervalo = QStringLiteral("Intervalo: ");
 
 void setPixelSize(QLabel* label, int pixelSize)
 {
@@ -33,7 +34,9 @@ void setPixelSize(QLabel* label, int pixelSize)
 }
 }  // namespace
 
-QString textoGrego(const std::string& text) { return QString::fromStdString(intervaloGrego(text)); }
+const QString naoSeAplica = QString::fromUtf8(textoNaoSeAplica);
+
+QString textoFaixa(const std::string& text) { return faixaRica(intervaloGrego(text)); }
 
 TResultado3::TResultado3(DesignCase& state, Windows& windows)
     : TResultado3(QStringLiteral("TResultado3"), state, windows)
@@ -65,7 +68,7 @@ void TResultado3::build()
         label(n)->setContentsMargins(0, 0, 0, 0);
     }
     for (int n : {8, 10, 12, 14, 16, 18})
-        label(n)->setText(QStringLiteral("Intervalo: "));
+        label(n)->setText(intervalo);
 
     Label46 = pixelLabel(this, QStringLiteral("Label46"),
                          QStringLiteral("descontínua - Estado limite de flambagem lateral com torção:"),
@@ -73,6 +76,7 @@ void TResultado3::build()
     QLabel** faixas[] = {&Label40, &Label41, &Label42, &Label43, &Label44, &Label45};
     for (int i = 0; i < 6; ++i) {
         *faixas[i] = pixelLabel(this, QStringLiteral("Label%1").arg(40 + i), QString(), detalhe);
+        (*faixas[i])->setTextFormat(Qt::RichText);
         // An empty range keeps its row.
         (*faixas[i])->setMinimumHeight(QFontMetrics((*faixas[i])->font()).height());
     }
@@ -115,7 +119,7 @@ void TResultado3::arrange()
         l->setMinimumWidth(grande.horizontalAdvance(QStringLiteral("Mn = 99999999,99 kN.cm")));
     const QFontMetrics pequena(label(7)->font());
     const int valor = pequena.horizontalAdvance(QStringLiteral("FLT: Mn = 99999999,99 kN.cm"));
-    const int faixa = pequena.horizontalAdvance(textoGrego("lr < l = 99999,99 < lt"));
+    const int faixa = pequena.horizontalAdvance(QStringLiteral("λp < λ = 99999,99 < λr"));
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(12, 10, 0, 8);
@@ -175,6 +179,8 @@ void TResultado3::resetCaptions()
     label(15)->setText(FLM);
     label(11)->setText(FLA);
     label(17)->setText(FLA);
+    for (int n : {8, 10, 12, 14, 16, 18})
+        label(n)->setText(intervalo);
     for (QLabel* l : {Label40, Label41, Label42, Label43, Label44, Label45})
         l->setText(QStringLiteral(" "));
 }

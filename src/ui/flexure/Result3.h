@@ -9,11 +9,16 @@
 
 #include <string>
 
+#include "core/results/Resultados.h"
 #include "ui/axial/Result2.h"
 
-// A range text as the results windows show it: the letters f, l, r, t of the
-// stored text ("lr < l = 78,44 < lt") as the Greek φ, λ, ρ, τ.
-QString textoGrego(const std::string& text);
+// A range text as the results windows show it, in rich text: the stored
+// "lr < l = 78,44 < lt" reads λp < λ = 78,44 < λr, with p and r as
+// subscripts ("lr" is the plastic limit λp, "lt" the elastic limit λr).
+QString textoFaixa(const std::string& text);
+
+// The text of a value that does not apply to the section.
+extern const QString naoSeAplica;
 
 class TResultado3 : public TResultado2 {
     Q_OBJECT

@@ -53,7 +53,7 @@ void TResultado4::arrange()
     for (QLabel* l : {Label1, Label2})
         l->setMinimumWidth(QFontMetrics(l->font()).horizontalAdvance(QStringLiteral("Vn = 99999999,99 kN")));
     for (QLabel* l : {Label40, Label41})
-        l->setMinimumWidth(QFontMetrics(l->font()).horizontalAdvance(textoGrego("lr < l = 99999,99 < lt")));
+        l->setMinimumWidth(QFontMetrics(l->font()).horizontalAdvance(QStringLiteral("λp < λ = 99999,99 < λr")));
 
     layout->addLayout(linha({label(3)}, 0));
     layout->addSpacing(16);

@@ -51,7 +51,7 @@ TEnrijece::TEnrijece(DesignCase& state, Windows& windows)
     outer->addWidget(hint);
 
     QWidget::setTabOrder(Edit1, BitBtn1);
-    sizeOnFirstShow(QSize(414, 170), true);
+    sizeOnFirstShow(QSize(414, 170));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TEnrijece::BitBtn1Click);
 }

@@ -66,7 +66,7 @@ TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Edit3);
     QWidget::setTabOrder(Edit3, BitBtn1);
-    sizeOnFirstShow(QSize(328, 250), true);
+    sizeOnFirstShow(QSize(328, 250));
     move(261, 162);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFlexao_01::BitBtn1Click);

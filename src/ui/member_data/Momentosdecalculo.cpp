@@ -66,7 +66,7 @@ TMomentos::TMomentos(DesignCase& state, Windows& windows)
     QWidget::setTabOrder(Edit3, Edit1);
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, BitBtn1);
-    sizeOnFirstShow(QSize(338, 250), true);
+    sizeOnFirstShow(QSize(338, 250));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TMomentos::BitBtn1Click);
 }

@@ -58,7 +58,7 @@ TForcadecalculo::TForcadecalculo(DesignCase& state, Windows& windows)
     QWidget::setTabOrder(RadioButton1, RadioButton2);
     QWidget::setTabOrder(RadioButton2, Edit1);
     QWidget::setTabOrder(Edit1, BitBtn1);
-    sizeOnFirstShow(QSize(330, 205), true);
+    sizeOnFirstShow(QSize(330, 205));
 
     connect(options_, &QButtonGroup::idToggled, this, [this](int, bool) { RadioButtonClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, &TForcadecalculo::BitBtn1Click);

@@ -115,7 +115,7 @@ TTraComp1::TTraComp1(const QString& className, DesignCase& state, Windows& windo
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Button1);
 
-    sizeOnFirstShow(QSize(550, 500), true);
+    sizeOnFirstShow(QSize(550, 500));
 
     connect(options_, &QButtonGroup::idToggled, this, [this](int, bool) { RadioButtonClick(); });
     connect(Button1, &QPushButton::clicked, this, &TTraComp1::Button1Click);

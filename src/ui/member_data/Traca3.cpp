@@ -36,7 +36,7 @@ TTracao3::TTracao3(DesignCase& state, Windows& windows)
     grid->setColumnStretch(2, 1);
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Button1);
-    sizeOnFirstShow(QSize(219, 140), true);
+    sizeOnFirstShow(QSize(219, 140));
 
     connect(Button1, &QPushButton::clicked, this, &TTracao3::Button1Click);
 }

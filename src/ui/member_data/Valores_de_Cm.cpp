@@ -27,9 +27,10 @@ TValoresdeCm::TValoresdeCm(DesignCase& state, Windows& windows)
     grid->setVerticalSpacing(16);
     QFont bold = font();
     bold.setBold(true);
+    // Cmx and Cmy are coefficients: their unit labels stay empty.
     const char* const labels[][4] = {
-        {"Label1", "Cmx = ", "Label3", "kN"},
-        {"Label2", "Cmy = ", "Label4", "kN"},
+        {"Label1", "Cmx = ", "Label3", ""},
+        {"Label2", "Cmy = ", "Label4", ""},
     };
     QLineEdit** edits[] = {&Edit1, &Edit2};
     for (int i = 0; i < 2; ++i) {
@@ -59,7 +60,7 @@ TValoresdeCm::TValoresdeCm(DesignCase& state, Windows& windows)
 
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, BitBtn1);
-    sizeOnFirstShow(QSize(332, 190), true);
+    sizeOnFirstShow(QSize(332, 190));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TValoresdeCm::BitBtn1Click);
 }

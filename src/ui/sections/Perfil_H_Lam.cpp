@@ -20,6 +20,7 @@
 #include "ui/resources/Drawings.h"
 #include "ui/resources/SectionDrawings.h"
 #include "ui/sections/Perfil_H_L1.h"
+#include "ui/sections/Unidades.h"
 
 namespace {
 constexpr int larguraCampo = 71;
@@ -94,10 +95,12 @@ QLineEdit* TPerfil_H_La::adicionaLinha(const QString& labelName, const QString& 
     QLineEdit* edit = makeEdit(editName);
     edit->setFixedWidth(larguraCampo);
     label->setBuddy(edit);
+    QLabel* unidade = makeLabel(QStringLiteral("Unidade") + editName, unidadeDoCampo(text));
     const int linha = static_cast<int>(linhas_.size());
     grade_->addWidget(label, linha, 0);
     grade_->addWidget(edit, linha, 1);
-    linhas_.append({label, edit});
+    grade_->addWidget(unidade, linha, 2);
+    linhas_.append({label, edit, unidade});
     return edit;
 }
 
@@ -111,8 +114,11 @@ QLabel* TPerfil_H_La::rotulo(QLineEdit* edit) const
 
 void TPerfil_H_La::rotulaLinha(QLineEdit* edit, const QString& text)
 {
-    if (QLabel* label = rotulo(edit))
-        label->setText(text);
+    for (const Linha& l : linhas_)
+        if (l.edit == edit) {
+            l.label->setText(text);
+            l.unidade->setText(unidadeDoCampo(text));
+        }
 }
 
 void TPerfil_H_La::ordenaLinhas(std::initializer_list<QLineEdit*> visiveis)
@@ -120,17 +126,24 @@ void TPerfil_H_La::ordenaLinhas(std::initializer_list<QLineEdit*> visiveis)
     for (const Linha& l : linhas_) {
         grade_->removeWidget(l.label);
         grade_->removeWidget(l.edit);
+        grade_->removeWidget(l.unidade);
         l.label->hide();
         l.edit->hide();
+        l.unidade->hide();
     }
     int linha = 0;
     QWidget* anterior = nullptr;
     for (QLineEdit* edit : visiveis) {
-        QLabel* label = rotulo(edit);
-        grade_->addWidget(label, linha, 0);
-        grade_->addWidget(edit, linha, 1);
-        label->show();
-        edit->show();
+        for (const Linha& l : linhas_) {
+            if (l.edit != edit)
+                continue;
+            grade_->addWidget(l.label, linha, 0);
+            grade_->addWidget(edit, linha, 1);
+            grade_->addWidget(l.unidade, linha, 2);
+            l.label->show();
+            edit->show();
+            l.unidade->show();
+        }
         if (anterior)
             setTabOrder(anterior, edit);
         anterior = edit;

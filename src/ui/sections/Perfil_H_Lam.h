@@ -39,8 +39,9 @@ public:
 protected:
     virtual void BitBtn1Click();
 
-    // Entry lines: a bold label and a 71-pixel edit box, stacked under the
-    // drawing in the order given by ordenaLinhas (creation order at first).
+    // Entry lines: a bold label, a 71-pixel edit box and the field's unit,
+    // stacked under the drawing in the order given by ordenaLinhas
+    // (creation order at first).
     QLineEdit* adicionaLinha(const QString& labelName, const QString& editName, const QString& text);
     void rotulaLinha(QLineEdit* edit, const QString& text);
     QLabel* rotulo(QLineEdit* edit) const;
@@ -75,6 +76,7 @@ private:
     struct Linha {
         QLabel* label;
         QLineEdit* edit;
+        QLabel* unidade;
     };
     QList<Linha> linhas_;
     QGridLayout* grade_ = nullptr;

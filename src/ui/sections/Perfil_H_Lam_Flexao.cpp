@@ -19,6 +19,7 @@
 #include "ui/member_data/PedeDadosAdicionais.h"
 #include "ui/resources/Drawings.h"
 #include "ui/resources/SupportCases.h"
+#include "ui/sections/Unidades.h"
 
 namespace {
 constexpr int larguraEdit = 121;
@@ -88,8 +89,9 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString
     grade_ = new QGridLayout;
     grade_->setHorizontalSpacing(4);
     grade_->setVerticalSpacing(6);
-    grade_->setColumnMinimumWidth(2, 18);
-    grade_->setColumnStretch(5, 1);  // a single column stays at the left
+    // Two columns of label, edit box and unit, 18 pixels apart.
+    grade_->setColumnMinimumWidth(3, 18);
+    grade_->setColumnStretch(7, 1);  // a single column stays at the left
     lado->addLayout(grade_);
     lado->addStretch();
     for (const auto& linha : linhasBase)
@@ -115,10 +117,13 @@ void TPerfil_H_La_Flexao::acrescenta(const QString& labelName, const QString& ed
     QLineEdit* edit = makeEdit(editName);
     edit->setFixedSize(larguraEdit, alturaEdit);
     rotulo->setBuddy(edit);
+    QLabel* unidade = makeLabel(QStringLiteral("Unidade") + editName, QString());
     rotulos_.insert(editName, rotulo);
     edits_.insert(editName, edit);
+    unidades_.insert(editName, unidade);
     rotulo->hide();
     edit->hide();
+    unidade->hide();
 }
 
 void TPerfil_H_La_Flexao::dispoe(const std::vector<Entrada>& entradas)
@@ -126,8 +131,10 @@ void TPerfil_H_La_Flexao::dispoe(const std::vector<Entrada>& entradas)
     for (auto it = edits_.cbegin(); it != edits_.cend(); ++it) {
         grade_->removeWidget(it.value());
         grade_->removeWidget(rotulos_.value(it.key()));
+        grade_->removeWidget(unidades_.value(it.key()));
         it.value()->hide();
         rotulos_.value(it.key())->hide();
+        unidades_.value(it.key())->hide();
     }
     entradas_ = entradas;
     QWidget* anterior = nullptr;
@@ -135,14 +142,18 @@ void TPerfil_H_La_Flexao::dispoe(const std::vector<Entrada>& entradas)
         const QString nome = QLatin1String(e.edit);
         QLineEdit* edit = edits_.value(nome);
         QLabel* rotulo = rotulos_.value(nome);
+        QLabel* unidade = unidades_.value(nome);
         rotulo->setText(QLatin1String(e.texto));
+        unidade->setText(unidadeDoCampo(rotulo->text()));
         if (e.limpeza == Limpeza::Zero)
             edit->setText(QStringLiteral("0"));
-        const int coluna = e.coluna == Esquerda ? 0 : 3;
+        const int coluna = e.coluna == Esquerda ? 0 : 4;
         grade_->addWidget(rotulo, e.linha, coluna);
         grade_->addWidget(edit, e.linha, coluna + 1);
+        grade_->addWidget(unidade, e.linha, coluna + 2);
         rotulo->show();
         edit->show();
+        unidade->show();
         if (anterior)
             setTabOrder(anterior, edit);
         anterior = edit;

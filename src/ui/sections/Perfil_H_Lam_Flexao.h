@@ -65,6 +65,7 @@ private:
 
     QGridLayout* grade_ = nullptr;
     QHash<QString, QLabel*> rotulos_;  // label of each edit box
+    QHash<QString, QLabel*> unidades_;  // unit beside each edit box
     QHash<QString, QLineEdit*> edits_;
     std::vector<Entrada> entradas_;
 };

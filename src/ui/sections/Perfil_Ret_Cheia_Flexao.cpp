@@ -5,7 +5,7 @@
 
 TPerfil_Retangular_Cheio_Flexao::TPerfil_Retangular_Cheio_Flexao(DesignCase& state, Windows& windows)
     : TPerfil_H_La_Flexao(QStringLiteral("TPerfil_Retangular_Cheio_Flexao"),
-                          QStringLiteral("Dados do Perdil - Perfil de Seção Retangular Cheia"),
+                          QStringLiteral("Dados do Perfil - Perfil de Seção Retangular Cheia"),
                           DesenhoFlexao::Retangular_Cheio, state, windows)
 {
     auto& g = dc.Perfil_Ret_Cheia_Flexao;

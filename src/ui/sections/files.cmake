@@ -1,5 +1,6 @@
 list(APPEND UI_SOURCES
     src/ui/sections/SectionNavigation.cpp
+    src/ui/sections/Unidades.cpp
     src/ui/sections/RejeicaoAxial.cpp
     src/ui/sections/Perfil_H_Lam.cpp
     src/ui/sections/Perfil_H_Soldado.cpp

@@ -295,7 +295,8 @@ void MainWindowTest::internalValuesAndAbout()
     driver.expect(QStringLiteral("TValoresInternos"), [](QWidget* w) {
         auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
         QVERIFY(memo);
-        QVERIFY(!memo->isEnabled());
+        QVERIFY(memo->isEnabled());  // normal contrast, not greyed
+        QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).value(2),
                  QStringLiteral("    Valores utilizados no cálculos internos e não acessíveis aos usuários:"));
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).value(5),
@@ -307,13 +308,17 @@ void MainWindowTest::internalValuesAndAbout()
     QVERIFY(driver.waitFinished());
 
     driver.expect(QStringLiteral("TAboutBox"), [](QWidget* w) {
-        QCOMPARE(w->windowTitle(), QStringLiteral("About"));
-        QTest::keyClick(w, Qt::Key_Escape);  // no close: only its OK leaves it
-        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Sobre"));
         clickButton(w, QStringLiteral("OKButton"));
     });
     action(QStringLiteral("Sobre1"))->trigger();
     QVERIFY(driver.waitFinished());
+
+    // It has a close box, so Escape closes it too.
+    driver.expect(QStringLiteral("TAboutBox"), [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    action(QStringLiteral("Sobre1"))->trigger();
+    QVERIFY(driver.waitFinished());
+    QVERIFY(!reg->find(QStringLiteral("TAboutBox"))->isVisible());
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -249,7 +249,7 @@ void FlexoEndToEndTest::flexocompressaoAlmaEsbelta()
                });
            });
     QCOMPARE(propriedades.value("Label1"), QStringLiteral("Ag = 55,00"));
-    QCOMPARE(propriedades.value("Label3"), QStringLiteral("Wx = 671,15 cm"));
+    QCOMPARE(propriedades.value("Label3"), QStringLiteral("Wx = 671,15 cm³"));
 
     const Textos t = calcula(QStringLiteral("TResultado6"), 1, [this] {
         driver.expect(QStringLiteral("TForcadecalculo"), [](QWidget* w) {
@@ -315,7 +315,7 @@ void FlexoEndToEndTest::flexocompressaoCantoneiraDupla()
     QCOMPARE(t.value("Label13"), QStringLiteral(" = 603,23 kN"));
     QCOMPARE(t.value("Label21"), QStringLiteral(" = 1109,25 kN.cm"));
     QCOMPARE(t.value("Label26"), QStringLiteral(" = 0,00 kN.cm"));
-    QCOMPARE(t.value("Label29"), QStringLiteral(" = 0,00 kN.cm"));
+    QCOMPARE(t.value("Label29"), QStringLiteral(": não se aplica"));
     QCOMPARE(t.value("Label34"), QStringLiteral(" = 1790,60 kN"));
     QCOMPARE(t.value("Label37"), QStringLiteral(" = 3540,74 kN"));
     QCOMPARE(t.value("Label38"), QStringLiteral(" = 0,92"));
@@ -350,7 +350,7 @@ void FlexoEndToEndTest::flexocompressaoCantoneiraDupla()
     QCOMPARE(semMny.value("Label41"), QString());
     QCOMPARE(semMny.value("Label3"), QString());
     QCOMPARE(semMny.value("Label26"), QStringLiteral(" = 200,00 kN.cm"));
-    QCOMPARE(semMny.value("Label29"), QStringLiteral(" = 0,00 kN.cm"));
+    QCOMPARE(semMny.value("Label29"), QStringLiteral(": não se aplica"));
     QCOMPARE(semMny.value("Label45"), QStringLiteral(" = 864,00 kN"));
     QCOMPARE(dc->Etapa, 1);
 }

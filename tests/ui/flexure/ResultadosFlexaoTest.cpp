@@ -186,23 +186,23 @@ void ResultadosFlexaoTest::momentos_data()
     // Mr 7473.6. FLM λ 8.5052, FLA λ 50.1034 (plastic); about y the plastic
     // 3372.5 for all three, FLT_Y λ = Lbx/rx = 150/13.13986 = 11.42.
     const QStringList y{"FLT: Mn = 3372,50 kN.cm", "λ = 11,42", "FLM: Mn = 3372,50 kN.cm", "",
-                        "FLA: Mn = 3372,50 kN.cm", "λ = 8,51 < λρ"};
-    const QStringList flmFla{"FLM: Mn = 15385,00 kN.cm", "λ = 8,51 < λρ", "FLA: Mn = 15385,00 kN.cm",
-                             "λ = 50,10 < λρ"};
+                        "FLA: Mn = 3372,50 kN.cm", "λ = 8,51 &lt; λ<sub>p</sub>"};
+    const QStringList flmFla{"FLM: Mn = 15385,00 kN.cm", "λ = 8,51 &lt; λ<sub>p</sub>", "FLA: Mn = 15385,00 kN.cm",
+                             "λ = 50,10 &lt; λ<sub>p</sub>"};
     QTest::newRow("Lby 150, plastic") << 150.0
-        << (QStringList{"Mn = 13846,50 kN.cm", "Mn = 3035,25 kN.cm", "FLT: Mn = 15385,00 kN.cm", "λ = 39,22 < λρ"}
+        << (QStringList{"Mn = 13846,50 kN.cm", "Mn = 3035,25 kN.cm", "FLT: Mn = 15385,00 kN.cm", "λ = 39,22 &lt; λ<sub>p</sub>"}
             + flmFla + y);
     QTest::newRow("Lby 300, inelastic") << 300.0
         << (QStringList{"Mn = 12268,22 kN.cm", "Mn = 3035,25 kN.cm", "FLT: Mn = 13631,36 kN.cm",
-                        "λρ < λ = 78,44 < λτ"}
+                        "λ<sub>p</sub> &lt; λ = 78,44 &lt; λ<sub>r</sub>"}
             + flmFla + y);
     // Mcr = (β1/λ)·√(1 + β2/λ²) = 5988.69, 0.9 of it 5389.82.
     QTest::newRow("Lby 800, elastic") << 800.0
-        << (QStringList{"Mn = 5389,82 kN.cm", "Mn = 3035,25 kN.cm", "FLT: Mn = 5988,69 kN.cm", "λτ < λ = 209,17"}
+        << (QStringList{"Mn = 5389,82 kN.cm", "Mn = 3035,25 kN.cm", "FLT: Mn = 5988,69 kN.cm", "λ<sub>r</sub> &lt; λ = 209,17"}
             + flmFla + y);
     // A fully braced beam is plastic.
     QTest::newRow("Lby 0, braced") << 0.0
-        << (QStringList{"Mn = 13846,50 kN.cm", "Mn = 3035,25 kN.cm", "FLT: Mn = 15385,00 kN.cm", "λ = 0,00 < λρ"}
+        << (QStringList{"Mn = 13846,50 kN.cm", "Mn = 3035,25 kN.cm", "FLT: Mn = 15385,00 kN.cm", "λ = 0,00 &lt; λ<sub>p</sub>"}
             + flmFla + y);
 }
 
@@ -241,7 +241,7 @@ void ResultadosFlexaoTest::mesaEsbeltaEmY()
     QCOMPARE(driver.boxTexts, (QStringList{alphaY, alphaY}));
     QCOMPARE(driver.boxCaptions.value(0), QStringLiteral("Tarvena"));
     QCOMPARE(texts(w, {"Label2", "Label17", "Label45"}),
-             (QStringList{"Mn = 0,90 kN.cm", "FLA: Mn = 1,00 kN.cm", "λτ < λ = 17,01"}));
+             (QStringList{"Mn = 0,90 kN.cm", "FLA: Mn = 1,00 kN.cm", "λ<sub>r</sub> &lt; λ = 17,01"}));
     QVERIFY(!QApplication::overrideCursor());
 }
 
@@ -270,7 +270,7 @@ void ResultadosFlexaoTest::kpgNegativo()
     QVERIFY(driver.waitFinished());
     QCOMPARE(driver.boxTexts, QStringList{kpg});
     QCOMPARE(texts(w, {"Label1", "Label11", "Label42"}),
-             (QStringList{"Mn = 0,00 kN.cm", "FLA: Mn = 0,00 kN.cm", "λτ < λ = 400,00"}));
+             (QStringList{"Mn = 0,00 kN.cm", "FLA: Mn = 0,00 kN.cm", "λ<sub>r</sub> &lt; λ = 400,00"}));
 }
 
 // No section: the fault's box, the cursor back, the captions as they were.
@@ -312,7 +312,7 @@ void ResultadosFlexaoTest::fecharLimpa()
     QCOMPARE(whileChoosing, (QStringList{"Mn = 12268,22 kN.cm", "FLT: Mn = 13631,36 kN.cm"}));
     QVERIFY(visibleWhileChoosing);
     QVERIFY(!w->isVisible());
-    QCOMPARE(dc->Etapa, 1);  // "Retornar ao ínicio"
+    QCOMPARE(dc->Etapa, 1);  // "Retornar ao início"
     QCOMPARE(texts(w, flexaoLabels),
              (QStringList{"Mn = ", "Mn = ", "FLT: Mn = ", " ", "FLM: Mn = ", " ", "FLA: Mn = ", " ", "FLT: Mn = ",
                           " ", "FLM: Mn = ", " ", "FLA: Mn = ", " "}));
@@ -327,7 +327,7 @@ void ResultadosFlexaoTest::fecharLimpa()
 }
 
 // A solid rectangle evaluates FLT only: right after "Fechar" of another
-// section its FLM and FLA rows show 0,00 and blank ranges.
+// section its FLM and FLA rows read "não se aplica" with blank ranges.
 void ResultadosFlexaoTest::retanguloAposFechar()
 {
     iLaminado(*dc, 300);
@@ -355,9 +355,9 @@ void ResultadosFlexaoTest::retanguloAposFechar()
     clickButton(w, QStringLiteral("Button1"));
     QCOMPARE(texts(w, flexaoLabels),
              (QStringList{"Mn = 22500,00 kN.cm", "Mn = 11250,00 kN.cm", "FLT: Mn = 25000,00 kN.cm",
-                          "λ = 34,64 < λρ", "FLM: Mn = 0,00 kN.cm", "", "FLA: Mn = 0,00 kN.cm", "",
-                          "FLT: Mn = 12500,00 kN.cm", "λ = 17,32", "FLM: Mn = 0,00 kN.cm", "",
-                          "FLA: Mn = 0,00 kN.cm", ""}));
+                          "λ = 34,64 &lt; λ<sub>p</sub>", "FLM: não se aplica", "", "FLA: não se aplica", "",
+                          "FLT: Mn = 12500,00 kN.cm", "λ = 17,32", "FLM: não se aplica", "",
+                          "FLA: não se aplica", ""}));
 }
 
 void ResultadosFlexaoTest::cortante_data()
@@ -370,15 +370,15 @@ void ResultadosFlexaoTest::cortante_data()
     // 0.6·30·25 = 354.434, 0.9 of it 318.99. y: Aw = 2·20·1.25 = 50,
     // 0.9·0.6·50·25 = 675, plastic, no range.
     QTest::newRow("a/h 1, inelastic web") << 60.0 << 60.0
-                                          << QStringList{"Vn = 318,99 kN", "λρ < λ = 120,00 < λτ", "Vn = 675,00 kN", ""};
+                                          << QStringList{"Vn = 318,99 kN", "λ<sub>p</sub> &lt; λ = 120,00 &lt; λ<sub>r</sub>", "Vn = 675,00 kN", ""};
     // a/h = 2/3 < (260/300)² = 0.751: k = 4 + 5.34·2.25 = 16.015, λp 123.77,
     // λ = 300 elastic: 1.28·(123.77/300)²·0.6·75·25 = 245.08; 0.9 → 220.57.
     QTest::newRow("h/tw 300, a/h 2/3, elastic web") << 150.0 << 100.0
-        << QStringList{"Vn = 220,57 kN", "λτ < λ = 300,00", "Vn = 675,00 kN", ""};
+        << QStringList{"Vn = 220,57 kN", "λ<sub>r</sub> &lt; λ = 300,00", "Vn = 675,00 kN", ""};
     // a/h exactly 3: k = 5.34 + 4/9, λp 74.38 ≥ λ = 40: Vpl = 0.6·10·25 =
     // 150, 0.9 → 135.
     QTest::newRow("a/h 3, plastic web") << 20.0 << 60.0
-                                        << QStringList{"Vn = 135,00 kN", "λ = 40,00 < λρ", "Vn = 675,00 kN", ""};
+                                        << QStringList{"Vn = 135,00 kN", "λ = 40,00 &lt; λ<sub>p</sub>", "Vn = 675,00 kN", ""};
 }
 
 void ResultadosFlexaoTest::cortante()
@@ -406,7 +406,7 @@ void ResultadosFlexaoTest::relacaoAHAlta_data()
     QTest::newRow("spacing kept") << "500" << 2 << QStringList{"Vn = 0,00 kN", "", "Vn = 675,00 kN", ""};
     // 100 in the first TEnrijece: the second pass takes it (a/h 2/3).
     QTest::newRow("spacing corrected") << "100" << 1
-                                       << QStringList{"Vn = 220,57 kN", "λτ < λ = 300,00", "Vn = 675,00 kN", ""};
+                                       << QStringList{"Vn = 220,57 kN", "λ<sub>r</sub> &lt; λ = 300,00", "Vn = 675,00 kN", ""};
 }
 
 // The a/h rule: its message, then TEnrijece for a new spacing, which the
@@ -452,7 +452,7 @@ void ResultadosFlexaoTest::cortanteFalhaNumerica()
     QCOMPARE(driver.boxIcons.value(0), QMessageBox::Critical);
     QVERIFY(!QApplication::overrideCursor());
     QCOMPARE(texts(w, {"Label1", "Label40", "Label2", "Label41"}),
-             (QStringList{"Vn = 318,99 kN", "λρ < λ = 120,00 < λτ", "Vn = 675,00 kN", ""}));
+             (QStringList{"Vn = 318,99 kN", "λ<sub>p</sub> &lt; λ = 120,00 &lt; λ<sub>r</sub>", "Vn = 675,00 kN", ""}));
 }
 
 // "Fechar": the chooser, then the window closed with its captions and the

@@ -153,7 +153,7 @@ void FlexaoJanelasTest::entryLines_data()
     QTest::newRow("box") << "TPerfil_Caixao_Flexao" << "Dados do Perfil - Perfil Caixão Soldado"
         << "A = |B = |tw = |tf = |e = |It = |rt = ";
     QTest::newRow("solid rectangle") << "TPerfil_Retangular_Cheio_Flexao"
-        << "Dados do Perdil - Perfil de Seção Retangular Cheia" << "H = |B = |It = |rt = |Zx = |Zy = ";
+        << "Dados do Perfil - Perfil de Seção Retangular Cheia" << "H = |B = |It = |rt = |Zx = |Zy = ";
     QTest::newRow("circular tube") << "TPerfil_Circular_Flexao" << "Dados do Perfil - Perfil Tubular Circular"
         << "R = |e = |It = |rt = |Zx = |Zy = ";
 }
@@ -271,20 +271,20 @@ void FlexaoJanelasTest::computedSections_data()
 
     QTest::newRow("welded I") << "TPerfil_H_Sol_Flexao"
         << QStringList{"32", "30", "0,5", "20", "1", "10", "5", "1,5"}
-        << "Ag = 55,00|Ix = 10738,33|Wx = 671,15 cm|Iy = 1333,65|Wy = 133,36 cm" << 0.281 << 0.384 << "Edit14";
+        << "Ag = 55,00|Ix = 10738,33|Wx = 671,15 cm³|Iy = 1333,65|Wy = 133,36 cm³" << 0.281 << 0.384 << "Edit14";
     QTest::newRow("welded I, thick flanges") << "TPerfil_H_Sol_Flexao"
         << QStringList{"60", "50", "2", "40", "5", "10", "5", "0"}
-        << "Ag = 500,00|Ix = 324166,67|Wx = 10805,56 cm|Iy = 53366,67|Wy = 2668,33 cm" << 0.384 << 0.572
+        << "Ag = 500,00|Ix = 324166,67|Wx = 10805,56 cm³|Iy = 53366,67|Wy = 2668,33 cm³" << 0.384 << 0.572
         << "Edit14";
     QTest::newRow("box shows Zx and Zy") << "TPerfil_Caixao_Flexao"
         << QStringList{"30", "40", "1", "2", "2", "100", "5"}
-        << "Ag = 192,00|Ix = 51136,00|Zx = 2928,00 cm|Iy = 20256,00|Zy = 1800,00 cm" << 0.281 << 0.281 << "";
+        << "Ag = 192,00|Ix = 51136,00|Zx = 2928,00 cm³|Iy = 20256,00|Zy = 1800,00 cm³" << 0.281 << 0.281 << "";
     QTest::newRow("solid rectangle") << "TPerfil_Retangular_Cheio_Flexao"
         << QStringList{"20", "10", "4578", "2,9", "1000", "500"}
-        << "Ag = 200,00|Ix = 6666,67|Wx = 666,67 cm|Iy = 1666,67|Wy = 333,33 cm" << 0.384 << 0.384 << "";
+        << "Ag = 200,00|Ix = 6666,67|Wx = 666,67 cm³|Iy = 1666,67|Wy = 333,33 cm³" << 0.384 << 0.384 << "";
     QTest::newRow("circular tube") << "TPerfil_Circular_Flexao"
         << QStringList{"10", "1", "5400", "7", "360", "360"}
-        << "Ag = 59,69|Ix = 2700,99|Wx = 270,10 cm|Iy = 2700,99|Wy = 270,10 cm" << 0.158 << 0.158 << "";
+        << "Ag = 59,69|Ix = 2700,99|Wx = 270,10 cm³|Iy = 2700,99|Wy = 270,10 cm³" << 0.158 << 0.158 << "";
 }
 
 // Yes: the properties in TAdicional with the window's pair of moduli, the
@@ -587,7 +587,7 @@ void FlexaoJanelasTest::opensCircularTube()
     });
     clickButton(main, "Button3");
     QVERIFY(driver.waitFinished());
-    QCOMPARE(shownWx, QStringLiteral("Wx = 270,10 cm"));
+    QCOMPARE(shownWx, QStringLiteral("Wx = 270,10 cm³"));
     QCOMPARE(dc->Perfil_Circ_Flexao.Zx, 360.0);
     QCOMPARE(dc->alpha_x, 0.158);
     QVERIFY(main->Button1->isEnabled());
