@@ -511,13 +511,17 @@ bool TForm3::salvaCaso(const QString& caminho)
 
     // Written beside the target and renamed over it: a failure leaves the
     // previous file as it was.
+    // Unbuffered, a short write (a full disk) shows in write()'s count: a
+    // buffered QSaveFile may commit the part that fitted.
     QSaveFile arquivo(caminho);
     const QByteArray bytes = QByteArray::fromStdString(escrita.texto);
-    const bool gravado = arquivo.open(QIODevice::WriteOnly) && arquivo.write(bytes) == bytes.size()
-        && arquivo.commit();
-    if (!gravado) {
+    const bool aberto = arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const bool escrito = aberto && arquivo.write(bytes) == bytes.size();
+    if (aberto && !escrito)
+        arquivo.cancelWriting();
+    if (!escrito || !arquivo.commit()) {
         QString motivo;
-        switch (arquivo.error()) {
+        switch (aberto && !escrito ? QFileDevice::WriteError : arquivo.error()) {
         case QFileDevice::OpenError:
         case QFileDevice::PermissionsError:
             motivo = QStringLiteral("a pasta não permite criar o arquivo");
