@@ -8,7 +8,8 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-dejavu-core locales qt6-translations-l10n
           qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
           librsvg2-bin dpkg-dev groff-base
-          desktop-file-utils appstream shared-mime-info)
+          desktop-file-utils appstream shared-mime-info
+          nlohmann-json3-dev)
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"

@@ -1,16 +1,60 @@
 // Tarvena: the design check of one steel member at a time.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLocale>
+#include <cstring>
 
 #include "ProgramIdentity.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Abertura.h"
+#include "ui/app/Principal.h"
 #include "ui/app/QtTranslations.h"
 #include "ui/app/Windows.h"
 #include "ui/resources/Drawings.h"
 
+namespace {
+// The command line: `tarvena [CASO.tarvena]`, --help and --version.
+void configura(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Verificação de barras de aço pela NBR 8800/1986, para o ensino."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("caso"), QStringLiteral("Caso a abrir ao iniciar (arquivo .tarvena)."),
+                                 QStringLiteral("[CASO.tarvena]"));
+}
+
+// --help and --version print and end before any window, also without a
+// display.
+bool soTexto(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char* opcao : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
+            if (std::strcmp(argv[i], opcao) == 0)
+                return true;
+    return false;
+}
+
+// What --help and --version print the program as.
+void nomeia()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Tarvena"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARVENA_VERSION));
+}
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    if (soTexto(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        nomeia();
+        installQtTranslations(app, QLocale());
+        QCommandLineParser parser;
+        configura(parser);
+        parser.process(app);  // prints and exits
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tarvena"));
     // No display name: Qt would append it to every caption in the title bar
@@ -26,8 +70,14 @@ int main(int argc, char* argv[])
     // through "Fechar" or "Cancelar".
     QApplication::setQuitOnLastWindowClosed(false);
 
+    QCommandLineParser parser;
+    configura(parser);
+    parser.process(app);
+
     DesignCase state;
     Windows windows(state);
+    if (!parser.positionalArguments().isEmpty())
+        windows.Form3->abreAoMostrar(parser.positionalArguments().constFirst());
     windows.Form1->show();
     return QApplication::exec();
 }

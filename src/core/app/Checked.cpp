@@ -13,6 +13,19 @@ const char* describe(FaultKind kind)
     return "floating point fault";
 }
 
+}  // namespace
+
+const char* textoFalha(FaultKind kind)
+{
+    switch (kind) {
+    case FaultKind::DivisionByZero: return "Divisão por zero.";
+    case FaultKind::InvalidOperation: return "Operação de ponto flutuante inválida.";
+    case FaultKind::Overflow: return "Estouro de ponto flutuante.";
+    }
+    return "";
+}
+
+namespace {
 template <typename T>
 T divide(T a, T b)
 {

@@ -9,6 +9,9 @@
 
 enum class FaultKind { DivisionByZero, InvalidOperation, Overflow };
 
+// The fault as the error box names it ("Divisão por zero.").
+const char* textoFalha(FaultKind kind);
+
 class FloatingPointFault : public std::runtime_error {
 public:
     explicit FloatingPointFault(FaultKind kind);

@@ -4,6 +4,10 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,43 +21,52 @@
 #include "Numbers.h"
 #include "Sobre.h"
 #include "Windows.h"
+#include "core/app/Acos.h"
 #include "core/app/DesignCase.h"
+#include "core/app/Itens.h"
 #include "core/app/RegrasEntrada.h"
+#include "core/case_file/CasoArquivo.h"
 #include "ui/catalogue/Catalogo_Perfis.h"
 #include "ui/member_data/DialogFields.h"
 #include "ui/member_data/PedeDadosAdicionais.h"
 
 namespace {
-struct Steel {
-    const char* name;
-    double fy, fu;  // kN/cm²
-};
-constexpr Steel steels[] = {
-    {"MR-250", 25.0, 40.0},
-    {"AR-290", 29.0, 41.5},
-    {"AR-345", 34.5, 45.0},
-    {"AR-COR-345-A ou B", 34.5, 48.5},
-};
-constexpr int Outro = 4;
+const auto& steels = Acos::tabela;
+constexpr int Outro = Acos::Outro;
 
-const QStringList effortItems = {
-    QStringLiteral("Tração"), QStringLiteral("Compressão"), QStringLiteral("Flexão"),
-    QStringLiteral("Cisalhamento"), QStringLiteral("Flexo-tração"), QStringLiteral("Flexo-compressão"),
-};
+QStringList itemList(const char* const* items, int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << QString::fromUtf8(items[i]);
+    return list;
+}
+const QStringList effortItems = itemList(Itens::esforcos, Itens::numeroEsforcos);
+const QStringList sectionItems = itemList(Itens::perfis, Itens::numeroPerfis);
 
-const QStringList sectionItems = {
-    QStringLiteral("Perfil \" I \" ou \" H \" Laminado"),
-    QStringLiteral("Perfil \" I \" ou \" H \" Soldado"),
-    QStringLiteral("Perfil \" U \" ou \"C\" Laminado"),
-    QStringLiteral("Cantoneira de Abas Iguais"),
-    QStringLiteral("Cantoneira de Abas Desiguais"),
-    QStringLiteral("Cantoneira Dupla de Abas Iguais"),
-    QStringLiteral("Cantoneira Dupla de Abas Desiguais"),
-    QStringLiteral("Perfil Caixão Soldado"),
-    QStringLiteral("Perfil Tubular Retangular"),
-    QStringLiteral("Perfil de Seção Retangular Cheia"),
-    QStringLiteral("Perfil Tubular Circular"),
-    QStringLiteral("Perfil Tubular Circular de Seção Cheia"),
+const QString casoFilter = QStringLiteral("Casos Tarvena (*.tarvena)");
+
+// Opens a case once the main window is up, so that a message about a bad
+// file shows over it.
+class AbreAoMostrar : public QObject {
+public:
+    AbreAoMostrar(TForm3* janela, QString caminho) : QObject(janela), janela_(janela), caminho_(std::move(caminho))
+    {
+        janela->installEventFilter(this);
+    }
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == janela_ && evento->type() == QEvent::Show) {
+            janela_->removeEventFilter(this);
+            QTimer::singleShot(0, janela_, [janela = janela_, caminho = caminho_] { janela->abreCaso(caminho); });
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    TForm3* janela_;
+    QString caminho_;
 };
 
 QComboBox* makeCombo(QWidget* parent, const QString& name)
@@ -430,14 +443,154 @@ void TForm3::Limpar1Click()
 
 void TForm3::Abrir1Click()
 {
-    QFileDialog::getOpenFileName(this, QString(), QString(), QString(), nullptr,
-                                 QFileDialog::DontUseNativeDialog);
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("OpenDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(casoFilter);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        abreCaso(dialog.selectedFiles().constFirst());
 }
 
 void TForm3::Salvar1Click()
 {
-    QFileDialog::getSaveFileName(this, QString(), QString(), QString(), nullptr,
-                                 QFileDialog::DontUseNativeDialog);
+    QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("SaveDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(casoFilter);
+    dialog.setDefaultSuffix(QStringLiteral("tarvena"));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        salvaCaso(dialog.selectedFiles().constFirst());
+}
+
+void TForm3::abreAoMostrar(const QString& caminho) { new AbreAoMostrar(this, caminho); }
+
+bool TForm3::abreCaso(const QString& caminho)
+{
+    const QString nome = QFileInfo(caminho).fileName();
+    const LeituraCaso lido = leArquivoCaso(QFile::encodeName(caminho).toStdString(), nome.toStdString(),
+                                           userDecimalSeparator());
+    if (!lido.ok) {
+        showMessage(QString::fromStdString(lido.erro));
+        return false;
+    }
+    carregaCaso(lido, nome);
+    return true;
+}
+
+// The opened case replaces the state; the window goes to the Calculation
+// view with the effort, the section and the steel of the case selected.
+void TForm3::carregaCaso(const LeituraCaso& lido, const QString& nome)
+{
+    dc = lido.caso;
+    fillEffortList(false);
+    ComboBox2->setCurrentIndex(dc.Tipo_Esforco);
+    ComboBox1->setCurrentIndex(dc.Tipo_Perfil);
+    selectSteel(lido.aco);
+    const auto mpa = [](double kNcm2) {
+        QString texto = QString::fromStdString(textoMPa(kNcm2));
+        return texto.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    };
+    if (lido.aco == Outro) {
+        Edit1->setText(mpa(dc.fy));
+        Edit2->setText(mpa(dc.fu));
+    } else {
+        Edit1->clear();
+        Edit2->clear();
+    }
+
+    // Fields that their windows keep from one use to the next show the
+    // opened values.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    const auto texto = [&locale](double v) { return locale.toString(v, 'g', QLocale::FloatingPointShortest); };
+    const auto mostra = [](QWidget* janela, const char* campo, const QString& valor) {
+        if (auto* edit = janela ? janela->findChild<QLineEdit*>(QLatin1String(campo)) : nullptr)
+            edit->setText(valor);
+    };
+    if (dc.Tipo_Esforco != Esforco::Flexao && dc.Tipo_Esforco != Esforco::Cisalhamento) {
+        mostra(reg.find(QStringLiteral("TTraComp1")), "Edit1", texto(dc.Kx));
+        mostra(reg.find(QStringLiteral("TTraComp2")), "Edit1", texto(dc.Ky));
+    }
+    if (dc.Tipo_Esforco >= Esforco::Flexao && dc.Tipo_Perfil == Perfil::Cantoneira_Dupla_Abas_Iguais)
+        mostra(reg.find(QStringLiteral("TCantoneira_Dupla_Iguais_Flexao")), "Edit14",
+               texto(dc.Cant_Dupla_Iguais_Flexao.x));
+
+    dc.Etapa = 2;
+    Proxima_Etapa();
+    setWindowTitle(QStringLiteral("Estruturas Tarvena — ") + nome);
+}
+
+bool TForm3::salvaCaso(const QString& caminho)
+{
+    const QString nome = QFileInfo(caminho).fileName();
+    // The case the window shows: with the steel selected in the Calculation
+    // view; the last one calculated or opened in the Effort view.
+    DesignCase caso = dc;
+    if (Button3->isEnabled()) {
+        showMessage(QString::fromStdString(mensagemDeSalvar("o perfil ainda não foi escolhido")));
+        return false;
+    }
+    if (Button1->isEnabled()) {
+        const int grade = steel->checkedId();
+        if (grade >= 0 && grade < Outro) {
+            caso.fy = steels[grade].fy;
+            caso.fu = steels[grade].fu;
+        } else {
+            const auto fy = readNumber(Edit1->text());
+            const auto fu = readNumber(Edit2->text());
+            if (!fy || !fu) {
+                showMessage(QStringLiteral("É necessário inserir um número."));
+                Edit1->setFocus();
+                return false;
+            }
+            caso.fy = *fy / 10.0;
+            caso.fu = *fu / 10.0;
+        }
+    } else if (!(dc.fy > 0)) {
+        showMessage(QString::fromStdString(mensagemDeSalvar("ainda não há um caso calculado ou aberto")));
+        return false;
+    }
+    const EscritaCaso escrita = escreveCaso(caso);
+    if (!escrita.ok) {
+        showMessage(QString::fromStdString(escrita.erro));
+        return false;
+    }
+
+    // Written beside the target and renamed over it: a failure leaves the
+    // previous file as it was.
+    // Unbuffered, a short write (a full disk) shows in write()'s count: a
+    // buffered QSaveFile may commit the part that fitted.
+    QSaveFile arquivo(caminho);
+    const QByteArray bytes = QByteArray::fromStdString(escrita.texto);
+    const bool aberto = arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const bool escrito = aberto && arquivo.write(bytes) == bytes.size();
+    if (aberto && !escrito)
+        arquivo.cancelWriting();
+    if (!escrito || !arquivo.commit()) {
+        QString motivo;
+        switch (aberto && !escrito ? QFileDevice::WriteError : arquivo.error()) {
+        case QFileDevice::OpenError:
+        case QFileDevice::PermissionsError:
+            motivo = QStringLiteral("a pasta não permite criar o arquivo");
+            break;
+        case QFileDevice::WriteError:
+        case QFileDevice::ResourceError:
+            motivo = QStringLiteral("a gravação falhou (disco cheio?)");
+            break;
+        case QFileDevice::RenameError:
+            motivo = QStringLiteral("o arquivo anterior não pôde ser substituído");
+            break;
+        default:
+            motivo = QStringLiteral("erro ao gravar o arquivo");
+            break;
+        }
+        showMessage(QStringLiteral("Não foi possível salvar o caso \"%1\": %2.").arg(nome, motivo));
+        return false;
+    }
+    setWindowTitle(QStringLiteral("Estruturas Tarvena — ") + nome);
+    return true;
 }
 
 void TForm3::Fechar1Click() { QApplication::exit(0); }

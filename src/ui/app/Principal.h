@@ -11,6 +11,7 @@ class QGroupBox;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
+struct LeituraCaso;
 
 class TForm3 : public Window {
     Q_OBJECT
@@ -35,6 +36,15 @@ public:
     void resetEffortList();
     void resetSteel();
 
+    // Case files. Opening replaces the case and leaves the window ready for
+    // "Calcular!"; a bad file leaves everything as it was, with a message.
+    bool abreCaso(const QString& caminho);
+    // Saving writes the case the window shows, atomically; false (with a
+    // message) when there is none or the file could not be written.
+    bool salvaCaso(const QString& caminho);
+    // Opens the case once this window is first shown (the command line).
+    void abreAoMostrar(const QString& caminho);
+
     QComboBox* ComboBox1 = nullptr;  // section type
     QComboBox* ComboBox2 = nullptr;  // effort kind
     QPushButton* Button1 = nullptr;  // "Calcular!"
@@ -55,6 +65,7 @@ private:
     void Salvar1Click();
     void Fechar1Click();
     void buildMenu(QMenuBar* bar);
+    void carregaCaso(const LeituraCaso& lido, const QString& nome);
 
     void setEffortControls(bool enabled);
     void setSectionControls(bool enabled);

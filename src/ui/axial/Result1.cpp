@@ -8,7 +8,7 @@
 
 #include "ResultLabels.h"
 #include "core/app/DesignCase.h"
-#include "core/axial/Tracao.h"
+#include "core/results/Resultados.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/FaultGuard.h"
 #include "ui/app/Numbers.h"
@@ -124,21 +124,8 @@ TResultado1::TResultado1(DesignCase& state, Windows& windows)
 void TResultado1::Button1Click()
 {
     BusyCursor busy;
-    guarded([&] {
-        // A net area refused: its message is shown, no result.
-        if (!Calcula_Tracao(dc, reg.dialogs()))
-            return;
-        Label1->setText(QStringLiteral("Nn = ") + fmt2q(dc.Nn_esc) + kN);
-        Label19->setText(QStringLiteral("Nn = ") + fmt2q(dc.Nn_rup) + kN);
-        Label2->setText(QStringLiteral("Ag = ") + fmt2q(dc.Ag));
-        Label3->setText(QStringLiteral("Ix = ") + fmt2q(dc.Ix));
-        Label4->setText(QStringLiteral("rx = ") + fmt2q(dc.rx) + cm);
-        Label9->setText(QStringLiteral("x = ") + fmt2q(dc.lambda_x));
-        Label6->setText(QStringLiteral("Iy = ") + fmt2q(dc.Iy));
-        Label7->setText(QStringLiteral("ry = ") + fmt2q(dc.ry) + cm);
-        Label10->setText(QStringLiteral("y = ") + fmt2q(dc.lambda_y));
-        Label22->setText(QStringLiteral("Ae = ") + fmt2q(dc.Ae));
-    });
+    // A refused net area shows its message and no result.
+    guarded([&] { mostraResultados(this, Calcula_Resultados(dc, reg.dialogs())); });
 }
 
 void TResultado1::Button2Click()

@@ -9,6 +9,7 @@
 
 #include "ResultLabels.h"
 #include "core/app/DesignCase.h"
+#include "core/results/Resultados.h"
 #include "core/axial/Compressao.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/FaultGuard.h"
@@ -212,31 +213,14 @@ void TResultado2::resetLayout()
 void TResultado2::Button1Click()
 {
     BusyCursor busy;
-    const bool calculado = guarded([&] {
-        Resistencia_Compressao(dc, reg.dialogs());
-        // Filled also after a declined section; the window then closes.
-        writeResults();
+    // Filled also after a declined section; the window then closes.
+    bool calculado = false;
+    guarded([&] {
+        const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
+        mostraResultados(this, r);
+        calculado = r.calculado;
     });
     BitBtnGrafico->setEnabled(calculado && isVisible());
-}
-
-void TResultado2::writeResults()
-{
-    Label1->setText(QStringLiteral("Nn = ") + fmt2q(dc.Nn_x) + QStringLiteral(" kN"));
-    Label2->setText(QStringLiteral("Nn = ") + fmt2q(dc.Nn_y) + QStringLiteral(" kN"));
-    Label7->setText(QStringLiteral("Ag = ") + fmt2q(dc.Ag));
-    Label8->setText(QStringLiteral("Aef = ") + fmt2q(dc.Aef));
-    Label9->setText(QStringLiteral("Ix = ") + fmt2q(dc.Ix));
-    Label10->setText(QStringLiteral("rx = ") + fmt2q(dc.rx) + QStringLiteral(" cm"));
-    Label11->setText(QStringLiteral("Iy = ") + fmt2q(dc.Iy));
-    Label12->setText(QStringLiteral("ry = ") + fmt2q(dc.ry) + QStringLiteral(" cm"));
-    Label13->setText(igual + fmt2q(dc.lambda_x));
-    Label14->setText(igual + fmt2q(dc.lambda_y));
-    Label33->setText(igual + fmt3q(dc.rho_x));
-    Label35->setText(igual + fmt3q(dc.rho_y));
-    Label29->setText(QStringLiteral("Qs = ") + fmt3q(dc.Qs));
-    Label30->setText(QStringLiteral("Qa = ") + fmt3q(dc.Qa));
-    Label31->setText(QStringLiteral("Q = ") + fmt3q(dc.Q));
 }
 
 void TResultado2::resetCaptions()

@@ -56,7 +56,6 @@ protected:
 private:
     void build();
     void arrange();
-    void writeResults();
     void resetCaptions();
 
     std::array<QLabel*, 40> labels_{};  // index = the label's number; 0 unused

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class QBoxLayout;
 class QLabel;
@@ -27,3 +28,10 @@ QLabel* scriptLabel(QWidget* parent, const QString& name, const QString& text, i
 
 // Adds labels to a row, top-aligned, without spacing between them.
 void addTight(QBoxLayout* row, std::initializer_list<QLabel*> labels);
+
+struct ResultadoCaso;
+// A range as it reads ("λp < λ = 78,44 < λr") in rich text, p and r as
+// subscripts.
+QString faixaRica(const std::string& texto);
+// Writes each line of the results into the window's label of that name.
+void mostraResultados(QWidget* window, const ResultadoCaso& resultado);

@@ -8,6 +8,8 @@
 
 #include "Simbolos.h"
 #include "core/app/DesignCase.h"
+#include "core/results/Resultados.h"
+#include "ui/axial/ResultLabels.h"
 #include "core/combined/Flexotracao.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/FaultGuard.h"
@@ -121,33 +123,18 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
 void TResultado5::Button1Click()
 {
     BusyCursor busy;
-    bool mostrado = false;
+    bool calculado = false;
     guarded([&] {
-        const Verificacao v = Calcula_Flexotracao(dc, reg.dialogs());
-        if (v == Verificacao::Recusada) {
-            // The net area was refused: nothing is shown.
+        const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
+        // The net area was refused: nothing is shown.
+        if (!r.calculado) {
             limpaValores();
             return;
         }
-        // The loads as the check used them.
-        const Solicitacoes s = Solicitacoes_de_Calculo(dc);
-        Label3->setText(QString::fromStdString(dc.Sinal_Interacao));
-        Label8->setText(igual + fmt2q(s.Nd) + QStringLiteral(" kN"));
-        Label11->setText(igual + fmt2q(dc.phiNn) + QStringLiteral(" kN"));
-        Label17->setText(igual + fmt2q(s.Mdx) + QStringLiteral(" kN.cm"));
-        Label20->setText(igual + fmt2q(dc.phiMnx) + QStringLiteral(" kN.cm"));
-        Label26->setText(igual + fmt2q(s.Mdy) + QStringLiteral(" kN.cm"));
-        // Double angles have no moment resistance about y.
-        Label29->setText(estadosAvaliados(dc.Tipo_Perfil).momentoY()
-                             ? igual + fmt2q(dc.phiMny) + QStringLiteral(" kN.cm")
-                             : QStringLiteral(": ") + naoSeAplica);
-        Label32->setText(QString::fromStdString(dc.Estado_Limite_Tracao));
-        // A non-zero load over a zero resistance: no value to show.
-        Label33->setText(v == Verificacao::Calculada ? linhaDeValor(dc.Interacao, dc.Sinal_Interacao)
-                                                     : QString());
-        mostrado = true;
+        mostraResultados(this, r);
+        calculado = true;
     });
-    BitBtnGrafico->setEnabled(mostrado && isVisible());
+    BitBtnGrafico->setEnabled(calculado && isVisible());
 }
 
 void TResultado5::Button2Click()

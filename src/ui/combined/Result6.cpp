@@ -8,6 +8,8 @@
 
 #include "Simbolos.h"
 #include "core/app/DesignCase.h"
+#include "core/results/Resultados.h"
+#include "ui/axial/ResultLabels.h"
 #include "core/combined/Flexocompressao.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/FaultGuard.h"
@@ -49,12 +51,6 @@ QLabel* linhaDeResultado(QWidget* owner, const char* name)
     return l;
 }
 
-QString eixosInstaveis(const ResultadoFlexocompressao& r)
-{
-    if (r.instavelX && r.instavelY)
-        return QStringLiteral("X e de Y");
-    return r.instavelX ? QStringLiteral("X") : QStringLiteral("Y");
-}
 }  // namespace
 
 TResultado6::TResultado6(DesignCase& state, Windows& windows)
@@ -152,46 +148,13 @@ void TResultado6::Button1Click()
     BusyCursor busy;
     bool mostrado = false;
     guarded([&] {
-        const ResultadoFlexocompressao r = Calcula_Flexocompressao(dc, reg.dialogs());
-        if (r.abandonado) {
-            // The section was given up: nothing of it is shown.
+        const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
+        // The section was given up: nothing of it is shown.
+        if (!r.calculado) {
             limpaValores();
             return;
         }
-        // The loads as the checks used them.
-        const Solicitacoes s = Solicitacoes_de_Calculo(dc);
-        Label3->setText(QString::fromStdString(dc.Sinal_Tensoes));
-        Label5->setText(QString::fromStdString(dc.Sinal_Estabilidade));
-        Label9->setText(igual + fmt2q(s.Nd) + QStringLiteral(" kN"));
-        Label13->setText(igual + fmt2q(dc.phiNn_est) + QStringLiteral(" kN"));
-        Label18->setText(igual + fmt2q(s.Mdx) + QStringLiteral(" kN.cm"));
-        Label21->setText(igual + fmt2q(dc.phiMnx) + QStringLiteral(" kN.cm"));
-        Label26->setText(igual + fmt2q(s.Mdy) + QStringLiteral(" kN.cm"));
-        // Double angles have no moment resistance about y.
-        Label29->setText(estadosAvaliados(dc.Tipo_Perfil).momentoY()
-                             ? igual + fmt2q(dc.phiMny) + QStringLiteral(" kN.cm")
-                             : QStringLiteral(": ") + naoSeAplica);
-        Label34->setText(igual + fmt2q(dc.Nex) + QStringLiteral(" kN"));
-        Label37->setText(igual + fmt2q(dc.Ney) + QStringLiteral(" kN"));
-        Label38->setText(igual + fmt2q(dc.Reducao_Nex));
-        Label39->setText(igual + fmt2q(dc.Reducao_Ney));
-        // No value where a non-zero load meets a zero resistance; an
-        // unstable member fails the stability check without a number.
-        Label40->setText(r.tensoes == Verificacao::Calculada ? linhaDeValor(dc.Interacao, dc.Sinal_Tensoes)
-                                                             : QString());
-        switch (r.estabilidade) {
-        case Verificacao::Calculada:
-            Label41->setText(linhaDeValor(dc.Interacao_Est, dc.Sinal_Estabilidade));
-            break;
-        case Verificacao::SemValor:
-        case Verificacao::Recusada:
-            Label41->clear();
-            break;
-        case Verificacao::Instavel:
-            Label41->setText(QStringLiteral("Não satisfeita: barra instável em torno de ") + eixosInstaveis(r));
-            break;
-        }
-        Label45->setText(igual + fmt2q(dc.phiNn) + QStringLiteral(" kN"));
+        mostraResultados(this, r);
         mostrado = true;
     });
     BitBtnGrafico->setEnabled(mostrado && isVisible());

@@ -40,11 +40,6 @@ QWidget* simbolo(QWidget* parent, std::initializer_list<ParteSimbolo> partes, in
     return box;
 }
 
-QString linhaDeValor(double valor, const std::string& sinal)
-{
-    return fmt2q(valor) + QStringLiteral(" ") + QString::fromStdString(sinal) + QStringLiteral(" 1");
-}
-
 QHBoxLayout* linhaDeBotoes(QPushButton* resultados, QPushButton* fechar, int pixelSize)
 {
     auto* botoes = new QHBoxLayout;

@@ -25,8 +25,5 @@ struct ParteSimbolo {
 // lowered.
 QWidget* simbolo(QWidget* parent, std::initializer_list<ParteSimbolo> partes, int pixelSize);
 
-// The value-line of an interaction: "0,97  <  1".
-QString linhaDeValor(double valor, const std::string& sinal);
-
 // "Resultados" and "Fechar" side by side, in the windows' bold small font.
 QHBoxLayout* linhaDeBotoes(QPushButton* resultados, QPushButton* fechar, int pixelSize);

@@ -8,6 +8,7 @@
 
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
+#include "core/results/Resultados.h"
 #include "core/flexure/Anexo_D.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/FaultGuard.h"
@@ -34,46 +35,9 @@ void setPixelSize(QLabel* label, int pixelSize)
 }
 }  // namespace
 
-const QString naoSeAplica = QStringLiteral("não se aplica");
+const QString naoSeAplica = QString::fromUtf8(textoNaoSeAplica);
 
-QString textoFaixa(const std::string& text)
-{
-    const QString stored = QString::fromStdString(text);
-    QString shown;
-    for (qsizetype i = 0; i < stored.size(); ++i) {
-        const QChar c = stored.at(i);
-        if (c != QLatin1Char('l')) {
-            shown += QString(c).toHtmlEscaped();
-            continue;
-        }
-        shown += QChar(0x03BB);  // λ
-        const QChar next = i + 1 < stored.size() ? stored.at(i + 1) : QChar();
-        if (next == QLatin1Char('r')) {
-            shown += QStringLiteral("<sub>p</sub>");
-            ++i;
-        } else if (next == QLatin1Char('t')) {
-            shown += QStringLiteral("<sub>r</sub>");
-            ++i;
-        }
-    }
-    return shown;
-}
-
-// As Momento_Resistente dispatches by section type.
-EstadosAvaliados estadosAvaliados(int tipoPerfil)
-{
-    switch (tipoPerfil) {
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        return {{true, true, true}, {false, false, false}};
-    case Perfil::Retangular_Cheia:
-        return {{true, false, false}, {true, false, false}};
-    case Perfil::Tubular_Circular:
-        return {{false, false, true}, {false, false, true}};
-    default:
-        return {{true, true, true}, {true, true, true}};
-    }
-}
+QString textoFaixa(const std::string& text) { return faixaRica(intervaloGrego(text)); }
 
 TResultado3::TResultado3(DesignCase& state, Windows& windows)
     : TResultado3(QStringLiteral("TResultado3"), state, windows)
@@ -204,43 +168,13 @@ void TResultado3::hideOwnLabels()
 void TResultado3::Button1Click()
 {
     BusyCursor busy;
-    const bool calculado = guarded([&] {
-        Momento_Resistente(dc, reg.dialogs());
-        writeResults();
+    bool calculado = false;
+    guarded([&] {
+        const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
+        mostraResultados(this, r);
+        calculado = r.calculado;
     });
     BitBtnGrafico->setEnabled(calculado && isVisible());
-}
-
-void TResultado3::writeResults()
-{
-    const EstadosAvaliados avaliados = estadosAvaliados(dc.Tipo_Perfil);
-    Label1->setText(Mn + fmt2q(Const::deCalculo(dc.Mnx)) + kNcm);
-    Label2->setText(avaliados.momentoY() ? Mn + fmt2q(Const::deCalculo(dc.Mny)) + kNcm
-                                         : QStringLiteral("Mn: ") + naoSeAplica);
-    const QString nomes[3] = {FLT, FLM, FLA};
-    const QString siglas[3] = {QStringLiteral("FLT: "), QStringLiteral("FLM: "), QStringLiteral("FLA: ")};
-    QLabel* const valores[2][3] = {{label(7), label(9), label(11)}, {label(13), label(15), label(17)}};
-    QLabel* const faixas[2][3] = {{Label40, Label41, Label42}, {Label43, Label44, Label45}};
-    QLabel* const rotulosIntervalo[2][3] = {{label(8), label(10), label(12)}, {label(14), label(16), label(18)}};
-    const double mn[2][3] = {{dc.Mn_FLT_x, dc.Mn_FLM_x, dc.Mn_FLA_x}, {dc.Mn_FLT_y, dc.Mn_FLM_y, dc.Mn_FLA_y}};
-    const std::string* const textos[2][3] = {
-        {&dc.Intervalo_FLT_x, &dc.Intervalo_FLM_x, &dc.Intervalo_FLA_x},
-        {&dc.Intervalo_FLT_y, &dc.Intervalo_FLM_y, &dc.Intervalo_FLA_y}};
-    for (int eixo = 0; eixo < 2; ++eixo) {
-        const bool* aplica = eixo == 0 ? avaliados.x : avaliados.y;
-        for (int k = 0; k < 3; ++k) {
-            if (aplica[k]) {
-                valores[eixo][k]->setText(nomes[k] + fmt2q(mn[eixo][k]) + kNcm);
-                rotulosIntervalo[eixo][k]->setText(intervalo);
-                faixas[eixo][k]->setText(textoFaixa(*textos[eixo][k]));
-            } else {
-                // No value, so no range either.
-                valores[eixo][k]->setText(siglas[k] + naoSeAplica);
-                rotulosIntervalo[eixo][k]->clear();
-                faixas[eixo][k]->clear();
-            }
-        }
-    }
 }
 
 void TResultado3::resetCaptions()

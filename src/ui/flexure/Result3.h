@@ -9,23 +9,13 @@
 
 #include <string>
 
+#include "core/results/Resultados.h"
 #include "ui/axial/Result2.h"
 
 // A range text as the results windows show it, in rich text: the stored
 // "lr < l = 78,44 < lt" reads λp < λ = 78,44 < λr, with p and r as
 // subscripts ("lr" is the plastic limit λp, "lt" the elastic limit λr).
 QString textoFaixa(const std::string& text);
-
-// The limit states that the moment resistance evaluates for a section type,
-// FLT, FLM, FLA about x and about y. One it does not evaluate reads "não se
-// aplica" (never a zero, which a real resistance may be).
-struct EstadosAvaliados {
-    bool x[3];
-    bool y[3];
-    // φb·Mny: no limit state about y, no resistance about y.
-    bool momentoY() const { return y[0] || y[1] || y[2]; }
-};
-EstadosAvaliados estadosAvaliados(int tipoPerfil);
 
 // The text of a value that does not apply to the section.
 extern const QString naoSeAplica;
@@ -56,6 +46,5 @@ protected:
 private:
     void build();
     void arrange();
-    void writeResults();
     void resetCaptions();
 };

@@ -7,6 +7,7 @@
 
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
+#include "core/results/Resultados.h"
 #include "core/flexure/Cisalhamento.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/FaultGuard.h"
@@ -83,17 +84,11 @@ void TResultado4::arrange()
 void TResultado4::Button1Click()
 {
     BusyCursor busy;
-    const bool calculado = guarded([&] {
-        // The first pass lets a too-large stiffener spacing be corrected in
-        // TEnrijece; the second computes with the corrected value.
-        Cisalhamento_X(dc, reg.dialogs());
-        Cisalhamento_Y(dc, reg.dialogs());
-        const double Vn_x = Const::deCalculo(Cisalhamento_X(dc, reg.dialogs()));
-        const double Vn_y = Const::deCalculo(Cisalhamento_Y(dc, reg.dialogs()));
-        Label1->setText(Vn + fmt2q(Vn_x) + kN);
-        Label2->setText(Vn + fmt2q(Vn_y) + kN);
-        Label40->setText(textoFaixa(dc.Intervalo_Vx));
-        Label41->setText(textoFaixa(dc.Intervalo_Vy));
+    bool calculado = false;
+    guarded([&] {
+        const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
+        mostraResultados(this, r);
+        calculado = r.calculado;
     });
     BitBtnGrafico->setEnabled(calculado && isVisible());
 }

@@ -418,7 +418,7 @@ void ValoresRecusadosTest::catalogueShapesAccepted()
                 continue;
             QString problema = preenche(j.dimensoes, campos);
             if (problema.isEmpty() && j.propriedades)
-                problema = preenche(j.propriedades, propriedadesDoPerfil(QLatin1String(j.propriedades), perfil, 1.0));
+                problema = preenche(j.propriedades, propriedadesDoPerfil(QLatin1String(j.propriedades), perfil, *dc));
             QVERIFY2(problema.isEmpty(), qPrintable(QString::fromStdString(perfil.shape.designation) + ": " + problema));
             ++checked;
         }

@@ -1,0 +1,199 @@
+// tarvena-verificar: checks case files without a window and prints, for each,
+// what its results window shows — the same texts and numbers — with the
+// messages of the calculation as "Aviso: …" lines, or the same as JSON.
+// Exit status: 0 every check met, 1 some check not met, 2 a bad file or a
+// calculation that stopped (its message on stderr, nothing on stdout).
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ProgramIdentity.h"
+#include "core/app/Acos.h"
+#include "core/app/Format.h"
+#include "core/app/Itens.h"
+#include "core/results/VerificaCaso.h"
+
+namespace {
+using ordered_json = nlohmann::ordered_json;
+
+const char* const ajuda =
+    "Uso: tarvena-verificar [opções] CASO.tarvena...\n"
+    "Verifica casos do Tarvena (NBR 8800/1986) sem abrir janelas e mostra, para cada um,\n"
+    "os resultados com os mesmos textos e números das janelas de resultados.\n"
+    "\n"
+    "Opções:\n"
+    "  --ponto        números com ponto decimal (o padrão é a vírgula)\n"
+    "  --json         resultados em JSON, para outros programas\n"
+    "  -h, --help     mostra esta ajuda\n"
+    "  -v, --version  mostra a versão\n"
+    "\n"
+    "Saída: 0 todas as verificações satisfeitas; 1 alguma verificação não satisfeita;\n"
+    "2 arquivo inválido ou cálculo interrompido (a mensagem vai para a saída de erros).\n";
+
+void escreve(std::FILE* f, const std::string& texto) { std::fwrite(texto.data(), 1, texto.size(), f); }
+
+// A message box's text on one line: its runs of spaces only wrapped it.
+std::string umaLinha(const std::string& texto)
+{
+    std::string linha;
+    for (char c : texto) {
+        const bool espaco = c == ' ' || c == '\n';
+        if (espaco && (linha.empty() || linha.back() == ' '))
+            continue;
+        linha += espaco ? ' ' : c;
+    }
+    while (!linha.empty() && linha.back() == ' ')
+        linha.pop_back();
+    return linha;
+}
+
+std::string juntos(const std::string& simbolo, const std::string& texto)
+{
+    if (simbolo.empty())
+        return texto;
+    const bool junto = (!texto.empty() && (texto[0] == ' ' || texto[0] == ':')) || simbolo == "λ";
+    return simbolo + (junto ? "" : " ") + texto;
+}
+
+std::string relatorio(const std::string& nome, const CasoVerificado& v, char sep)
+{
+    const DesignCase& c = v.caso;
+    std::string s = "Caso: " + nome + "\n";
+    s += std::string("Esforço: ") + Itens::esforcos[c.Tipo_Esforco] + "\n";
+    s += std::string("Perfil: ") + Itens::perfis[c.Tipo_Perfil] + "\n";
+    s += std::string("Aço: ") + Acos::nome(v.aco) + " (fy = " + fmt2(c.fy, sep) + " kN/cm², fu = " + fmt2(c.fu, sep)
+        + " kN/cm²)\n";
+    for (const std::string& aviso : v.avisos)
+        s += "Aviso: " + umaLinha(aviso) + "\n";
+    s += v.resultado.titulo + "\n";
+    for (const LinhaResultado& l : v.resultado.linhas) {
+        if (l.soNaJanela)
+            continue;
+        switch (l.tipo) {
+        case LinhaResultado::Tipo::Titulo: s += l.texto + "\n"; break;
+        case LinhaResultado::Tipo::Valor: s += "  " + juntos(l.simbolo, l.texto) + l.unidade + "\n"; break;
+        case LinhaResultado::Tipo::Intervalo: s += "    Intervalo:" + (l.texto.empty() ? "" : " " + l.texto) + "\n"; break;
+        case LinhaResultado::Tipo::Interacao:
+            s += "  " + l.simbolo + ": " + (l.texto.empty() ? std::string("sem valor") : l.texto) + "\n";
+            break;
+        }
+    }
+    if (!v.resultado.verificacoes.empty()) {
+        s += "Verificações:\n";
+        for (const VerificacaoResultado& r : v.resultado.verificacoes)
+            s += "  " + r.nome + ": " + r.texto + (r.satisfeita ? " (satisfeita)" : " (não satisfeita)") + "\n";
+    }
+    s += std::string("Verificação: ") + (v.resultado.satisfeito() ? "satisfeita" : "não satisfeita") + "\n";
+    return s;
+}
+
+ordered_json comoJson(const std::string& nome, const CasoVerificado& v)
+{
+    const DesignCase& c = v.caso;
+    ordered_json j;
+    j["arquivo"] = nome;
+    j["Tipo_Esforco"] = c.Tipo_Esforco;
+    j["esforco"] = Itens::esforcos[c.Tipo_Esforco];
+    j["Tipo_Perfil"] = c.Tipo_Perfil;
+    j["perfil"] = Itens::perfis[c.Tipo_Perfil];
+    j["aco"] = Acos::nome(v.aco);
+    j["fy"] = c.fy;
+    j["fu"] = c.fu;
+    j["avisos"] = ordered_json::array();
+    for (const std::string& aviso : v.avisos)
+        j["avisos"].push_back(umaLinha(aviso));
+    j["janela"] = v.resultado.titulo;
+    j["linhas"] = ordered_json::array();
+    static const char* const tipos[] = {"titulo", "valor", "intervalo", "interacao"};
+    for (const LinhaResultado& l : v.resultado.linhas) {
+        if (l.soNaJanela)
+            continue;
+        ordered_json linha;
+        linha["tipo"] = tipos[static_cast<int>(l.tipo)];
+        if (!l.chave.empty())
+            linha["chave"] = l.chave;
+        if (!l.simbolo.empty())
+            linha["simbolo"] = l.simbolo;
+        linha["texto"] = l.texto;
+        if (!l.unidade.empty())
+            linha["unidade"] = l.unidade.substr(1);
+        if (l.temValor)
+            linha["valor"] = l.valor;
+        j["linhas"].push_back(linha);
+    }
+    j["verificacoes"] = ordered_json::array();
+    for (const VerificacaoResultado& r : v.resultado.verificacoes) {
+        ordered_json verificacao;
+        verificacao["nome"] = r.nome;
+        verificacao["texto"] = r.texto;
+        if (r.temValor)
+            verificacao["valor"] = r.valor;
+        verificacao["satisfeita"] = r.satisfeita;
+        j["verificacoes"].push_back(verificacao);
+    }
+    j["satisfeito"] = v.resultado.satisfeito();
+    return j;
+}
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    bool ponto = false, json = false, opcoes = true;
+    std::vector<std::string> arquivos;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (opcoes && (arg == "-h" || arg == "--help")) {
+            escreve(stdout, ajuda);
+            return 0;
+        }
+        if (opcoes && (arg == "-v" || arg == "--version")) {
+            escreve(stdout, std::string("tarvena-verificar ") + TARVENA_VERSION + "\n");
+            return 0;
+        }
+        if (opcoes && arg == "--ponto") {
+            ponto = true;
+        } else if (opcoes && arg == "--json") {
+            json = true;
+        } else if (opcoes && arg == "--") {
+            opcoes = false;
+        } else if (opcoes && arg.size() > 1 && arg[0] == '-') {
+            escreve(stderr, "tarvena-verificar: opção desconhecida: " + arg + "\n" + ajuda);
+            return 2;
+        } else {
+            arquivos.push_back(arg);
+        }
+    }
+    if (arquivos.empty()) {
+        escreve(stderr, std::string("tarvena-verificar: informe ao menos um caso.\n") + ajuda);
+        return 2;
+    }
+
+    const char sep = ponto ? '.' : ',';
+    int status = 0;
+    ordered_json todos = ordered_json::array();
+    bool primeiro = true;
+    for (const std::string& arquivo : arquivos) {
+        const CasoVerificado v = verificaArquivo(arquivo, arquivo, sep);
+        if (!v.ok) {
+            for (const std::string& aviso : v.avisos)
+                escreve(stderr, "Aviso: " + umaLinha(aviso) + "\n");
+            escreve(stderr, v.erro + "\n");
+            status = 2;
+            continue;
+        }
+        if (!v.resultado.satisfeito() && status == 0)
+            status = 1;
+        if (json) {
+            todos.push_back(comoJson(arquivo, v));
+        } else {
+            escreve(stdout, (primeiro ? "" : "\n") + relatorio(arquivo, v, sep));
+            primeiro = false;
+        }
+    }
+    if (json && !todos.empty())
+        escreve(stdout, todos.dump(2) + "\n");
+    return status;
+}

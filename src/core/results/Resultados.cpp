@@ -1,0 +1,358 @@
+#include "Resultados.h"
+
+#include "core/app/Constants.h"
+#include "core/app/DesignCase.h"
+#include "core/app/Format.h"
+#include "core/app/UserDialogs.h"
+#include "core/axial/Compressao.h"
+#include "core/axial/Tracao.h"
+#include "core/combined/Flexocompressao.h"
+#include "core/combined/Flexotracao.h"
+#include "core/flexure/Anexo_D.h"
+#include "core/flexure/Cisalhamento.h"
+#include "core/member_data/Esbeltez.h"
+
+namespace {
+const char* const igual = " = ";
+
+// Builds the lines of one window.
+class Linhas {
+public:
+    Linhas(ResultadoCaso& r, char sep) : r_(r), sep_(sep) {}
+
+    void titulo(const std::string& texto)
+    {
+        LinhaResultado l;
+        l.tipo = LinhaResultado::Tipo::Titulo;
+        l.texto = texto;
+        r_.linhas.push_back(l);
+    }
+    // prefix + value with two (or three) decimals + suffix, in `rotulo`.
+    void valor(const char* rotulo, const char* chave, const char* simbolo, const std::string& prefixo, double v,
+               const std::string& sufixo, const char* unidade = "", int decimais = 2)
+    {
+        LinhaResultado l;
+        l.rotulo = rotulo;
+        l.chave = chave;
+        l.simbolo = simbolo;
+        l.texto = prefixo + formatFixed(v, decimais, sep_) + sufixo;
+        l.unidade = unidade;
+        l.valor = v;
+        l.temValor = true;
+        r_.linhas.push_back(l);
+    }
+    void intervalo(const char* rotulo, const char* chave, const std::string& texto)
+    {
+        LinhaResultado l;
+        l.tipo = LinhaResultado::Tipo::Intervalo;
+        l.rotulo = rotulo;
+        l.chave = chave;
+        l.simbolo = "Intervalo:";
+        l.texto = intervaloGrego(texto);
+        r_.linhas.push_back(l);
+    }
+    void texto(const char* rotulo, const char* chave, const std::string& texto, bool soNaJanela = false,
+               const char* simbolo = "")
+    {
+        LinhaResultado l;
+        l.rotulo = rotulo;
+        l.chave = chave;
+        l.simbolo = simbolo;
+        l.texto = texto;
+        l.soNaJanela = soNaJanela;
+        r_.linhas.push_back(l);
+    }
+    // The value line of an interaction, "0,92  <  1", or the text that
+    // stands in its place; with its check.
+    void interacao(const char* rotulo, const char* chave, const char* nome, Verificacao v, double valor,
+                   const std::string& sinal, const std::string& semValor = std::string())
+    {
+        LinhaResultado l;
+        l.tipo = LinhaResultado::Tipo::Interacao;
+        l.rotulo = rotulo;
+        l.chave = chave;
+        l.simbolo = nome;
+        VerificacaoResultado c;
+        c.nome = nome;
+        if (v == Verificacao::Calculada) {
+            l.texto = formatFixed(valor, 2, sep_) + " " + sinal + " 1";
+            l.valor = c.valor = valor;
+            l.temValor = c.temValor = true;
+            c.satisfeita = valor <= 1.0;
+        } else {
+            l.texto = semValor;
+            c.satisfeita = false;
+        }
+        c.texto = l.texto.empty() ? std::string("sem valor") : l.texto;
+        r_.linhas.push_back(l);
+        r_.verificacoes.push_back(c);
+    }
+    char sep() const { return sep_; }
+
+private:
+    ResultadoCaso& r_;
+    char sep_;
+};
+
+void limitesDeEsbeltez(const DesignCase& dc, ResultadoCaso& r, char sep)
+{
+    const double limite = limiteEsbeltez(dc.Tipo_Esforco);
+    if (limite == 0)
+        return;
+    const std::string textoLimite = formatFixed(limite, 0, sep);
+    for (const auto& [eixo, lambda] : {std::pair<const char*, double>{"X", dc.lambda_x}, {"Y", dc.lambda_y}}) {
+        VerificacaoResultado c;
+        c.nome = std::string("Índice de esbeltez em torno de ") + eixo;
+        c.valor = lambda;
+        c.temValor = true;
+        c.satisfeita = !(lambda > limite);
+        c.texto = std::string("λ") + (eixo[0] == 'X' ? "x" : "y") + " = " + fmt2(lambda, sep)
+            + (c.satisfeita ? " ≤ " : " > ") + textoLimite;
+        r.verificacoes.push_back(c);
+    }
+}
+
+void tracao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
+{
+    r.titulo = "Barras tracionadas.";
+    // A refused net area: its message was shown, there is no result.
+    if (!Calcula_Tracao(dc, ui)) {
+        r.calculado = false;
+        return;
+    }
+    l.titulo("Resistências de Cálculo:");
+    l.titulo("a) Estado limite último de escoamento da seção bruta:");
+    l.valor("Label1", "Nn_esc", "φt", "Nn = ", dc.Nn_esc, " kN");
+    l.titulo("b) Estado limite último de ruptura da seção líquida efetiva:");
+    l.valor("Label19", "Nn_rup", "φt", "Nn = ", dc.Nn_rup, " kN");
+    l.titulo("Características Geométricas:");
+    l.valor("Label2", "Ag", "", "Ag = ", dc.Ag, "", " cm²");
+    l.valor("Label22", "Ae", "", "Ae = ", dc.Ae, "", " cm²");
+    l.valor("Label3", "Ix", "", "Ix = ", dc.Ix, "", " cm⁴");
+    l.valor("Label6", "Iy", "", "Iy = ", dc.Iy, "", " cm⁴");
+    l.valor("Label4", "rx", "", "rx = ", dc.rx, " cm");
+    l.valor("Label7", "ry", "", "ry = ", dc.ry, " cm");
+    l.valor("Label9", "lambda_x", "λ", "x = ", dc.lambda_x, "");
+    l.valor("Label10", "lambda_y", "λ", "y = ", dc.lambda_y, "");
+}
+
+void compressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
+{
+    r.titulo = "Barras comprimidas.";
+    Resistencia_Compressao(dc, ui);
+    l.titulo("Resistências de Cálculo - Flambagem por Flexão:");
+    l.titulo("a) Resistência de Cálculo em torno do eixo X:");
+    l.valor("Label1", "Nn_x", "φc", "Nn = ", dc.Nn_x, " kN");
+    l.titulo("b) Resistência de Cálculo em torno do eixo Y:");
+    l.valor("Label2", "Nn_y", "φc", "Nn = ", dc.Nn_y, " kN");
+    l.titulo("Características Geométricas:");
+    l.valor("Label7", "Ag", "", "Ag = ", dc.Ag, "", " cm²");
+    l.valor("Label8", "Aef", "", "Aef = ", dc.Aef, "", " cm²");
+    l.valor("Label9", "Ix", "", "Ix = ", dc.Ix, "", " cm⁴");
+    l.valor("Label11", "Iy", "", "Iy = ", dc.Iy, "", " cm⁴");
+    l.valor("Label10", "rx", "", "rx = ", dc.rx, " cm");
+    l.valor("Label12", "ry", "", "ry = ", dc.ry, " cm");
+    l.valor("Label13", "lambda_x", "λx", igual, dc.lambda_x, "");
+    l.valor("Label14", "lambda_y", "λy", igual, dc.lambda_y, "");
+    l.valor("Label33", "rho_x", "ρx", igual, dc.rho_x, "", "", 3);
+    l.valor("Label35", "rho_y", "ρy", igual, dc.rho_y, "", "", 3);
+    l.valor("Label29", "Qs", "", "Qs = ", dc.Qs, "", "", 3);
+    l.valor("Label30", "Qa", "", "Qa = ", dc.Qa, "", "", 3);
+    l.valor("Label31", "Q", "", "Q = ", dc.Q, "", "", 3);
+}
+
+void flexao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
+{
+    r.titulo = "Barras fletidas - Momento fletor.";
+    Momento_Resistente(dc, ui);
+    const EstadosAvaliados avaliados = estadosAvaliados(dc.Tipo_Perfil);
+    l.titulo("Resistências de Cálculo ao momento fletor - Vigas com contenção lateral "
+             "descontínua - Estado limite de flambagem lateral com torção:");
+    l.titulo("a) Resistência de Cálculo em torno do eixo X:");
+    l.valor("Label1", "phiMnx", "φb", "Mn = ", Const::deCalculo(dc.Mnx), " kN.cm");
+    l.titulo("b) Resistência de Cálculo em torno do eixo Y:");
+    if (avaliados.momentoY())
+        l.valor("Label2", "phiMny", "φb", "Mn = ", Const::deCalculo(dc.Mny), " kN.cm");
+    else
+        l.texto("Label2", "phiMny", std::string("Mn: ") + textoNaoSeAplica, false, "φb");
+    l.titulo("Discriminação das resistências nominais:");
+    struct Estado {
+        const char* rotuloValor;
+        const char* rotuloIntervalo;  // the "Intervalo: " label
+        const char* rotuloFaixa;
+        const char* chave;
+        const char* chaveIntervalo;
+        const char* sigla;
+        double Mn;
+        const std::string* faixa;
+    };
+    const Estado estados[2][3] = {
+        {{"Label7", "Label8", "Label40", "Mn_FLT_x", "Intervalo_FLT_x", "FLT", dc.Mn_FLT_x, &dc.Intervalo_FLT_x},
+         {"Label9", "Label10", "Label41", "Mn_FLM_x", "Intervalo_FLM_x", "FLM", dc.Mn_FLM_x, &dc.Intervalo_FLM_x},
+         {"Label11", "Label12", "Label42", "Mn_FLA_x", "Intervalo_FLA_x", "FLA", dc.Mn_FLA_x, &dc.Intervalo_FLA_x}},
+        {{"Label13", "Label14", "Label43", "Mn_FLT_y", "Intervalo_FLT_y", "FLT", dc.Mn_FLT_y, &dc.Intervalo_FLT_y},
+         {"Label15", "Label16", "Label44", "Mn_FLM_y", "Intervalo_FLM_y", "FLM", dc.Mn_FLM_y, &dc.Intervalo_FLM_y},
+         {"Label17", "Label18", "Label45", "Mn_FLA_y", "Intervalo_FLA_y", "FLA", dc.Mn_FLA_y, &dc.Intervalo_FLA_y}},
+    };
+    for (int eixo = 0; eixo < 2; ++eixo) {
+        l.titulo(eixo == 0 ? "a) Em relação ao eixo X:" : "b) Em relação ao eixo Y:");
+        const bool* aplica = eixo == 0 ? avaliados.x : avaliados.y;
+        for (int k = 0; k < 3; ++k) {
+            const Estado& e = estados[eixo][k];
+            if (aplica[k]) {
+                l.valor(e.rotuloValor, e.chave, "", std::string(e.sigla) + ": Mn = ", e.Mn, " kN.cm");
+                l.texto(e.rotuloIntervalo, "", "Intervalo: ", true);
+                l.intervalo(e.rotuloFaixa, e.chaveIntervalo, *e.faixa);
+            } else {
+                // No value, so no range either.
+                l.texto(e.rotuloValor, e.chave, std::string(e.sigla) + ": " + textoNaoSeAplica);
+                l.texto(e.rotuloIntervalo, "", "", true);
+                l.texto(e.rotuloFaixa, "", "", true);
+            }
+        }
+    }
+}
+
+void cisalhamento(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
+{
+    r.titulo = "Barras fletidas - Força cortante.";
+    // The first pass lets a too-large stiffener spacing be corrected in
+    // TEnrijece; the second computes with the corrected value.
+    Cisalhamento_X(dc, ui);
+    Cisalhamento_Y(dc, ui);
+    const double Vn_x = Const::deCalculo(Cisalhamento_X(dc, ui));
+    const double Vn_y = Const::deCalculo(Cisalhamento_Y(dc, ui));
+    l.titulo("Resistências de cálculo à força cortante:");
+    l.titulo("a) Resistência de Cálculo em torno do eixo X:");
+    l.valor("Label1", "phiVn_x", "φv", "Vn = ", Vn_x, " kN");
+    l.intervalo("Label40", "Intervalo_Vx", dc.Intervalo_Vx);
+    l.titulo("b) Resistência de Cálculo em torno do eixo Y:");
+    l.valor("Label2", "phiVn_y", "φv", "Vn = ", Vn_y, " kN");
+    l.intervalo("Label41", "Intervalo_Vy", dc.Intervalo_Vy);
+}
+
+// φb·Mny of the combined actions; double angles have none.
+void phiMny(Linhas& l, const DesignCase& dc)
+{
+    if (estadosAvaliados(dc.Tipo_Perfil).momentoY())
+        l.valor("Label29", "phiMny", "φb Mny", igual, dc.phiMny, " kN.cm");
+    else
+        l.texto("Label29", "phiMny", std::string(": ") + textoNaoSeAplica, false, "φb Mny");
+}
+
+void flexotracao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
+{
+    r.titulo = "Barras sujeitas à flexão composta.";
+    const Verificacao v = Calcula_Flexotracao(dc, ui);
+    // A refused net area: its message was shown, there is no result.
+    if (v == Verificacao::Recusada) {
+        r.calculado = false;
+        return;
+    }
+    // The loads as the check used them.
+    const Solicitacoes s = Solicitacoes_de_Calculo(dc);
+    l.titulo("Resultados para o esforço de Flexo-tração:");
+    l.texto("Label3", "Sinal_Interacao", dc.Sinal_Interacao, true);
+    l.interacao("Label33", "Interacao", "Equação de interação", v, dc.Interacao, dc.Sinal_Interacao);
+    l.titulo("Resultados obtidos:");
+    l.valor("Label8", "Nd", "Nd", igual, s.Nd, " kN");
+    l.valor("Label11", "phiNn", "φt Nn", igual, dc.phiNn, " kN");
+    l.texto("Label32", "Estado_Limite_Tracao", dc.Estado_Limite_Tracao);
+    l.valor("Label17", "Mdx", "Mdx", igual, s.Mdx, " kN.cm");
+    l.valor("Label20", "phiMnx", "φb Mnx", igual, dc.phiMnx, " kN.cm");
+    l.valor("Label26", "Mdy", "Mdy", igual, s.Mdy, " kN.cm");
+    phiMny(l, dc);
+}
+
+void flexocompressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
+{
+    r.titulo = "Barras sujeitas à flexão composta.";
+    const ResultadoFlexocompressao f = Calcula_Flexocompressao(dc, ui);
+    if (f.abandonado) {
+        r.calculado = false;
+        return;
+    }
+    // The loads as the checks used them.
+    const Solicitacoes s = Solicitacoes_de_Calculo(dc);
+    const std::string eixos = f.instavelX && f.instavelY ? "X e de Y" : f.instavelX ? "X" : "Y";
+    l.texto("Label3", "Sinal_Tensoes", dc.Sinal_Tensoes, true);
+    l.interacao("Label40", "Interacao", "Interação de tensões", f.tensoes, dc.Interacao, dc.Sinal_Tensoes);
+    l.texto("Label5", "Sinal_Estabilidade", dc.Sinal_Estabilidade, true);
+    l.interacao("Label41", "Interacao_Est", "Interação de estabilidade", f.estabilidade, dc.Interacao_Est,
+                dc.Sinal_Estabilidade,
+                f.estabilidade == Verificacao::Instavel ? "Não satisfeita: barra instável em torno de " + eixos
+                                                        : std::string());
+    l.titulo("Discriminação dos resultados obtidos:");
+    l.valor("Label45", "phiNn", "φc Nn", igual, dc.phiNn, " kN");
+    l.valor("Label13", "phiNn_est", "φc Nn", igual, dc.phiNn_est, " kN");
+    l.valor("Label9", "Nd", "Nd", igual, s.Nd, " kN");
+    l.valor("Label18", "Mdx", "Mdx", igual, s.Mdx, " kN.cm");
+    l.valor("Label21", "phiMnx", "φb Mnx", igual, dc.phiMnx, " kN.cm");
+    l.valor("Label26", "Mdy", "Mdy", igual, s.Mdy, " kN.cm");
+    phiMny(l, dc);
+    l.valor("Label34", "Nex", "Nex", igual, dc.Nex, " kN");
+    l.valor("Label37", "Ney", "Ney", igual, dc.Ney, " kN");
+    l.valor("Label38", "Reducao_Nex", "1 - Nd/(0,73 Nex)", igual, dc.Reducao_Nex, "");
+    l.valor("Label39", "Reducao_Ney", "1 - Nd/(0,73 Ney)", igual, dc.Reducao_Ney, "");
+}
+}  // namespace
+
+bool ResultadoCaso::satisfeito() const
+{
+    for (const VerificacaoResultado& v : verificacoes)
+        if (!v.satisfeita)
+            return false;
+    return calculado;
+}
+
+ResultadoCaso Calcula_Resultados(DesignCase& dc, UserDialogs& ui)
+{
+    ResultadoCaso r;
+    Linhas l(r, ui.decimalSeparator());
+    switch (dc.Tipo_Esforco) {
+    case Esforco::Tracao: tracao(dc, ui, r, l); break;
+    case Esforco::Compressao: compressao(dc, ui, r, l); break;
+    case Esforco::Flexao: flexao(dc, ui, r, l); break;
+    case Esforco::Cisalhamento: cisalhamento(dc, ui, r, l); break;
+    case Esforco::Flexotracao: flexotracao(dc, ui, r, l); break;
+    case Esforco::Flexocompressao: flexocompressao(dc, ui, r, l); break;
+    default: r.calculado = false; return r;
+    }
+    if (r.calculado)
+        limitesDeEsbeltez(dc, r, ui.decimalSeparator());
+    return r;
+}
+
+std::string intervaloGrego(const std::string& texto)
+{
+    std::string mostrado;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != 'l') {
+            mostrado += texto[i];
+            continue;
+        }
+        mostrado += "λ";
+        const char seguinte = i + 1 < texto.size() ? texto[i + 1] : '\0';
+        if (seguinte == 'r' || seguinte == 't') {
+            mostrado += seguinte == 'r' ? 'p' : 'r';
+            ++i;
+        }
+    }
+    return mostrado;
+}
+
+EstadosAvaliados estadosAvaliados(int tipoPerfil)
+{
+    // As Momento_Resistente dispatches by section type.
+    switch (tipoPerfil) {
+    case Perfil::Cantoneira_Dupla_Abas_Iguais:
+    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
+        return {{true, true, true}, {false, false, false}};
+    case Perfil::Retangular_Cheia:
+        return {{true, false, false}, {true, false, false}};
+    case Perfil::Tubular_Circular:
+        return {{false, false, true}, {false, false, true}};
+    default:
+        return {{true, true, true}, {true, true, true}};
+    }
+}

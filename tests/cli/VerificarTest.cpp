@@ -1,0 +1,197 @@
+// The built tarvena-verificar run as a user runs it: every example gives the
+// output and exit status written beside it in examples/; bad files give
+// their message on stderr, nothing on stdout and status 2.
+#include <QtTest>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+struct Saida {
+    int status;
+    QString out;
+    QString err;
+};
+
+Saida roda(const QStringList& argumentos)
+{
+    QProcess p;
+    p.start(QStringLiteral(TARVENA_VERIFICAR), argumentos);
+    if (!p.waitForFinished(30000))
+        qFatal("tarvena-verificar did not finish");
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+QString exemplo(const QString& nome) { return QStringLiteral(TARVENA_EXAMPLES "/") + nome; }
+
+QString conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("no %s", qPrintable(caminho));
+    return QString::fromUtf8(f.readAll());
+}
+}  // namespace
+
+class VerificarTest : public QObject {
+    Q_OBJECT
+private slots:
+    void exemplos_data();
+    void exemplos();
+    void json();
+    void ponto();
+    void arquivoRuim_data();
+    void arquivoRuim();
+    void variosArquivos();
+    void respostaQueFalta();
+    void linhaDeComando_data();
+    void linhaDeComando();
+};
+
+void VerificarTest::exemplos_data()
+{
+    QTest::addColumn<QString>("caso");
+    QTest::addColumn<int>("status");
+    const QDir dir(QStringLiteral(TARVENA_EXAMPLES));
+    const QStringList casos = dir.entryList({QStringLiteral("*.tarvena")}, QDir::Files, QDir::Name);
+    QVERIFY(casos.size() >= 6);
+    for (const QString& c : casos) {
+        const bool satisfeito = !conteudo(dir.filePath(QString(c).replace(".tarvena", ".saida")))
+                                     .contains(QStringLiteral("Verificação: não satisfeita"));
+        QTest::newRow(qPrintable(c)) << c << (satisfeito ? 0 : 1);
+    }
+}
+
+void VerificarTest::exemplos()
+{
+    QFETCH(QString, caso);
+    QFETCH(int, status);
+    // Run from examples/ so that the file names in the output are short.
+    QProcess p;
+    p.setWorkingDirectory(QStringLiteral(TARVENA_EXAMPLES));
+    p.start(QStringLiteral(TARVENA_VERIFICAR), {caso});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), conteudo(exemplo(QString(caso).replace(".tarvena", ".saida"))));
+    QCOMPARE(p.exitCode(), status);
+}
+
+void VerificarTest::json()
+{
+    const Saida s = roda({QStringLiteral("--json"), exemplo("flexotracao-tubo-circular.tarvena"),
+                          exemplo("tracao-cantoneira.tarvena")});
+    QCOMPARE(s.status, 1);
+    QJsonParseError erro;
+    const QJsonArray casos = QJsonDocument::fromJson(s.out.toUtf8(), &erro).array();
+    QCOMPARE(erro.error, QJsonParseError::NoError);
+    QCOMPARE(casos.size(), 2);
+    QCOMPARE(casos[0]["satisfeito"].toBool(), false);
+    QCOMPARE(casos[1]["satisfeito"].toBool(), true);
+    QCOMPARE(casos[1]["aco"].toString(), QStringLiteral("MR-250"));
+    const QJsonObject nn = casos[1]["linhas"].toArray()[2].toObject();
+    QCOMPARE(nn["chave"].toString(), QStringLiteral("Nn_esc"));
+    QCOMPARE(nn["texto"].toString(), QStringLiteral("Nn = 306,00 kN"));
+    QCOMPARE(nn["valor"].toDouble(), 306.0);
+}
+
+void VerificarTest::ponto()
+{
+    const Saida s = roda({QStringLiteral("--ponto"), exemplo("tracao-cantoneira.tarvena")});
+    QCOMPARE(s.status, 0);
+    QVERIFY2(s.out.contains(QStringLiteral("  φt Nn = 306.00 kN\n")), qPrintable(s.out));
+    QVERIFY(!s.out.contains(QStringLiteral("306,00")));
+}
+
+void VerificarTest::arquivoRuim_data()
+{
+    QTest::addColumn<QByteArray>("texto");  // empty: a folder
+    QTest::addColumn<QString>("problema");
+    QTest::newRow("not JSON") << QByteArray("{ nada") << "não é um documento JSON válido (erro na linha 1, coluna 4)";
+    QTest::newRow("truncated") << conteudo(exemplo("tracao-cantoneira.tarvena")).toUtf8().left(60)
+                               << "não é um documento JSON válido (erro na linha 2, coluna 59)";
+    QTest::newRow("deep nesting") << QByteArray(100000, '[') << "tem objetos ou listas aninhados em mais de 16 níveis";
+    QTest::newRow("huge number")
+        << conteudo(exemplo("tracao-cantoneira.tarvena")).replace("\"Lx\": 300.0", "\"Lx\": 1e400").toUtf8()
+        << "o número do campo \"Lx\" está fora do alcance dos números do programa";
+    QTest::newRow("100 MB") << QByteArray(100 * 1024 * 1024, ' ')
+                            << "é grande demais para um caso (104857600 bytes; o máximo é 1048576)";
+    QTest::newRow("folder") << QByteArray() << "é uma pasta, não um arquivo";
+}
+
+void VerificarTest::arquivoRuim()
+{
+    QFETCH(QByteArray, texto);
+    QFETCH(QString, problema);
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("ruim.tarvena"));
+    if (texto.isEmpty()) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("ruim.tarvena")));
+    } else {
+        QFile f(caminho);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(texto), qint64(texto.size()));
+    }
+    const Saida s = roda({caminho});
+    QCOMPARE(s.status, 2);
+    QCOMPARE(s.out, QString());
+    QCOMPARE(s.err, QStringLiteral("Não foi possível ler o caso \"%1\": %2.\n").arg(caminho, problema));
+}
+
+// A good file is still checked beside a bad one; the status tells of the bad.
+void VerificarTest::variosArquivos()
+{
+    const Saida s = roda({exemplo("tracao-cantoneira.tarvena"), QStringLiteral("/nao/existe.tarvena")});
+    QCOMPARE(s.status, 2);
+    QVERIFY(s.out.startsWith(QStringLiteral("Caso: ")));
+    QCOMPARE(s.err, QStringLiteral("Não foi possível ler o caso \"/nao/existe.tarvena\": o arquivo não existe.\n"));
+}
+
+// The slender web asks for the design force; without Nd_E in the file the
+// check stops and names the field, never guessing.
+void VerificarTest::respostaQueFalta()
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("sem-nd.tarvena"));
+    QString texto = conteudo(exemplo("compressao-i-soldado.tarvena"));
+    texto.replace(QRegularExpression(QStringLiteral(",\\s*\"Nd_E\": [0-9.]+")), QString());
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(texto.toUtf8());
+    f.close();
+    const Saida s = roda({caminho});
+    QCOMPARE(s.status, 2);
+    QCOMPARE(s.out, QString());
+    QCOMPARE(s.err, QStringLiteral("Não foi possível verificar o caso \"%1\": falta o campo \"Nd_E\", a força normal "
+                                   "de cálculo (kN) que o fator Q pede para a largura efetiva.\n")
+                        .arg(caminho));
+}
+
+void VerificarTest::linhaDeComando_data()
+{
+    QTest::addColumn<QStringList>("argumentos");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("inicioOut");
+    QTest::addColumn<QString>("inicioErr");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << "Uso: tarvena-verificar [opções] CASO.tarvena..." << "";
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << "tarvena-verificar 1." << "";
+    QTest::newRow("no case") << QStringList{} << 2 << "" << "tarvena-verificar: informe ao menos um caso.";
+    QTest::newRow("unknown option") << QStringList{"--virgula", "x.tarvena"} << 2 << ""
+                                    << "tarvena-verificar: opção desconhecida: --virgula";
+}
+
+void VerificarTest::linhaDeComando()
+{
+    QFETCH(QStringList, argumentos);
+    QFETCH(int, status);
+    QFETCH(QString, inicioOut);
+    QFETCH(QString, inicioErr);
+    const Saida s = roda(argumentos);
+    QCOMPARE(s.status, status);
+    QVERIFY2(inicioOut.isEmpty() ? s.out.isEmpty() : s.out.startsWith(inicioOut), qPrintable(s.out));
+    QVERIFY2(inicioErr.isEmpty() ? s.err.isEmpty() : s.err.startsWith(inicioErr), qPrintable(s.err));
+}
+
+QTEST_GUILESS_MAIN(VerificarTest)
+#include "VerificarTest.moc"
