@@ -8,6 +8,8 @@
 
 ResultadoFlexocompressao Calcula_Flexocompressao(DesignCase& dc, UserDialogs& ui)
 {
+    dc.Registros.momento.reset();
+    dc.Registros.flexocompressao.reset();
     dc.rx = csqrt(cdiv(dc.Ix, dc.Ag));
     dc.ry = csqrt(cdiv(dc.Iy, dc.Ag));
 
@@ -17,6 +19,9 @@ ResultadoFlexocompressao Calcula_Flexocompressao(DesignCase& dc, UserDialogs& ui
     if (Resistencia_Compressao(dc, ui) == DesfechoCompressao::Abandonada) {
         ResultadoFlexocompressao abandonado;
         abandonado.abandonado = true;
+        RegistroFlexocompressao& r = dc.Registros.flexocompressao.emplace();
+        r.abandonado = true;
+        r.compressao = *dc.Registros.compressao;
         return abandonado;
     }
 
