@@ -41,6 +41,8 @@ bool continuaAbaixoDoLimite(DesignCase& dc, UserDialogs& ui, const std::string& 
         ui.declineSection();
         return false;
     }
+    // Kept with the case: a file answers this question as the user did.
+    dc.Resposta_Esbeltez = Const::Sim;
     rho = 1.0;
     return true;
 }
