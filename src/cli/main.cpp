@@ -14,6 +14,7 @@
 #include "core/app/Acos.h"
 #include "core/app/Format.h"
 #include "core/app/Itens.h"
+#include "core/catalogue/Catalogue.h"
 #include "core/results/VerificaCaso.h"
 
 namespace {
@@ -27,6 +28,8 @@ const char* const ajuda =
     "Opções:\n"
     "  --ponto        números com ponto decimal (o padrão é a vírgula)\n"
     "  --json         resultados em JSON, para outros programas\n"
+    "  --catalogo     propriedades calculadas de todos os perfis do catálogo, em CSV\n"
+    "                 (ponto decimal), e termina\n"
     "  -h, --help     mostra esta ajuda\n"
     "  -v, --version  mostra a versão\n"
     "\n"
@@ -151,6 +154,10 @@ int main(int argc, char* argv[])
         }
         if (opcoes && (arg == "-v" || arg == "--version")) {
             escreve(stdout, std::string("tarvena-verificar ") + TARVENA_VERSION + "\n");
+            return 0;
+        }
+        if (opcoes && arg == "--catalogo") {
+            escreve(stdout, catalogueCsv());
             return 0;
         }
         if (opcoes && arg == "--ponto") {

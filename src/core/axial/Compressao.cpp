@@ -32,13 +32,15 @@ double resistencia(const DesignCase& dc, double rho)
 // An axis whose reduced slenderness is below 0.2: the warning, and ρ = 1
 // when the user goes on with the section. False when he declined; the
 // decline has then run.
-bool continuaAbaixoDoLimite(UserDialogs& ui, RegistroFlambagem& r, double& rho)
+bool continuaAbaixoDoLimite(DesignCase& dc, UserDialogs& ui, RegistroFlambagem& r, double& rho)
 {
     ui.message(r.aviso);
     if (!ui.askYesNo(perguntaMesmoPerfil)) {
         ui.declineSection();
         return false;
     }
+    // Kept with the case: a file answers this question as the user did.
+    dc.Resposta_Esbeltez = Const::Sim;
     r.rho = rho = 1.0;
     return true;
 }
@@ -63,7 +65,7 @@ DesfechoCompressao Resistencia_Compressao(DesignCase& dc, UserDialogs& ui)
     c.x.emplace();
     if (!Flambagem_X(dc, *c.x)) {
         c.x->aviso = avisoEsbeltezX(dc, ui.decimalSeparator());
-        if (!continuaAbaixoDoLimite(ui, *c.x, dc.rho_x)) {
+        if (!continuaAbaixoDoLimite(dc, ui, *c.x, dc.rho_x)) {
             c.desfecho = DesfechoCompressao::Abandonada;
             return c.desfecho;
         }
@@ -73,7 +75,7 @@ DesfechoCompressao Resistencia_Compressao(DesignCase& dc, UserDialogs& ui)
     c.y.emplace();
     if (!Flambagem_Y(dc, *c.y)) {
         c.y->aviso = avisoEsbeltezY(dc, ui.decimalSeparator());
-        if (!continuaAbaixoDoLimite(ui, *c.y, dc.rho_y)) {
+        if (!continuaAbaixoDoLimite(dc, ui, *c.y, dc.rho_y)) {
             c.desfecho = DesfechoCompressao::Abandonada;
             return c.desfecho;
         }
