@@ -2,5 +2,4 @@ list(APPEND CORE_SOURCES
     src/core/app/Checked.cpp
     src/core/app/Format.cpp
     src/core/app/RegrasEntrada.cpp
-    src/core/app/UserDialogs.cpp
 )

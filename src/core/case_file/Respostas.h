@@ -11,6 +11,8 @@
 
 #include "core/app/UserDialogs.h"
 
+struct DesignCase;
+
 // A calculation that needs from the file what the file does not give.
 class RespostaAusente : public std::runtime_error {
 public:

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <random>
 
+#include "ScriptedUser.h"
 #include "core/app/Checked.h"
 #include "core/app/DesignCase.h"
 #include "core/app/RegrasEntrada.h"
-#include "core/app/UserDialogs.h"
 #include "core/axial/Compressao.h"
 #include "core/charts/Graficos.h"
 #include "core/axial/Tracao.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <random>
 
+#include "ScriptedUser.h"
 #include "core/app/Checked.h"
 #include "core/app/DesignCase.h"
-#include "core/app/UserDialogs.h"
 #include "core/axial/Compressao.h"
 #include "core/axial/Tracao.h"
 #include "core/combined/Flexocompressao.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "ScriptedUser.h"
 #include "core/app/Checked.h"
 #include "core/app/DesignCase.h"
-#include "core/app/UserDialogs.h"
 #include "core/axial/Anexo_E.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // An above Ag, and "Dados Adicionais" is asked again when the section changes.
 #include <QtTest>
 
+#include "ScriptedUser.h"
 #include "core/app/DesignCase.h"
-#include "core/app/UserDialogs.h"
 #include "core/axial/Tracao.h"
 
 Q_DECLARE_METATYPE(PedidoAn)

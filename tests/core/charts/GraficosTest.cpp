@@ -8,10 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "ScriptedUser.h"
 #include "Secoes.h"
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
-#include "core/app/UserDialogs.h"
 #include "core/axial/Compressao.h"
 #include "core/charts/Graficos.h"
 #include "core/combined/Flexocompressao.h"

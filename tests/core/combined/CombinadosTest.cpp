@@ -2,9 +2,9 @@
 // and interaction, from the section and loads in the state.
 #include <QtTest>
 
+#include "ScriptedUser.h"
 #include "Secoes.h"
 #include "core/app/DesignCase.h"
-#include "core/app/UserDialogs.h"
 #include "core/combined/Flexocompressao.h"
 #include "core/combined/Flexotracao.h"
 

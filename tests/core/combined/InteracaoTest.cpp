@@ -3,9 +3,9 @@
 // resistance is zero or the member is unstable.
 #include <QtTest>
 
+#include "ScriptedUser.h"
 #include "core/app/DesignCase.h"
 #include "core/app/Format.h"
-#include "core/app/UserDialogs.h"
 #include "core/axial/Tracao.h"
 #include "core/combined/Interacao.h"
 

@@ -5,9 +5,9 @@
 
 #include <functional>
 
+#include "ScriptedUser.h"
 #include "Secoes.h"
 #include "core/app/DesignCase.h"
-#include "core/app/UserDialogs.h"
 #include "core/charts/Graficos.h"
 #include "core/combined/Flexocompressao.h"
 #include "core/combined/Flexotracao.h"

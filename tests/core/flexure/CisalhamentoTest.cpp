@@ -3,10 +3,10 @@
 
 #include <cmath>
 
+#include "ScriptedUser.h"
 #include "Secoes.h"
 #include "core/app/Checked.h"
 #include "core/app/DesignCase.h"
-#include "core/app/UserDialogs.h"
 #include "core/flexure/Cisalhamento.h"
 
 using Strings = std::vector<std::string>;

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "ScriptedUser.h"
 #include "Secoes.h"
 #include "core/app/Checked.h"
 #include "core/app/DesignCase.h"
-#include "core/app/UserDialogs.h"
 #include "core/flexure/Anexo_D.h"
 
 using Strings = std::vector<std::string>;

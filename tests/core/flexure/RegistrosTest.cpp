@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "ScriptedUser.h"
 #include "Secoes.h"
-#include "core/app/UserDialogs.h"
 #include "core/axial/Anexo_E.h"
 #include "core/axial/Flambagem.h"
 #include "core/axial/Tracao.h"

@@ -1,8 +1,8 @@
 #include <QtTest>
 
+#include "ScriptedUser.h"
 #include "core/app/Checked.h"
 #include "core/app/DesignCase.h"
-#include "core/app/UserDialogs.h"
 #include "core/member_data/Esbeltez.h"
 
 class EsbeltezTest : public QObject {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
+#include "ScriptedUser.h"
 #include "core/app/DesignCase.h"
-#include "core/app/UserDialogs.h"
 #include "core/axial/Compressao.h"
 #include "core/sections/Perfil_Mantido.h"
 

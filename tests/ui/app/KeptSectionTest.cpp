@@ -13,9 +13,9 @@
 #include <functional>
 
 #include "ProgramFixture.h"
+#include "ScriptedUser.h"
 #include "core/app/DesignCase.h"
 #include "core/app/Format.h"
-#include "core/app/UserDialogs.h"
 #include "core/axial/Compressao.h"
 #include "core/axial/Tracao.h"
 #include "core/sections/CurvasFlambagem.h"

@@ -1,6 +1,6 @@
-#include "UserDialogs.h"
+#include "ScriptedUser.h"
 
-#include "DesignCase.h"
+#include "core/app/DesignCase.h"
 
 void ScriptedUser::message(const std::string& text) { messages.push_back(text); }
 
