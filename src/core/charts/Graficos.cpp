@@ -8,6 +8,7 @@
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
 #include "core/axial/Compressao.h"
+#include "core/axial/Flambagem.h"
 #include "core/combined/Flexocompressao.h"
 #include "core/combined/Flexotracao.h"
 #include "core/flexure/Anexo_D.h"
@@ -36,13 +37,9 @@ void ordena(std::vector<Ponto>& pontos)
     std::sort(pontos.begin(), pontos.end(), [](const Ponto& a, const Ponto& b) { return a.x < b.x; });
 }
 
-// The compression resistance on a copy; (λ̄, ρ) about x.
-Ponto compressaoX(const DesignCase& c, SilentDialogs& ui)
-{
-    DesignCase copia = c;
-    Resistencia_Compressao(copia, ui);
-    return {copia.lambdabar_x, copia.rho_x};
-}
+// (λ̄, ρ) of an axis's buckling record; below λ̄ = 0.2 the member goes on
+// with ρ = 1, as the user's Yes to the warning takes it.
+Ponto pontoFlambagem(const RegistroFlambagem& r) { return {r.lambdabar, r.rho.value_or(1.0)}; }
 
 // The smallest value in [0, fim] at which `passou` becomes true, to the
 // precision of a double, for a `passou` false at 0 and true at `fim` that
@@ -77,29 +74,34 @@ double primeiroAlem(double inicio, Teste passou)
     return 0;
 }
 
-// Bending: one axis's fields and routine.
+// Bending: one axis's unbraced length and records.
 struct EixoMomento {
     char nome;
-    double DesignCase::*Lb;  // the unbraced length that governs its FLT
-    double DesignCase::*FLT;
-    double DesignCase::*FLM;
-    double DesignCase::*FLA;
-    double DesignCase::*Mn;
-    double (*rotinaFLT)(DesignCase&, UserDialogs&);
+    double BarraMomento::*Lb;  // the unbraced length that governs its FLT
+    EstadoLimite ResultadoMomento::*FLT;
+    EstadoLimite ResultadoMomento::*FLM;
+    EstadoLimite ResultadoMomento::*FLA;
+    double ResultadoMomento::*Mn;
+    EstadoLimite (*rotinaFLT)(const SecaoMomento&, const BarraMomento&);
 };
-const EixoMomento eixoX{'x', &DesignCase::Lby, &DesignCase::Mn_FLT_x, &DesignCase::Mn_FLM_x,
-                        &DesignCase::Mn_FLA_x, &DesignCase::Mnx, &FLT_X};
-const EixoMomento eixoY{'y', &DesignCase::Lbx, &DesignCase::Mn_FLT_y, &DesignCase::Mn_FLM_y,
-                        &DesignCase::Mn_FLA_y, &DesignCase::Mny, &FLT_Y};
+const EixoMomento eixoX{'x', &BarraMomento::Lby, &ResultadoMomento::FLT_x, &ResultadoMomento::FLM_x,
+                        &ResultadoMomento::FLA_x, &ResultadoMomento::Mnx, &FLT_X};
+const EixoMomento eixoY{'y', &BarraMomento::Lbx, &ResultadoMomento::FLT_y, &ResultadoMomento::FLM_y,
+                        &ResultadoMomento::FLA_y, &ResultadoMomento::Mny, &FLT_Y};
 
-// The moment resistance at an unbraced length, on a copy.
-MomentosLb momentosEm(const DesignCase& dc, const EixoMomento& e, double Lb)
+// The section and member of a bending chart, read once.
+struct Flexao {
+    SecaoMomento secao;
+    BarraMomento barra;
+};
+
+// The moment resistance at an unbraced length.
+MomentosLb momentosEm(const Flexao& f, const EixoMomento& e, double Lb)
 {
-    DesignCase c = dc;
-    c.*e.Lb = Lb;
-    SilentDialogs ui;
-    Momento_Resistente(c, ui);
-    return {Lb, c.*e.FLT, c.*e.FLM, c.*e.FLA, Const::deCalculo(c.*e.Mn)};
+    BarraMomento b = f.barra;
+    b.*e.Lb = Lb;
+    const ResultadoMomento m = Calcula_Momento(f.secao, b);
+    return {Lb, (m.*e.FLT).Mn, (m.*e.FLM).Mn, (m.*e.FLA).Mn, Const::deCalculo(m.*e.Mn)};
 }
 
 bool cantoneiras(int tipoPerfil)
@@ -109,17 +111,16 @@ bool cantoneiras(int tipoPerfil)
 }
 
 // The range of lateral-torsional buckling at an unbraced length, from the
-// routine's own working values (or, for the double angles, from whether the
-// critical moment is below Mr).
-TrechoFLT trechoEm(const DesignCase& dc, const EixoMomento& e, double Lb)
+// limit state's record (for the double angles, whether the critical moment
+// is below Mr).
+TrechoFLT trechoEm(const Flexao& f, const EixoMomento& e, double Lb)
 {
-    DesignCase c = dc;
-    c.*e.Lb = Lb;
-    SilentDialogs ui;
-    const double Mn = e.rotinaFLT(c, ui);
-    if (cantoneiras(c.Tipo_Perfil))
-        return Mn < c.Mr ? TrechoFLT::Elastico : TrechoFLT::Mr;
-    switch (faixa(c.lambda, c.lambda_p, c.lambda_r)) {
+    BarraMomento b = f.barra;
+    b.*e.Lb = Lb;
+    const EstadoLimite r = e.rotinaFLT(f.secao, b);
+    if (cantoneiras(f.secao.tipo))
+        return r.Mn < *r.Mr ? TrechoFLT::Elastico : TrechoFLT::Mr;
+    switch (*r.faixa) {
     case Faixa::Plastica: return TrechoFLT::Plastico;
     case Faixa::Inelastica: return TrechoFLT::Inelastico;
     case Faixa::Elastica: break;
@@ -139,15 +140,15 @@ int ordem(TrechoFLT t)
     return 2;
 }
 
-GraficoFLT graficoFLT(const DesignCase& dc, const EixoMomento& e)
+GraficoFLT graficoFLT(const Flexao& f, const EixoMomento& e)
 {
     GraficoFLT g;
     g.eixo = e.nome;
-    const double LbMembro = dc.*e.Lb;
-    g.membro = momentosEm(dc, e, LbMembro);
+    const double LbMembro = f.barra.*e.Lb;
+    g.membro = momentosEm(f, e, LbMembro);
 
     // The limits between the ranges, each found where the range changes.
-    const TrechoFLT inicial = trechoEm(dc, e, 0);
+    const TrechoFLT inicial = trechoEm(f, e, 0);
     struct Mudanca {
         double antes, depois;
         TrechoFLT para;
@@ -156,12 +157,12 @@ GraficoFLT graficoFLT(const DesignCase& dc, const EixoMomento& e)
     // An empty inelastic range (λr below λp) goes from plastic to elastic at once.
     for (int atual = ordem(inicial); atual < 2;) {
         const int proxima = atual + 1;
-        auto chegou = [&](double L) { return ordem(trechoEm(dc, e, L)) >= proxima; };
+        auto chegou = [&](double L) { return ordem(trechoEm(f, e, L)) >= proxima; };
         const double fim = primeiroAlem(LbMembro, chegou);
         if (fim == 0)
             break;
         const auto [antes, depois] = limite(fim, chegou);
-        mudancas.push_back({antes, depois, trechoEm(dc, e, depois)});
+        mudancas.push_back({antes, depois, trechoEm(f, e, depois)});
         atual = ordem(mudancas.back().para);
     }
 
@@ -192,32 +193,32 @@ GraficoFLT graficoFLT(const DesignCase& dc, const EixoMomento& e)
     std::sort(Lbs.begin(), Lbs.end());
     Lbs.erase(std::unique(Lbs.begin(), Lbs.end()), Lbs.end());
     for (double L : Lbs)
-        g.curva.push_back(L == LbMembro ? g.membro : momentosEm(dc, e, L));
+        g.curva.push_back(L == LbMembro ? g.membro : momentosEm(f, e, L));
     return g;
 }
 
-// Shear: one direction by the routine of the results window.
+// Shear: one direction by the record of the results window's routine.
 GraficoCisalhamentoDirecao direcaoCisalhamento(const DesignCase& dc, char direcao)
 {
     GraficoCisalhamentoDirecao g;
     g.direcao = direcao;
-    DesignCase c = dc;
-    c.k = 0;  // written only by the web method, which a plastic direction skips
-    SilentDialogs ui;
-    g.Vn = direcao == 'x' ? Cisalhamento_X(c, ui) : Cisalhamento_Y(c, ui);
-    g.Vpl = c.Vpl;
-    if (ui.stiffenerRequests > 0) {
+    const SecaoMomento s = secaoMomento(dc);
+    const RegistroCisalhamento r =
+        direcao == 'x' ? Cisalhamento_X(s, dc.fy, dc.a) : Cisalhamento_Y(s, dc.fy, dc.a);
+    g.Vn = cfinite(r.Vn);
+    g.Vpl = r.Vpl;
+    if (r.aHAlta) {
         g.aHAlta = true;
         return g;
     }
-    if (c.k == 0)
+    if (!r.metodoAlma)
         return g;
 
     g.alma = true;
-    g.lambda = c.lambda;
-    g.lambda_p = c.lambda_p;
-    g.lambda_r = c.lambda_r;
-    g.a_h = c.a_h;
+    g.lambda = r.h_tw;
+    g.lambda_p = r.lambda_p;
+    g.lambda_r = r.lambda_r;
+    g.a_h = r.a_h;
     g.lambdaMax = std::max(1.5 * g.lambda_r, 1.2 * g.lambda);
 
     // h/tw = 0 has no a/h limit to compare: the curve starts at the first sample.
@@ -237,31 +238,27 @@ GraficoCisalhamentoDirecao direcaoCisalhamento(const DesignCase& dc, char direca
     for (double l : lambdas) {
         if (l > g.lambdaMax)
             break;
-        const CisalhamentoAlma r = Cisalhamento_Alma(l, g.a_h, c.Aw, c.fy);
-        if (r.aHAlta) {
+        const CisalhamentoAlma alma = Cisalhamento_Alma(l, g.a_h, r.Aw, dc.fy);
+        if (alma.aHAlta) {
             g.fimCurva = l;
             break;
         }
-        g.curva.push_back({l, r.Vn});
+        g.curva.push_back({l, alma.Vn});
     }
     return g;
 }
 
-// A run of an interaction with some of the loads taken away: the terms of
-// the loads that stay.
-struct Cargas {
-    bool N, Mx, My;
-};
-DesignCase soCom(const DesignCase& m, Cargas cargas)
+// The terms of an expression that has a value.
+TermosInteracao termos(const ExpressaoInteracao& e)
 {
-    DesignCase c = m;
-    if (!cargas.N)
-        c.Nd = 0;
-    if (!cargas.Mx)
-        c.Mdx = 0;
-    if (!cargas.My)
-        c.Mdy = 0;
-    return c;
+    TermosInteracao t;
+    t.calculada = true;
+    t.valor = e.soma;
+    t.sinal = e.sinal;
+    t.N = *e.N.valor;
+    t.Mx = *e.Mx.valor;
+    t.My = *e.My.valor;
+    return t;
 }
 
 }  // namespace
@@ -270,12 +267,13 @@ GraficoCompressao Grafico_Compressao(const DesignCase& dc)
 {
     GraficoCompressao g;
     SilentDialogs ui;
-    {
-        DesignCase membro = dc;
-        Resistencia_Compressao(membro, ui);
-        g.membroX = {membro.lambdabar_x, membro.rho_x};
-        g.membroY = {membro.lambdabar_y, membro.rho_y};
-    }
+    DesignCase membro = dc;
+    Resistencia_Compressao(membro, ui);
+    const ResultadoCompressao& r = *membro.Registros.compressao;
+    if (!r.x || !r.y)
+        return g;
+    g.membroX = pontoFlambagem(*r.x);
+    g.membroY = pontoFlambagem(*r.y);
     g.lambdabarMax = std::max(3.0, arredondaAcima(1.05 * std::max(g.membroX.x, g.membroY.x), 0.5));
 
     for (const CurvaTabela& t : curvasTabela)
@@ -293,33 +291,20 @@ GraficoCompressao Grafico_Compressao(const DesignCase& dc)
 
     for (size_t i = 0; i < g.curvas.size(); ++i) {
         CurvaFlambagem& curva = g.curvas[i];
-        // The curve about x of a member of unit effective length factor,
-        // over its buckling length; λ̄ grows in proportion to it.
-        DesignCase c = dc;
-        c.Kx = 1;
-        c.alpha_x = curva.alpha;
-        c.Lx = 1;
-        const double porCm = compressaoX(c, ui).x;
-        for (int k = 0; k <= amostras; ++k) {
-            c.Lx = cdiv(g.lambdabarMax * k / amostras, porCm);
-            curva.pontos.push_back(compressaoX(c, ui));
-            if (ui.stopped)
-                break;
-        }
-        // The member's own buckling lengths on its curves: its points are
-        // vertices of the curves (about y, the same run with the y values).
-        if (int(i) == g.curvaX) {
-            DesignCase m = dc;
-            curva.pontos.push_back(compressaoX(m, ui));
-        }
-        if (int(i) == g.curvaY) {
-            DesignCase m = dc;
-            m.Ix = dc.Iy;
-            m.Kx = dc.Ky;
-            m.Lx = dc.Ly;
-            m.alpha_x = dc.alpha_y;
-            curva.pontos.push_back(compressaoX(m, ui));
-        }
+        // The curve of a member of unit effective length factor with the
+        // section's Ix and Q, over its buckling length; λ̄ grows in
+        // proportion to it.
+        auto ponto = [&](double L) {
+            return pontoFlambagem(Flambagem('x', dc.Ag, dc.Ix, 1, L, curva.alpha, r.Q.Q, dc.fy));
+        };
+        const double porCm = ponto(1).x;
+        for (int k = 0; k <= amostras; ++k)
+            curva.pontos.push_back(ponto(cdiv(g.lambdabarMax * k / amostras, porCm)));
+        // The member's own points on its curves are vertices of them.
+        if (int(i) == g.curvaX)
+            curva.pontos.push_back(g.membroX);
+        if (int(i) == g.curvaY)
+            curva.pontos.push_back(g.membroY);
         ordena(curva.pontos);
     }
     return g;
@@ -346,11 +331,12 @@ bool FLT_Depende_De_Lb(int tipoPerfil, char eixo)
 GraficoFlexao Grafico_Flexao(const DesignCase& dc)
 {
     GraficoFlexao g;
+    const Flexao f{secaoMomento(dc), barraMomento(dc)};
     for (const EixoMomento* e : {&eixoX, &eixoY}) {
         if (FLT_Depende_De_Lb(dc.Tipo_Perfil, e->nome))
-            g.curvas.push_back(graficoFLT(dc, *e));
+            g.curvas.push_back(graficoFLT(f, *e));
         else
-            g.valores.push_back({e->nome, momentosEm(dc, *e, dc.*e->Lb)});
+            g.valores.push_back({e->nome, momentosEm(f, *e, f.barra.*e->Lb)});
     }
     return g;
 }
@@ -370,20 +356,7 @@ GraficoFlexotracao Grafico_Flexotracao(const DesignCase& dc)
     DesignCase m = dc;
     if (Calcula_Flexotracao(m, ui) != Verificacao::Calculada)
         return g;
-    TermosInteracao& t = g.interacao;
-    t.calculada = true;
-    t.valor = m.Interacao;
-    t.sinal = m.Sinal_Interacao;
-    // A load taken away adds an exact 0 to the sum: each run gives one term
-    // exactly as the check added it.
-    auto termo = [&](Cargas cargas) {
-        DesignCase c = soCom(m, cargas);
-        Interacao_Flexotracao(c, ui);
-        return c.Interacao;
-    };
-    t.N = termo({true, false, false});
-    t.Mx = termo({false, true, false});
-    t.My = termo({false, false, true});
+    g.interacao = termos(m.Registros.flexotracao->expressao);
     return g;
 }
 
@@ -392,58 +365,43 @@ GraficoFlexocompressao Grafico_Flexocompressao(const DesignCase& dc)
     GraficoFlexocompressao g;
     SilentDialogs ui;
     DesignCase m = dc;
-    const ResultadoFlexocompressao r = Calcula_Flexocompressao(m, ui);
-    if (r.abandonado || ui.stopped) {
+    const ResultadoFlexocompressao resultado = Calcula_Flexocompressao(m, ui);
+    if (resultado.abandonado || ui.stopped) {
         g.abandonado = true;
         return g;
     }
+    const RegistroFlexocompressao& r = *m.Registros.flexocompressao;
     g.instavelX = r.instavelX;
     g.instavelY = r.instavelY;
-
-    auto interacoes = [&](Cargas cargas) {
-        DesignCase c = soCom(m, cargas);
-        Interacao_Flexocompressao(c, ui);
-        return c;
-    };
-
-    if (r.tensoes == Verificacao::Calculada) {
-        TermosInteracao& t = g.tensoes;
-        t.calculada = true;
-        t.valor = m.Interacao;
-        t.sinal = m.Sinal_Tensoes;
-        t.N = interacoes({true, false, false}).Interacao;
-        t.Mx = interacoes({false, true, false}).Interacao;
-        t.My = interacoes({false, false, true}).Interacao;
-    }
-    if (r.estabilidade == Verificacao::Calculada) {
+    if (r.tensoes.verificacao == Verificacao::Calculada)
+        g.tensoes = termos(r.tensoes);
+    if (r.estabilidade.verificacao == Verificacao::Calculada) {
+        // The moments' terms are amplified by Nd: each is shown as what the
+        // sum gains from its moment on top of the axial term.
         TermosInteracao& t = g.estabilidade;
-        t.calculada = true;
-        t.valor = m.Interacao_Est;
-        t.sinal = m.Sinal_Estabilidade;
-        // The moments' terms keep Nd, which amplifies them: each is what the
-        // expression gains from its moment.
-        t.N = interacoes({true, false, false}).Interacao_Est;
-        t.Mx = interacoes({true, true, false}).Interacao_Est - t.N;
-        t.My = interacoes({true, false, true}).Interacao_Est - t.N;
+        t = termos(r.estabilidade);
+        t.Mx = (t.N + t.Mx) - t.N;
+        t.My = (t.N + t.My) - t.N;
     }
 
     // The amplification against Nd/Ne, by the interaction run over Nd; the
     // member's point at the magnitude of Nd, as the check takes it.
     const double NdMembro = Solicitacoes_de_Calculo(m).Nd;
-    g.membroX = {cdiv(NdMembro, m.Nex), m.Reducao_Nex};
-    g.membroY = {cdiv(NdMembro, m.Ney), m.Reducao_Ney};
+    g.membroX = {cdiv(NdMembro, r.Nex), r.Reducao_Nex};
+    g.membroY = {cdiv(NdMembro, r.Ney), r.Reducao_Ney};
     g.razaoMax = std::max(1.0, arredondaAcima(1.05 * std::max(g.membroX.x, g.membroY.x), 0.25));
     auto em = [&](double Nd) {
         DesignCase c = m;
         c.Nd = Nd;
-        const ResultadoFlexocompressao rc = Interacao_Flexocompressao(c, ui);
+        Interacao_Flexocompressao(c, ui);
+        const RegistroFlexocompressao& rc = *c.Registros.flexocompressao;
         struct {
             Ponto ponto;
             bool instavel;
-        } p{{cdiv(c.Nd, c.Nex), c.Reducao_Nex}, rc.instavelX};
+        } p{{cdiv(Nd, rc.Nex), rc.Reducao_Nex}, rc.instavelX};
         return p;
     };
-    const double NdMax = g.razaoMax * m.Nex;
+    const double NdMax = g.razaoMax * r.Nex;
     const auto [antes, depois] = limite(NdMax, [&](double Nd) { return em(Nd).instavel; });
     g.inicioInstavel = em(depois).ponto.x;
 

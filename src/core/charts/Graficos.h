@@ -1,8 +1,9 @@
 // The curves of the charts: the member on the strength curves that gave its
-// results. Every point is a result of the calculations themselves, run on
-// copies of the design case with no dialog shown; nothing here writes the
-// user's state (it is taken const) and no formula of the standard is written
-// here a second time. Units as everywhere in the core: cm, kN, kN.cm.
+// results. Every point is read from the records of the calculations
+// themselves, run on copies of the design case or on its section and member,
+// with no dialog shown; nothing here writes the user's state (it is taken
+// const) and no formula of the standard is written here a second time.
+// Units as everywhere in the core: cm, kN, kN.cm.
 #pragma once
 
 #include <string>
@@ -26,12 +27,11 @@ public:
     void message(const std::string&) override {}
     bool askYesNo(const std::string&) override { return true; }
     void askDesignForce() override {}
-    void askStiffenerSpacing() override { ++stiffenerRequests; }
+    void askStiffenerSpacing() override {}
     void rejectSection() override { stopped = true; }
     void declineSection() override { stopped = true; }
     char decimalSeparator() const override { return ','; }
 
-    int stiffenerRequests = 0;
     bool stopped = false;
 };
 

@@ -1006,12 +1006,18 @@ double Wef_U_Y(DesignCase& dc) { return guardaSecaoEfetiva(dc, Wef_U_Y(secaoMome
 ResultadoMomento Calcula_Momento(const SecaoMomento& s, const BarraMomento& b)
 {
     ResultadoMomento m;
-    m.FLT_x = FLT_X(s, b);
-    m.FLM_x = FLM_X(s, b);
-    m.FLA_x = FLA_X(s, b);
-    m.FLT_y = FLT_Y(s, b);
-    m.FLM_y = FLM_Y(s, b);
-    m.FLA_y = FLA_Y(s, b);
+    // A moment out of the range of a double stops the run where it is found,
+    // as on the state.
+    auto finito = [](const EstadoLimite& r) {
+        cfinite(r.Mn);
+        return r;
+    };
+    m.FLT_x = finito(FLT_X(s, b));
+    m.FLM_x = finito(FLM_X(s, b));
+    m.FLA_x = finito(FLA_X(s, b));
+    m.FLT_y = finito(FLT_Y(s, b));
+    m.FLM_y = finito(FLM_Y(s, b));
+    m.FLA_y = finito(FLA_Y(s, b));
     if (s.tipo == Perfil::Tubular_Circular)
         m.FLA_y = m.FLA_x;
     governantes(s.tipo, m);

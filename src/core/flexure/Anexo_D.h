@@ -66,7 +66,8 @@ EstadoLimite FLM_Y(const SecaoMomento& s, const BarraMomento& b);
 EstadoLimite FLA_Y(const SecaoMomento& s, const BarraMomento& b);
 
 // All six and the governing moments, as Momento_Resistente computes them;
-// no message is shown (they are in the records).
+// no message is shown (they are in the records). A nominal moment that is
+// not finite stops it with a FloatingPointFault.
 ResultadoMomento Calcula_Momento(const SecaoMomento& s, const BarraMomento& b);
 
 // Mnx and Mny (kN.cm) of the current Tipo_Perfil, with the six limit-state
