@@ -1,5 +1,6 @@
 #include "Memorial.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "core/app/Format.h"
@@ -83,7 +84,16 @@ std::string valorDoPasso(const PassoMemorial& p, char separador)
 {
     if (!std::isfinite(p.valor))
         return "—";
-    return formatFixed(p.valor, p.decimais, separador);
+    if (p.decimais >= 0)
+        return formatFixed(p.valor, p.decimais, separador);
+    // A value typed: as short as reads back the same.
+    char buf[64];
+    const auto [fim, ec] = std::to_chars(buf, buf + sizeof buf, p.valor);
+    std::string s = ec == std::errc{} ? std::string(buf, fim) : formatFixed(p.valor, 2, separador);
+    for (char& c : s)
+        if (c == '.')
+            c = separador;
+    return s;
 }
 
 std::string semMarcacao(const std::string& texto)

@@ -30,7 +30,7 @@ struct PassoMemorial {
     std::string substituicao;  // "1,00·300,00 / 8,50", numbers with the run's separator
     double valor = 0;
     bool temValor = false;
-    int decimais = 2;        // as the results windows write the quantity
+    int decimais = 2;        // as the results windows write the quantity; below 0, as typed
     std::string unidade;     // "cm²", "kN.cm"; empty for a pure number
     std::string texto;       // Texto, Nota and Conclusao: what is said
     bool atende = true;      // Conclusao: the check is met

@@ -294,6 +294,9 @@ bool propriedadesFlexao(const DesignCase& dc, PropriedadesFlexao& p)
     }
 }
 
+// The decimals of a value given: as typed.
+constexpr int digitado = -1;
+
 void dados(const DesignCase& dc, Escritor& w)
 {
     w.secao("Dados");
@@ -301,46 +304,46 @@ void dados(const DesignCase& dc, Escritor& w)
     if (dc.Tipo_Perfil >= 0 && dc.Tipo_Perfil < Itens::numeroPerfis)
         w.texto("Perfil", Itens::perfis[dc.Tipo_Perfil]);
     w.texto("Aço", Acos::nome(Acos::indiceDe(dc.fy, dc.fu)));
-    w.dado("Resistência ao escoamento", "f_y", dc.fy, "kN/cm²");
-    w.dado("Resistência à ruptura", "f_u", dc.fu, "kN/cm²");
-    w.dado("Módulo de elasticidade", "E", Const::E, "kN/cm²");
+    w.dado("Resistência ao escoamento", "f_y", dc.fy, "kN/cm²", digitado);
+    w.dado("Resistência à ruptura", "f_u", dc.fu, "kN/cm²", digitado);
+    w.dado("Módulo de elasticidade", "E", Const::E, "kN/cm²", digitado);
     if (!ehAxial(dc.Tipo_Esforco))
-        w.dado("Módulo de elasticidade transversal", "G", Const::G, "kN/cm²");
+        w.dado("Módulo de elasticidade transversal", "G", Const::G, "kN/cm²", digitado);
 
     const std::vector<Medida> medidas = dimensoes(dc);
     if (!medidas.empty()) {
         w.titulo("Dimensões da seção");
         for (const Medida& m : medidas)
-            w.dado(m.descricao, m.simbolo, m.valor, m.unidade);
+            w.dado(m.descricao, m.simbolo, m.valor, m.unidade, digitado);
     }
 
     w.titulo("Dados da barra e solicitações");
     const int e = dc.Tipo_Esforco;
     if (temBarra(e)) {
-        w.dado("Coeficiente de flambagem em torno de X", "K_x", dc.Kx, "");
-        w.dado("Comprimento em torno de X", "L_x", dc.Lx, "cm");
-        w.dado("Coeficiente de flambagem em torno de Y", "K_y", dc.Ky, "");
-        w.dado("Comprimento em torno de Y", "L_y", dc.Ly, "cm");
+        w.dado("Coeficiente de flambagem em torno de X", "K_x", dc.Kx, "", digitado);
+        w.dado("Comprimento em torno de X", "L_x", dc.Lx, "cm", digitado);
+        w.dado("Coeficiente de flambagem em torno de Y", "K_y", dc.Ky, "", digitado);
+        w.dado("Comprimento em torno de Y", "L_y", dc.Ly, "cm", digitado);
     }
     if (ehTracao(e)) {
-        w.dado("Coeficiente de redução da área líquida", "C_t", dc.Ct, "", 3);
-        w.dado("Área líquida", "A_n", dc.An, "cm²");
+        w.dado("Coeficiente de redução da área líquida", "C_t", dc.Ct, "", digitado);
+        w.dado("Área líquida", "A_n", dc.An, "cm²", digitado);
     }
     if (e == Esforco::Flexao || e == Esforco::Flexotracao || e == Esforco::Flexocompressao) {
-        w.dado("Coeficiente de flexão", "C_b", dc.Cb, "");
-        w.dado("Comprimento destravado (flexão em torno de Y)", "L_{bx}", dc.Lbx, "cm");
-        w.dado("Comprimento destravado (flexão em torno de X)", "L_{by}", dc.Lby, "cm");
+        w.dado("Coeficiente de flexão", "C_b", dc.Cb, "", digitado);
+        w.dado("Comprimento destravado (flexão em torno de Y)", "L_{bx}", dc.Lbx, "cm", digitado);
+        w.dado("Comprimento destravado (flexão em torno de X)", "L_{by}", dc.Lby, "cm", digitado);
     }
     if (e == Esforco::Cisalhamento)
-        w.dado("Espaçamento entre enrijecedores", "a", dc.a, "cm");
+        w.dado("Espaçamento entre enrijecedores", "a", dc.a, "cm", digitado);
     if (e == Esforco::Flexotracao || e == Esforco::Flexocompressao) {
-        w.dado("Força normal de cálculo", "N_d", dc.Nd, "kN");
-        w.dado("Momento fletor de cálculo em torno de X", "M_{dx}", dc.Mdx, "kN.cm");
-        w.dado("Momento fletor de cálculo em torno de Y", "M_{dy}", dc.Mdy, "kN.cm");
+        w.dado("Força normal de cálculo", "N_d", dc.Nd, "kN", digitado);
+        w.dado("Momento fletor de cálculo em torno de X", "M_{dx}", dc.Mdx, "kN.cm", digitado);
+        w.dado("Momento fletor de cálculo em torno de Y", "M_{dy}", dc.Mdy, "kN.cm", digitado);
     }
     if (e == Esforco::Flexocompressao) {
-        w.dado("Coeficiente de momento em torno de X", "C_{mx}", dc.Cmx, "");
-        w.dado("Coeficiente de momento em torno de Y", "C_{my}", dc.Cmy, "");
+        w.dado("Coeficiente de momento em torno de X", "C_{mx}", dc.Cmx, "", digitado);
+        w.dado("Coeficiente de momento em torno de Y", "C_{my}", dc.Cmy, "", digitado);
     }
 }
 
@@ -479,6 +482,7 @@ void flexao(const DesignCase& dc, Escritor& w)
          {"Flambagem local da mesa (FLM)", dc.Mn_FLM_y, &dc.Intervalo_FLM_y},
          {"Flambagem local da alma (FLA)", dc.Mn_FLA_y, &dc.Intervalo_FLA_y}},
     };
+    const char* const siglas[3] = {"FLT", "FLM", "FLA"};
     for (int eixo = 0; eixo < 2; ++eixo) {
         const bool* aplica = eixo == 0 ? avaliados.x : avaliados.y;
         const std::string ex = eixo == 0 ? "x" : "y";
@@ -489,14 +493,23 @@ void flexao(const DesignCase& dc, Escritor& w)
                 w.texto(e.nome, textoNaoSeAplica);
                 continue;
             }
-            w.dado(e.nome, "M_n", e.Mn, "kN.cm");
+            w.dado(e.nome, std::string("M_{n,") + siglas[k] + "}", e.Mn, "kN.cm");
             if (!e.faixa->empty())
                 w.nota("Intervalo: " + intervaloGrego(*e.faixa));
         }
         if (eixo == 1 && !avaliados.momentoY())
             continue;
         const double Mn = eixo == 0 ? dc.Mnx : dc.Mny;
-        w.calculo("Momento nominal", "M_{n" + ex + "}", "menor dos estados limites", "", Mn, "kN.cm");
+        // The governing moment: the smallest of the limit states the
+        // section has, or its only one.
+        std::string estadosDoEixo;
+        int quantos = 0;
+        for (int k = 0; k < 3; ++k)
+            if (aplica[k]) {
+                estadosDoEixo += std::string(quantos++ ? "; " : "") + "M_{n," + siglas[k] + "}";
+            }
+        w.calculo("Momento nominal", "M_{n" + ex + "}", quantos > 1 ? "menor(" + estadosDoEixo + ")" : estadosDoEixo,
+                  "", Mn, "kN.cm");
         w.calculo("Resistência de cálculo", "φ_bM_{n" + ex + "}", "0.9·M_{n" + ex + "}",
                   w.constantes("0.9·") + w.n(Mn), Const::deCalculo(Mn), "kN.cm");
     }

@@ -23,12 +23,6 @@ BotaoMemorial::BotaoMemorial(QWidget* janela, const DesignCase& dc)
     connect(this, &QPushButton::clicked, this, &BotaoMemorial::abre);
 }
 
-void BotaoMemorial::resultados(const ResultadoCaso& r, bool mostrados)
-{
-    ultimo_ = r;
-    setEnabled(mostrados && r.calculado);
-}
-
 void BotaoMemorial::limpa()
 {
     ultimo_ = ResultadoCaso();

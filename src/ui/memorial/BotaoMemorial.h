@@ -16,8 +16,9 @@ public:
     // The button ("BitBtnMemorial"), disabled, of the results window `janela`.
     BotaoMemorial(QWidget* janela, const DesignCase& dc);
 
-    // "Resultados" has run: the results it showed; usable when `mostrados`.
-    void resultados(const ResultadoCaso& r, bool mostrados);
+    // "Resultados" has run: the results it showed. The window enables the
+    // button once they are on screen.
+    void resultados(const ResultadoCaso& r) { ultimo_ = r; }
     // "Fechar": nothing to show any more.
     void limpa();
 
