@@ -19,9 +19,6 @@ constexpr RegraQs regraMesa{0.55, 1.02, 1.42, 0.76, 0.67 * Const::E};        // 
 
 // Stiffened elements: b_ef = C1·t/√f·(1 − C2/(√f·r)), f in MPa. Bending with
 // compression has its own pair.
-struct ConstantesLargura {
-    double C1, C2;
-};
 constexpr ConstantesLargura tuboCompressao{797, 158};
 constexpr ConstantesLargura tuboFlexocompressao{862, 173};
 constexpr ConstantesLargura enrijecidoCompressao{797, 140};
@@ -38,13 +35,12 @@ constexpr double toleranciaLargura = 0.01;
 
 ConstantesLargura constantesEnrijecido(const DesignCase& dc)
 {
-    return dc.Tipo_Esforco == Esforco::Flexocompressao ? enrijecidoFlexocompressao
-                                                       : enrijecidoCompressao;
+    return ::constantesEnrijecido(dc.Tipo_Esforco == Esforco::Flexocompressao);
 }
 
 ConstantesLargura constantesTubo(const DesignCase& dc)
 {
-    return dc.Tipo_Esforco == Esforco::Flexocompressao ? tuboFlexocompressao : tuboCompressao;
+    return ::constantesTubo(dc.Tipo_Esforco == Esforco::Flexocompressao);
 }
 
 double raizEsobreFy(const DesignCase& dc) { return csqrt(cdiv(Const::E, dc.fy)); }
@@ -66,11 +62,9 @@ void regraQs(DesignCase& dc, const RegraQs& regra, double b, double t)
 // Stress in the effective-width formula, MPa.
 double tensao(const DesignCase& dc) { return cdiv(kNcm2_MPa * dc.Nd_E, dc.Aef); }
 
-// Effective width, cm.
 double larguraEfetiva(double f, double t, double r, ConstantesLargura c)
 {
-    const double raizF = csqrt(f);
-    return cdiv(c.C1 * t, raizF) * (1.0 - cdiv(c.C2, raizF * r));
+    return Largura_Efetiva(f, t, r, c);
 }
 
 // Effective area with one element width reduced, cm².
@@ -279,6 +273,22 @@ void fatorFlexao(DesignCase& dc, UserDialogs& ui)
     }
 }
 }  // namespace
+
+ConstantesLargura constantesTubo(bool flexocompressao)
+{
+    return flexocompressao ? tuboFlexocompressao : tuboCompressao;
+}
+
+ConstantesLargura constantesEnrijecido(bool flexocompressao)
+{
+    return flexocompressao ? enrijecidoFlexocompressao : enrijecidoCompressao;
+}
+
+double Largura_Efetiva(double f, double t, double b_t, ConstantesLargura c)
+{
+    const double raizF = csqrt(f);
+    return cdiv(c.C1 * t, raizF) * (1.0 - cdiv(c.C2, raizF * b_t));
+}
 
 void Fator_Q(DesignCase& dc, UserDialogs& ui)
 {

@@ -7,6 +7,21 @@
 struct DesignCase;
 class UserDialogs;
 
+// Constants of the effective-width formula of a stiffened element,
+// b_ef = C1·t/√f·(1 − C2/(√f·b/t)), f in MPa.
+struct ConstantesLargura {
+    double C1, C2;
+};
+// Walls of a rectangular tube (and of the box in bending); under bending
+// with compression the other pair.
+ConstantesLargura constantesTubo(bool flexocompressao);
+// The other stiffened elements (webs, box elements, the U web in bending).
+ConstantesLargura constantesEnrijecido(bool flexocompressao);
+
+// Effective width (cm) of an element of thickness t (cm) and slenderness
+// b/t under the stress f (MPa).
+double Largura_Efetiva(double f, double t, double b_t, ConstantesLargura c);
+
 // Passes of the effective-width iteration after which it gives up and tells
 // the user, keeping the last width.
 constexpr int maxPassesLarguraEfetiva = 100;
