@@ -255,7 +255,7 @@ int main(int argc, char* argv[])
         if (json) {
             todos.push_back(comoJson(arquivo, v));
         } else if (memorial) {
-            escreve(stdout, (primeiro ? "" : "\n") + "Caso: " + arquivo + "\n"
+            escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + arquivo + "\n"
                                + comoTexto(Monta_Memorial(v.caso, v.resultado, sep)));
             primeiro = false;
         } else {

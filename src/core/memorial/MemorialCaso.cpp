@@ -395,20 +395,42 @@ void propriedades(const DesignCase& dc, Escritor& w)
 
 // ---- Checks ----------------------------------------------------------------
 
+// The records the run kept; where a check did not keep one (an older state),
+// its values as the state holds them.
+RegistroTracao registroTracao(const DesignCase& dc)
+{
+    if (dc.Registros.flexotracao)
+        return dc.Registros.flexotracao->tracao;
+    if (dc.Registros.tracao)
+        return *dc.Registros.tracao;
+    RegistroTracao t;
+    t.Ag = dc.Ag;
+    t.fy = dc.fy;
+    t.Nn_esc = dc.Nn_esc;
+    t.An = dc.An;
+    t.Ct = dc.Ct;
+    t.Ae = dc.Ae;
+    t.fu = dc.fu;
+    t.Nn_rup = dc.Nn_rup;
+    return t;
+}
+
 void tracao(const DesignCase& dc, Escritor& w)
 {
+    const RegistroTracao t = registroTracao(dc);
     w.secao("Tração");
     w.titulo("a) Estado limite de escoamento da seção bruta");
-    w.calculo("Resistência de cálculo", "φ_tN_n", "0.9·A_g·f_y", w.constantes("0.9·") + w.n(dc.Ag)
-              + "·" + w.n(dc.fy), dc.Nn_esc, "kN");
+    w.calculo("Resistência de cálculo", "φ_tN_n", "0.9·A_g·f_y", w.constantes("0.9·") + w.n(t.Ag) + "·" + w.n(t.fy),
+              t.Nn_esc, "kN");
     w.titulo("b) Estado limite de ruptura da seção líquida efetiva");
-    w.calculo("Área líquida efetiva", "A_e", "C_t·A_n", w.n(dc.Ct, 3) + "·" + w.n(dc.An), dc.Ae, "cm²");
-    w.calculo("Resistência de cálculo", "φ_tN_n", "0.75·A_e·f_u", w.constantes("0.75·") + w.n(dc.Ae) + "·"
-              + w.n(dc.fu), dc.Nn_rup, "kN");
-    const bool rupturaGoverna = dc.Nn_rup < dc.Nn_esc;
-    w.nota(std::string("Governa ") + (rupturaGoverna ? "a ruptura da seção líquida efetiva" : "o escoamento da seção bruta")
-           + ": " + w.n(rupturaGoverna ? dc.Nn_rup : dc.Nn_esc) + " kN " + (rupturaGoverna ? "< " : "≤ ")
-           + w.n(rupturaGoverna ? dc.Nn_esc : dc.Nn_rup) + " kN");
+    w.calculo("Área líquida efetiva", "A_e", "C_t·A_n", w.e(t.Ct) + "·" + w.n(t.An), t.Ae, "cm²");
+    w.calculo("Resistência de cálculo", "φ_tN_n", "0.75·A_e·f_u",
+              w.constantes("0.75·") + w.n(t.Ae) + "·" + w.n(t.fu), t.Nn_rup, "kN");
+    const bool rupturaGoverna = t.Nn_rup < t.Nn_esc;
+    w.nota(std::string("Governa ")
+           + (rupturaGoverna ? "a ruptura da seção líquida efetiva" : "o escoamento da seção bruta") + ": "
+           + w.n(rupturaGoverna ? t.Nn_rup : t.Nn_esc) + " kN " + (rupturaGoverna ? "< " : "≤ ")
+           + w.n(rupturaGoverna ? t.Nn_esc : t.Nn_rup) + " kN");
 }
 
 const char* letraDaCurva(double alpha)
@@ -424,44 +446,266 @@ const char* letraDaCurva(double alpha)
     return nullptr;
 }
 
-void compressaoEixo(const DesignCase& dc, Escritor& w, const char* eixo, double lambda, double lambdabar,
-                    double alpha, double beta, double rho, double Nn)
+std::string nomeDaFaixa(Faixa f)
 {
-    const std::string ex = eixo;
-    w.titulo(ex == "x" ? "Flambagem por flexão em torno do eixo X" : "Flambagem por flexão em torno do eixo Y");
-    w.calculo("Esbeltez reduzida", "λ̄_" + ex, "(1/π)·λ_" + ex + "·√(Q·f_y / E)",
-              "(1/" + w.constantes("3.1416") + ")·" + w.n(lambda) + "·√(" + w.n(dc.Q, 3) + "·" + w.n(dc.fy) + " / "
-                  + w.e(Const::E) + ")",
-              lambdabar, "", 3);
-    if (lambdabar < 0.2) {
-        w.nota("λ̄_" + ex + " = " + w.n(lambdabar, 3) + " < " + w.constantes("0.2") + ": ρ_" + ex + " = 1");
-    } else {
-        const char* letra = letraDaCurva(alpha);
-        w.dado(letra ? std::string("Curva de flambagem ") + letra : std::string("Curva de flambagem"), "α_" + ex, alpha,
-               "", 3);
-        w.calculo("Fator auxiliar", "β_" + ex, "(1 + α·√(λ̄² − 0.04) + λ̄²) / (2·λ̄²)",
-                  "(1 + " + w.n(alpha, 3) + "·√(" + w.n(lambdabar, 3) + "² − " + w.constantes("0.04") + ") + "
-                      + w.n(lambdabar, 3) + "²) / (2·" + w.n(lambdabar, 3) + "²)",
-                  beta, "", 3);
-        w.calculo("Fator de redução", "ρ_" + ex, "β − √(β² − 1/λ̄²)",
-                  w.n(beta, 3) + " − √(" + w.n(beta, 3) + "² − 1/" + w.n(lambdabar, 3) + "²)", rho, "", 3);
+    switch (f) {
+    case Faixa::Plastica: return "regime plástico";
+    case Faixa::Inelastica: return "regime inelástico";
+    case Faixa::Elastica: return "regime elástico";
     }
-    w.calculo("Resistência de cálculo", "φ_cN_n", "0.9·ρ·Q·A_g·f_y",
-              w.constantes("0.9·") + w.n(rho, 3) + "·" + w.n(dc.Q, 3) + "·" + w.n(dc.Ag) + "·" + w.n(dc.fy), Nn,
-              "kN");
+    return {};
+}
+
+// "λ = 78,44: λp = 50,11 < λ ≤ λr = 177,91 ⇒ regime inelástico".
+std::string comparacaoDaFaixa(const Escritor& w, const std::string& l, double lambda, double lambda_p,
+                              double lambda_r, Faixa f)
+{
+    const std::string L = l + " = " + w.n(lambda);
+    std::string s;
+    switch (f) {
+    case Faixa::Plastica: s = L + " ≤ " + l + "_p = " + w.n(lambda_p); break;
+    case Faixa::Inelastica:
+        s = l + "_p = " + w.n(lambda_p) + " < " + L + " ≤ " + l + "_r = " + w.n(lambda_r);
+        break;
+    case Faixa::Elastica: s = L + " > " + l + "_r = " + w.n(lambda_r); break;
+    }
+    return s + " ⇒ " + nomeDaFaixa(f);
+}
+
+void fatorQ(const DesignCase& dc, Escritor& w)
+{
+    w.titulo("Flambagem local: fator de redução Q");
+    if (!dc.Registros.compressao) {
+        w.dado("Elementos não enrijecidos", "Q_s", dc.Qs, "", 3);
+        w.dado("Elementos enrijecidos", "Q_a", dc.Qa, "", 3);
+        w.calculo("Fator de redução total", "Q", "Q_s·Q_a", w.n(dc.Qs, 3) + "·" + w.n(dc.Qa, 3), dc.Q, "", 3);
+        w.dado("Área efetiva", "A_{ef}", dc.Aef, "cm²");
+        return;
+    }
+    const RegistroQ& q = dc.Registros.compressao->Q;
+    if (q.Qs_elemento) {
+        const RegistroQs& e = *q.Qs_elemento;
+        w.texto("Elemento não enrijecido", "b = " + w.n(e.b) + " cm, t = " + w.n(e.t) + " cm");
+        w.calculo("Esbeltez do elemento", "b/t", "", w.n(e.b) + " / " + w.n(e.t), e.b_t, "");
+        std::string nota;
+        switch (e.faixa) {
+        case Faixa::Plastica: nota = "b/t = " + w.n(e.b_t) + " ≤ " + w.n(e.limite1) + ": elemento não esbelto, Qs = 1"; break;
+        case Faixa::Inelastica:
+            nota = w.n(e.limite1) + " < b/t = " + w.n(e.b_t) + " ≤ " + w.n(e.limite2) + ": redução no trecho linear";
+            break;
+        case Faixa::Elastica: nota = "b/t = " + w.n(e.b_t) + " > " + w.n(e.limite2) + ": redução no trecho elástico"; break;
+        }
+        w.nota(nota);
+        w.dado("Fator do elemento", "Q_s", e.Qs, "", 3);
+    }
+    for (std::size_t i = 0; i < q.larguras.size(); ++i) {
+        const RegistroLargura& l = q.larguras[i];
+        w.texto("Elemento enrijecido" + (q.larguras.size() > 1 ? " " + w.n(static_cast<double>(i + 1), 0) : std::string()),
+                "b = " + w.n(l.b) + " cm, t = " + w.n(l.t) + " cm" + (l.n > 1 ? ", " + w.n(l.n, 0) + " iguais" : ""));
+        w.calculo("Esbeltez do elemento", "b/t", "", w.n(l.b) + " / " + w.n(l.t), l.b_t, "");
+        w.calculo("Limite", "(b/t)_{lim}", "1.47·√(E/f_y)",
+                  w.constantes("1.47·√(") + w.e(Const::E) + " / " + w.n(dc.fy) + ")", l.limite, "");
+        if (l.desfecho == DesfechoLargura::NaoEsbelto) {
+            w.nota("b/t = " + w.n(l.b_t) + " ≤ " + w.n(l.limite) + ": elemento não esbelto, largura efetiva b");
+        } else {
+            w.nota("b/t = " + w.n(l.b_t) + " > " + w.n(l.limite) + ": largura efetiva pela tensão de cálculo");
+            if (l.Nd_E != 0)
+                w.dado("Força de cálculo da iteração", "N_d", l.Nd_E, "kN", -1);
+            for (std::size_t k = 0; k < l.passos.size(); ++k) {
+                const PassoLargura& p = l.passos[k];
+                const std::string n = w.n(static_cast<double>(k + 1), 0);
+                w.titulo("Passo " + n);
+                w.dado("Área efetiva considerada", "A_{ef}", p.Aef, "cm²");
+                w.calculo("Tensão", "f", "10·N_d / A_{ef}", "10·" + w.e(l.Nd_E) + " / " + w.n(p.Aef), p.f, "MPa");
+                w.dado("Largura efetiva", "b_{ef}", p.b_ef, "cm");
+            }
+            switch (l.desfecho) {
+            case DesfechoLargura::TensaoBaixa: w.nota("Tensão abaixo do pico da fórmula: largura efetiva b"); break;
+            case DesfechoLargura::LarguraMaior: w.nota("A largura calculada excede b: largura efetiva b"); break;
+            case DesfechoLargura::Convergiu: w.nota("Duas larguras sucessivas diferem menos de 0,01 cm: convergiu"); break;
+            case DesfechoLargura::NaoConvergiu: w.nota("Não convergiu: " + l.mensagem); break;
+            default: break;
+            }
+        }
+        w.dado("Largura efetiva adotada", "b_{ef}", l.b_ef, "cm");
+    }
+    if (q.D_t && q.limiteTubo) {
+        w.dado("Relação diâmetro/espessura", "D/t", *q.D_t, "");
+        w.calculo("Limite", "(D/t)_{lim}", "0.11·E/f_y", w.constantes("0.11·") + w.e(Const::E) + " / " + w.n(dc.fy),
+                  *q.limiteTubo, "");
+    }
+    if (q.Qa1)
+        w.dado("Paredes da largura A", "Q_{a1}", *q.Qa1, "", 3);
+    if (q.Qa2)
+        w.dado("Paredes da altura B", "Q_{a2}", *q.Qa2, "", 3);
+    w.dado("Área efetiva", "A_{ef}", q.Aef, "cm²");
+    w.dado("Elementos não enrijecidos", "Q_s", q.Qs, "", 3);
+    if (!q.larguras.empty() && !q.Qa1)
+        w.calculo("Elementos enrijecidos", "Q_a", "A_{ef} / A_g", w.n(q.Aef) + " / " + w.n(q.Ag), q.Qa, "", 3);
+    else
+        w.dado("Elementos enrijecidos", "Q_a", q.Qa, "", 3);
+    w.calculo("Fator de redução total", "Q", "Q_s·Q_a", w.n(q.Qs, 3) + "·" + w.n(q.Qa, 3), q.Q, "", 3);
+}
+
+void compressaoEixo(const DesignCase& dc, Escritor& w, const RegistroFlambagem& f)
+{
+    const std::string ex(1, f.eixo);
+    w.titulo(f.eixo == 'x' ? "Flambagem por flexão em torno do eixo X" : "Flambagem por flexão em torno do eixo Y");
+    w.calculo("Esbeltez reduzida", "λ̄_" + ex, "(1/π)·λ_" + ex + "·√(Q·f_y / E)",
+              "(1/" + w.constantes("3.1416") + ")·" + w.n(f.lambda) + "·√(" + w.n(dc.Q, 3) + "·" + w.n(dc.fy) + " / "
+                  + w.e(Const::E) + ")",
+              f.lambdabar, "", 3);
+    const char* letra = letraDaCurva(f.alpha);
+    w.dado(letra ? std::string("Curva de flambagem ") + letra : std::string("Curva de flambagem"), "α_" + ex, f.alpha,
+           "", 3);
+    if (f.abaixoDoLimite) {
+        w.nota("λ̄_" + ex + " = " + w.n(f.lambdabar, 3) + " < " + w.constantes("0.2") + ": a curva não se aplica");
+        if (!f.aviso.empty())
+            w.nota("Aviso: " + f.aviso);
+        if (f.rho)
+            w.dado("Fator de redução (o usuário prosseguiu)", "ρ_" + ex, *f.rho, "", 3);
+    } else {
+        if (f.beta)
+            w.calculo("Fator auxiliar", "β_" + ex, "(1 + α·√(λ̄² − 0.04) + λ̄²) / (2·λ̄²)",
+                      "(1 + " + w.n(f.alpha, 3) + "·√(" + w.n(f.lambdabar, 3) + "² − " + w.constantes("0.04") + ") + "
+                          + w.n(f.lambdabar, 3) + "²) / (2·" + w.n(f.lambdabar, 3) + "²)",
+                      *f.beta, "", 3);
+        if (f.rho && f.beta)
+            w.calculo("Fator de redução", "ρ_" + ex, "β − √(β² − 1/λ̄²)",
+                      w.n(*f.beta, 3) + " − √(" + w.n(*f.beta, 3) + "² − 1/" + w.n(f.lambdabar, 3) + "²)", *f.rho, "",
+                      3);
+    }
+    if (f.Nn && f.rho)
+        w.calculo("Resistência de cálculo", "φ_cN_n", "0.9·ρ·Q·A_g·f_y",
+                  w.constantes("0.9·") + w.n(*f.rho, 3) + "·" + w.n(dc.Q, 3) + "·" + w.n(dc.Ag) + "·" + w.n(dc.fy),
+                  *f.Nn, "kN");
+}
+
+// An axis from the state's fields, for a state without records.
+RegistroFlambagem eixoDoEstado(const DesignCase& dc, char eixo)
+{
+    RegistroFlambagem f;
+    const bool x = eixo == 'x';
+    f.eixo = eixo;
+    f.lambda = x ? dc.lambda_x : dc.lambda_y;
+    f.lambdabar = x ? dc.lambdabar_x : dc.lambdabar_y;
+    f.alpha = x ? dc.alpha_x : dc.alpha_y;
+    f.abaixoDoLimite = f.lambdabar < 0.2;
+    f.beta = x ? dc.beta_x : dc.beta_y;
+    f.rho = x ? dc.rho_x : dc.rho_y;
+    f.Nn = x ? dc.Nn_x : dc.Nn_y;
+    return f;
 }
 
 void compressao(const DesignCase& dc, Escritor& w)
 {
     w.secao("Compressão");
     w.graficos();
-    w.titulo("Flambagem local: fator de redução Q");
-    w.dado("Elementos não enrijecidos", "Q_s", dc.Qs, "", 3);
-    w.dado("Elementos enrijecidos", "Q_a", dc.Qa, "", 3);
-    w.calculo("Fator de redução total", "Q", "Q_s·Q_a", w.n(dc.Qs, 3) + "·" + w.n(dc.Qa, 3), dc.Q, "", 3);
-    w.dado("Área efetiva", "A_{ef}", dc.Aef, "cm²");
-    compressaoEixo(dc, w, "x", dc.lambda_x, dc.lambdabar_x, dc.alpha_x, dc.beta_x, dc.rho_x, dc.Nn_x);
-    compressaoEixo(dc, w, "y", dc.lambda_y, dc.lambdabar_y, dc.alpha_y, dc.beta_y, dc.rho_y, dc.Nn_y);
+    fatorQ(dc, w);
+    const auto& r = dc.Registros.compressao;
+    if (!r) {
+        compressaoEixo(dc, w, eixoDoEstado(dc, 'x'));
+        compressaoEixo(dc, w, eixoDoEstado(dc, 'y'));
+        return;
+    }
+    for (const auto* f : {&r->x, &r->y})
+        if (*f)
+            compressaoEixo(dc, w, **f);
+    if (r->desfecho == DesfechoCompressao::Abandonada)
+        w.nota("O perfil foi abandonado: a verificação não foi concluída");
+}
+
+// One limit state from its record.
+void estadoLimite(const DesignCase& dc, Escritor& w, const EstadoLimite& e, const char* nome, const char* sigla,
+                  char eixo)
+{
+    const std::string Mn = std::string("M_{n,") + sigla + "}";
+    w.titulo(nome);
+    if (!e.avaliado) {
+        w.texto("", textoNaoSeAplica);
+        return;
+    }
+    if (!e.mensagem.empty() && e.mensagemAntes)
+        w.nota("Aviso: " + e.mensagem);
+    if (e.lambda) {
+        const bool flt = std::string(sigla) == "FLT";
+        if (flt && eixo == 'x' && e.ry) {
+            w.dado("Raio de giração em torno de Y", "r_y", *e.ry, "cm");
+            w.calculo("Esbeltez", "λ", "L_{by} / r_y", w.e(dc.Lby) + " / " + w.n(*e.ry), *e.lambda, "");
+        } else if (flt && eixo == 'y' && e.rx) {
+            w.dado("Raio de giração em torno de X", "r_x", *e.rx, "cm");
+            w.calculo("Esbeltez", "λ", "L_{bx} / r_x", w.e(dc.Lbx) + " / " + w.n(*e.rx), *e.lambda, "");
+        } else {
+            w.dado(flt ? "Esbeltez" : "Esbeltez do elemento (b/t)", "λ", *e.lambda, "");
+        }
+    }
+    if (e.beta1)
+        w.dado("Constante", "β_1", *e.beta1, "kN.cm");
+    if (e.beta2)
+        w.dado("Constante", "β_2", *e.beta2, "cm²");
+    if (e.S)
+        w.dado("Constante de monossimetria", "S", *e.S, "cm⁵");
+    if (e.betax)
+        w.dado("Constante de monossimetria", "β_x", *e.betax, "cm");
+    if (e.Ny)
+        w.dado("Força de escoamento", "N_y", *e.Ny, "kN");
+    if (e.lambda_p)
+        w.dado("Limite do regime plástico", "λ_p", *e.lambda_p, "");
+    if (e.lambda_r)
+        w.dado("Limite do regime inelástico", "λ_r", *e.lambda_r, "");
+    if (e.Mpl)
+        w.dado("Momento de plastificação", "M_{pl}", *e.Mpl, "kN.cm");
+    if (e.Mr)
+        w.dado("Momento de início do escoamento", "M_r", *e.Mr, "kN.cm");
+    if (e.Mcr)
+        w.dado("Momento crítico elástico", "M_{cr}", *e.Mcr, "kN.cm");
+    if (e.secaoEfetiva) {
+        const SecaoEfetiva& s = *e.secaoEfetiva;
+        w.dado("Largura do elemento", "b", s.b, "cm");
+        w.dado("Largura efetiva", "b_{ef}", s.b_ef, "cm");
+        w.dado("Momento de inércia efetivo", "I_{ef}", s.I_ef, "cm⁴");
+        w.dado("Módulo resistente efetivo", "W_{ef}", s.W_ef, "cm³");
+    }
+    if (e.vigaEsbelta) {
+        const RegistroVigaEsbelta& v = *e.vigaEsbelta;
+        w.texto("Viga esbelta", "alma com λ > λr");
+        w.dado("Esbeltez lateral", "λ_1", v.lambda1, "");
+        w.dado("Tensão de flambagem lateral", "σ_1", v.sigma1, "kN/cm²");
+        w.dado("Esbeltez da mesa", "λ_2", v.lambda2, "");
+        w.dado("Tensão de flambagem da mesa", "σ_2", v.sigma2, "kN/cm²");
+        w.dado("Tensão crítica (a menor)", "σ_{cr}", v.sigma_cr, "kN/cm²");
+        w.dado("Relação de áreas alma/mesa", "a_r", v.ar, "", 3);
+        w.dado("Fator de redução", "k_{pg}", v.kpg, "", 3);
+        w.calculo("Momento pela tensão crítica", "M_{n,cr}", "W_x·k_{pg}·σ_{cr}", "", v.Mn_cr, "kN.cm");
+        w.calculo("Momento pelo escoamento", "M_{n,fy}", "W_x·k_{pg}·f_y", "", v.Mn_fy, "kN.cm");
+        if (!v.mensagem.empty())
+            w.nota("Aviso: " + v.mensagem);
+    }
+    // How Mn was reached: by its range where the three ranges apply.
+    if (e.faixa && e.lambda && e.lambda_p && e.lambda_r) {
+        w.nota(comparacaoDaFaixa(w, "λ", *e.lambda, *e.lambda_p, *e.lambda_r, *e.faixa));
+        if (*e.faixa == Faixa::Plastica && e.Mpl && e.Mn == *e.Mpl) {
+            w.calculo("Momento nominal", Mn, "M_{pl}", "", e.Mn, "kN.cm");
+            return;
+        }
+        if (*e.faixa == Faixa::Inelastica && e.Mpl && e.Mr && e.Mn != *e.Mr && e.Mn != *e.Mpl) {
+            w.calculo("Momento nominal", Mn, "M_{pl} − (M_{pl} − M_r)·(λ − λ_p) / (λ_r − λ_p)",
+                      w.n(*e.Mpl) + " − (" + w.n(*e.Mpl) + " − " + w.n(*e.Mr) + ")·(" + w.n(*e.lambda) + " − "
+                          + w.n(*e.lambda_p) + ") / (" + w.n(*e.lambda_r) + " − " + w.n(*e.lambda_p) + ")",
+                      e.Mn, "kN.cm");
+            return;
+        }
+    }
+    if (e.Mcr && e.Mn == *e.Mcr)
+        w.calculo("Momento nominal", Mn, "M_{cr}", "", e.Mn, "kN.cm");
+    else if (e.Mr && e.Mn == *e.Mr)
+        w.calculo("Momento nominal", Mn, "M_r", "", e.Mn, "kN.cm");
+    else if (e.Mpl && e.Mn == *e.Mpl)
+        w.calculo("Momento nominal", Mn, "M_{pl}", "", e.Mn, "kN.cm");
+    else
+        w.dado("Momento nominal", Mn, e.Mn, "kN.cm");
+    if (!e.mensagem.empty() && !e.mensagemAntes)
+        w.nota("Aviso: " + e.mensagem);
 }
 
 void flexao(const DesignCase& dc, Escritor& w)
@@ -469,65 +713,134 @@ void flexao(const DesignCase& dc, Escritor& w)
     w.secao("Momento fletor");
     w.graficos();
     const EstadosAvaliados avaliados = estadosAvaliados(dc.Tipo_Perfil);
-    struct Estado {
-        const char* nome;
-        double Mn;
-        const std::string* faixa;
-    };
-    const Estado estados[2][3] = {
-        {{"Flambagem lateral com torção (FLT)", dc.Mn_FLT_x, &dc.Intervalo_FLT_x},
-         {"Flambagem local da mesa (FLM)", dc.Mn_FLM_x, &dc.Intervalo_FLM_x},
-         {"Flambagem local da alma (FLA)", dc.Mn_FLA_x, &dc.Intervalo_FLA_x}},
-        {{"Flambagem lateral com torção (FLT)", dc.Mn_FLT_y, &dc.Intervalo_FLT_y},
-         {"Flambagem local da mesa (FLM)", dc.Mn_FLM_y, &dc.Intervalo_FLM_y},
-         {"Flambagem local da alma (FLA)", dc.Mn_FLA_y, &dc.Intervalo_FLA_y}},
-    };
     const char* const siglas[3] = {"FLT", "FLM", "FLA"};
+    const char* const nomes[3] = {"Flambagem lateral com torção (FLT)", "Flambagem local da mesa (FLM)",
+                                  "Flambagem local da alma (FLA)"};
+    const double valores[2][3] = {{dc.Mn_FLT_x, dc.Mn_FLM_x, dc.Mn_FLA_x}, {dc.Mn_FLT_y, dc.Mn_FLM_y, dc.Mn_FLA_y}};
+    const std::string* faixas[2][3] = {{&dc.Intervalo_FLT_x, &dc.Intervalo_FLM_x, &dc.Intervalo_FLA_x},
+                                       {&dc.Intervalo_FLT_y, &dc.Intervalo_FLM_y, &dc.Intervalo_FLA_y}};
+    const auto& m = dc.Registros.momento;
     for (int eixo = 0; eixo < 2; ++eixo) {
         const bool* aplica = eixo == 0 ? avaliados.x : avaliados.y;
         const std::string ex = eixo == 0 ? "x" : "y";
-        w.titulo(eixo == 0 ? "a) Em torno do eixo X" : "b) Em torno do eixo Y");
+        w.titulo(eixo == 0 ? "Flexão em torno do eixo X" : "Flexão em torno do eixo Y");
         for (int k = 0; k < 3; ++k) {
-            const Estado& e = estados[eixo][k];
-            if (!aplica[k]) {
-                w.texto(e.nome, textoNaoSeAplica);
+            if (m) {
+                const EstadoLimite* estados[2][3] = {{&m->FLT_x, &m->FLM_x, &m->FLA_x}, {&m->FLT_y, &m->FLM_y, &m->FLA_y}};
+                estadoLimite(dc, w, *estados[eixo][k], nomes[k], siglas[k], ex[0]);
                 continue;
             }
-            w.dado(e.nome, std::string("M_{n,") + siglas[k] + "}", e.Mn, "kN.cm");
-            if (!e.faixa->empty())
-                w.nota("Intervalo: " + intervaloGrego(*e.faixa));
+            if (!aplica[k]) {
+                w.texto(nomes[k], textoNaoSeAplica);
+                continue;
+            }
+            w.dado(nomes[k], std::string("M_{n,") + siglas[k] + "}", valores[eixo][k], "kN.cm");
+            if (!faixas[eixo][k]->empty())
+                w.nota("Intervalo: " + intervaloGrego(*faixas[eixo][k]));
         }
         if (eixo == 1 && !avaliados.momentoY())
             continue;
         const double Mn = eixo == 0 ? dc.Mnx : dc.Mny;
         // The governing moment: the smallest of the limit states the
         // section has, or its only one.
-        std::string estadosDoEixo;
+        std::string estadosDoEixo, substituicao;
         int quantos = 0;
         for (int k = 0; k < 3; ++k)
             if (aplica[k]) {
-                estadosDoEixo += std::string(quantos++ ? "; " : "") + "M_{n," + siglas[k] + "}";
+                estadosDoEixo += std::string(quantos ? "; " : "") + "M_{n," + siglas[k] + "}";
+                substituicao += std::string(quantos ? "; " : "") + w.n(valores[eixo][k]);
+                ++quantos;
             }
+        w.titulo(eixo == 0 ? "Resistência em torno do eixo X" : "Resistência em torno do eixo Y");
         w.calculo("Momento nominal", "M_{n" + ex + "}", quantos > 1 ? "menor(" + estadosDoEixo + ")" : estadosDoEixo,
-                  "", Mn, "kN.cm");
+                  quantos > 1 ? "menor(" + substituicao + ")" : std::string(), Mn, "kN.cm");
         w.calculo("Resistência de cálculo", "φ_bM_{n" + ex + "}", "0.9·M_{n" + ex + "}",
                   w.constantes("0.9·") + w.n(Mn), Const::deCalculo(Mn), "kN.cm");
     }
+}
+
+void cisalhamentoDirecao(const DesignCase& dc, Escritor& w, const RegistroCisalhamento& c)
+{
+    const std::string d(1, c.direcao);
+    w.titulo(c.direcao == 'x' ? "Força cortante na direção X" : "Força cortante na direção Y");
+    if (!c.avaliado) {
+        w.texto("", textoNaoSeAplica);
+        return;
+    }
+    w.dado("Área de cisalhamento", "A_w", c.Aw, "cm²");
+    w.calculo("Força cortante de plastificação", "V_{pl}", "0.6·A_w·f_y",
+              w.constantes("0.6·") + w.n(c.Aw) + "·" + w.n(dc.fy), c.Vpl, "kN");
+    if (c.metodoAlma) {
+        w.calculo("Esbeltez da alma", "λ", "h / t_w", w.n(c.h) + " / " + w.n(c.tw), c.h_tw, "");
+        if (c.a != 0) {
+            w.dado("Espaçamento entre enrijecedores", "a", c.a, "cm", -1);
+            w.calculo("Relação", "a/h", "", w.e(c.a) + " / " + w.n(c.h), c.a_h, "");
+        }
+        if (c.aHAlta) {
+            w.nota("Aviso: " + (c.mensagem.empty() ? std::string("a/h alta demais para esta alma") : c.mensagem));
+        } else {
+            w.dado("Coeficiente de flambagem", "k", c.k, "", 3);
+            w.dado("Limite do regime plástico", "λ_p", c.lambda_p, "");
+            w.dado("Limite do regime inelástico", "λ_r", c.lambda_r, "");
+            if (c.faixa)
+                w.nota(comparacaoDaFaixa(w, "λ", c.h_tw, c.lambda_p, c.lambda_r, *c.faixa));
+        }
+    }
+    if (c.Vn == c.Vpl)
+        w.calculo("Resistência nominal", "V_n", "V_{pl}", "", c.Vn, "kN");
+    else
+        w.dado("Resistência nominal", "V_n", c.Vn, "kN");
+    w.calculo("Resistência de cálculo", "φ_vV_n", "0.9·V_n", w.constantes("0.9·") + w.n(c.Vn), Const::deCalculo(c.Vn),
+              "kN");
 }
 
 void cisalhamento(const DesignCase& dc, const ResultadoCaso& r, Escritor& w)
 {
     w.secao("Força cortante");
     w.graficos();
+    if (dc.Registros.cisalhamentoX && dc.Registros.cisalhamentoY) {
+        cisalhamentoDirecao(dc, w, *dc.Registros.cisalhamentoX);
+        cisalhamentoDirecao(dc, w, *dc.Registros.cisalhamentoY);
+        return;
+    }
     for (const LinhaResultado& l : r.linhas) {
         if (l.chave == "phiVn_x" || l.chave == "phiVn_y") {
-            w.titulo(l.chave == "phiVn_x" ? "a) Em torno do eixo X" : "b) Em torno do eixo Y");
+            w.titulo(l.chave == "phiVn_x" ? "Força cortante na direção X" : "Força cortante na direção Y");
             w.dado("Resistência de cálculo", "φ_vV_n", l.valor, "kN");
         } else if (l.tipo == LinhaResultado::Tipo::Intervalo && !l.texto.empty()) {
             w.nota("Intervalo: " + l.texto);
         }
     }
-    (void)dc;
+}
+
+// Each term of an expression, its sum and its comparison with 1.
+void expressao(Escritor& w, const ExpressaoInteracao& e, const char* const simbolos[3], const char* nome)
+{
+    const TermoInteracao* termos[3] = {&e.N, &e.Mx, &e.My};
+    std::string soma, somaNumeros;
+    for (int i = 0; i < 3; ++i) {
+        const TermoInteracao& t = *termos[i];
+        std::string substituicao = w.n(t.solicitante) + " / ";
+        substituicao += t.reducao != 1 ? "(" + w.n(t.reducao) + "·" + w.n(t.resistente) + ")" : w.n(t.resistente);
+        if (t.valor) {
+            w.calculo(i == 0 ? "Parcela da força normal" : i == 1 ? "Parcela do momento em X" : "Parcela do momento em Y",
+                      "", simbolos[i], substituicao, *t.valor, "", 3);
+            somaNumeros += (i ? " + " : "") + w.n(*t.valor, 3);
+        } else {
+            w.texto(i == 0 ? "Parcela da força normal" : i == 1 ? "Parcela do momento em X" : "Parcela do momento em Y",
+                    "sem valor: resistência nula sob solicitação não nula");
+            somaNumeros += std::string(i ? " + " : "") + "—";
+        }
+    }
+    switch (e.verificacao) {
+    case Verificacao::Calculada:
+        w.calculo(nome, "", "soma das parcelas", somaNumeros, e.soma, "");
+        w.conclusao(std::string(nome) + ": " + w.n(e.soma) + e.sinal + "1", e.soma <= 1.0);
+        break;
+    case Verificacao::SemValor: w.conclusao(std::string(nome) + ": sem valor", false); break;
+    case Verificacao::Instavel: w.conclusao(std::string(nome) + ": barra instável", false); break;
+    case Verificacao::Recusada: break;
+    }
 }
 
 void flexotracao(const DesignCase& dc, Escritor& w)
@@ -535,13 +848,20 @@ void flexotracao(const DesignCase& dc, Escritor& w)
     const Solicitacoes s = Solicitacoes_de_Calculo(dc);
     w.secao("Interação: flexo-tração");
     w.graficos();
+    w.dado("Força normal de cálculo", "N_d", s.Nd, "kN");
     w.dado("Resistência de cálculo à tração", "φ_tN_n", dc.phiNn, "kN");
     if (!dc.Estado_Limite_Tracao.empty())
         w.nota(dc.Estado_Limite_Tracao);
+    w.dado("Momento de cálculo em torno de X", "M_{dx}", s.Mdx, "kN.cm");
     w.dado("Resistência de cálculo ao momento em torno de X", "φ_bM_{nx}", dc.phiMnx, "kN.cm");
+    w.dado("Momento de cálculo em torno de Y", "M_{dy}", s.Mdy, "kN.cm");
     w.dado("Resistência de cálculo ao momento em torno de Y", "φ_bM_{ny}", dc.phiMny, "kN.cm");
-    w.calculo("Equação de interação", "",
-              "N_d/(φ_tN_n) + M_{dx}/(φ_bM_{nx}) + M_{dy}/(φ_bM_{ny})",
+    const char* const simbolos[3] = {"N_d / (φ_tN_n)", "M_{dx} / (φ_bM_{nx})", "M_{dy} / (φ_bM_{ny})"};
+    if (dc.Registros.flexotracao) {
+        expressao(w, dc.Registros.flexotracao->expressao, simbolos, "Equação de interação");
+        return;
+    }
+    w.calculo("Equação de interação", "", "N_d/(φ_tN_n) + M_{dx}/(φ_bM_{nx}) + M_{dy}/(φ_bM_{ny})",
               w.n(s.Nd) + "/" + w.n(dc.phiNn) + " + " + w.n(s.Mdx) + "/" + w.n(dc.phiMnx) + " + " + w.n(s.Mdy) + "/"
                   + w.n(dc.phiMny),
               dc.Interacao, "");
@@ -552,16 +872,41 @@ void flexocompressao(const DesignCase& dc, Escritor& w)
     const Solicitacoes s = Solicitacoes_de_Calculo(dc);
     w.secao("Interação: flexo-compressão");
     w.graficos();
-    w.dado("Resistência de cálculo à compressão (Q)", "φ_cN_n", dc.phiNn, "kN");
+    w.dado("Força normal de cálculo", "N_d", s.Nd, "kN");
+    w.dado("Momento de cálculo em torno de X", "M_{dx}", s.Mdx, "kN.cm");
+    w.dado("Momento de cálculo em torno de Y", "M_{dy}", s.Mdy, "kN.cm");
+    w.dado("Resistência de cálculo à compressão (tensões)", "φ_cN_n", dc.phiNn, "kN");
     w.dado("Resistência de cálculo à compressão (estabilidade)", "φ_cN_n", dc.phiNn_est, "kN");
     w.dado("Resistência de cálculo ao momento em torno de X", "φ_bM_{nx}", dc.phiMnx, "kN.cm");
     w.dado("Resistência de cálculo ao momento em torno de Y", "φ_bM_{ny}", dc.phiMny, "kN.cm");
-    w.dado("Carga de flambagem elástica em torno de X", "N_{ex}", dc.Nex, "kN");
-    w.dado("Carga de flambagem elástica em torno de Y", "N_{ey}", dc.Ney, "kN");
-    w.calculo("Fator de amplificação em X", "", "1 − N_d/(0.73·N_{ex})",
-              "1 − " + w.n(s.Nd) + "/(" + w.constantes("0.73") + "·" + w.n(dc.Nex) + ")", dc.Reducao_Nex, "");
-    w.calculo("Fator de amplificação em Y", "", "1 − N_d/(0.73·N_{ey})",
-              "1 − " + w.n(s.Nd) + "/(" + w.constantes("0.73") + "·" + w.n(dc.Ney) + ")", dc.Reducao_Ney, "");
+    w.titulo("Cargas de flambagem elástica");
+    w.calculo("Esbeltez reduzida sem Q em X", "λ̄_x", "(1/π)·λ_x·√(f_y / E)",
+              "(1/" + w.constantes("3.1416") + ")·" + w.n(dc.lambda_x) + "·√(" + w.n(dc.fy) + " / " + w.e(Const::E) + ")",
+              dc.lambdabar_x, "", 3);
+    w.calculo("Carga de Euler em X", "N_{ex}", "A_g·f_y / λ̄_x²", w.n(dc.Ag) + "·" + w.n(dc.fy) + " / "
+              + w.n(dc.lambdabar_x, 3) + "²", dc.Nex, "kN");
+    w.calculo("Esbeltez reduzida sem Q em Y", "λ̄_y", "(1/π)·λ_y·√(f_y / E)",
+              "(1/" + w.constantes("3.1416") + ")·" + w.n(dc.lambda_y) + "·√(" + w.n(dc.fy) + " / " + w.e(Const::E) + ")",
+              dc.lambdabar_y, "", 3);
+    w.calculo("Carga de Euler em Y", "N_{ey}", "A_g·f_y / λ̄_y²", w.n(dc.Ag) + "·" + w.n(dc.fy) + " / "
+              + w.n(dc.lambdabar_y, 3) + "²", dc.Ney, "kN");
+    w.calculo("Fator de amplificação em X", "", "1 − N_d / (0.73·N_{ex})",
+              "1 − " + w.n(s.Nd) + " / (" + w.constantes("0.73") + "·" + w.n(dc.Nex) + ")", dc.Reducao_Nex, "");
+    w.calculo("Fator de amplificação em Y", "", "1 − N_d / (0.73·N_{ey})",
+              "1 − " + w.n(s.Nd) + " / (" + w.constantes("0.73") + "·" + w.n(dc.Ney) + ")", dc.Reducao_Ney, "");
+    const auto& r = dc.Registros.flexocompressao;
+    if (r) {
+        const char* const tensoes[3] = {"N_d / (φ_cN_n)", "M_{dx} / (φ_bM_{nx})", "M_{dy} / (φ_bM_{ny})"};
+        const char* const estabilidade[3] = {"N_d / (φ_cN_n)", "C_{mx}·M_{dx} / ((1 − N_d/(0.73·N_{ex}))·φ_bM_{nx})",
+                                             "C_{my}·M_{dy} / ((1 − N_d/(0.73·N_{ey}))·φ_bM_{ny})"};
+        w.titulo("Interação de tensões");
+        expressao(w, r->tensoes, tensoes, "Interação de tensões");
+        w.titulo("Interação de estabilidade");
+        if (r->instavelX || r->instavelY)
+            w.nota(std::string("N_d atinge 0,73·N_e em torno de ") + (r->instavelX && r->instavelY ? "X e de Y" : r->instavelX ? "X" : "Y"));
+        expressao(w, r->estabilidade, estabilidade, "Interação de estabilidade");
+        return;
+    }
     w.titulo("Interação de tensões");
     w.calculo("Valor", "", "N_d/(φ_cN_n) + M_{dx}/(φ_bM_{nx}) + M_{dy}/(φ_bM_{ny})",
               w.n(s.Nd) + "/" + w.n(dc.phiNn) + " + " + w.n(s.Mdx) + "/" + w.n(dc.phiMnx) + " + " + w.n(s.Mdy) + "/"
