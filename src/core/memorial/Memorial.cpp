@@ -6,7 +6,9 @@
 #include "core/app/Format.h"
 
 namespace {
-bool alfanumerico(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+// An unbraced subscript is a run of small letters and digits, so that a
+// capital starts the next symbol: "φ_bM_{nx}".
+bool deIndice(char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 std::string escapaHtml(const std::string& s)
 {
@@ -40,7 +42,7 @@ void percorre(const std::string& s, Texto texto, Indice indice)
                     j = fim + 1;
                 }
             } else {
-                while (j < s.size() && alfanumerico(s[j]))
+                while (j < s.size() && deIndice(s[j]))
                     sub += s[j++];
             }
             if (!sub.empty()) {

@@ -5,8 +5,9 @@
 // Built by Monta_Memorial from the state and the results of the last run;
 // printed here as plain UTF-8 text or as HTML for the window and the PDF.
 //
-// Symbols carry their subscripts in a small markup: "_" followed by letters
-// and digits ("M_pl", "λ_p") or by a braced text ("N_{n,x}") is a subscript.
+// Symbols carry their subscripts in a small markup: "_" followed by small
+// letters and digits ("M_pl", "λ_p") or by a braced text ("M_{n,FLT}") is a
+// subscript.
 // The plain text drops the markup (Mpl, λp), as the results windows write
 // them; the HTML sets <sub>.
 #pragma once
