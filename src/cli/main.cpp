@@ -25,6 +25,7 @@
 #include "core/app/Checked.h"
 #include "core/app/Format.h"
 #include "core/app/Itens.h"
+#include "core/catalogue/Catalogue.h"
 #include "core/memorial/MemorialCaso.h"
 #include "core/results/VerificaCaso.h"
 #include "ui/memorial/DocumentoMemorial.h"
@@ -45,6 +46,8 @@ const char* const ajuda =
     "                 grava o memorial de cálculo em PDF, com os gráficos: no arquivo\n"
     "                 DESTINO para um caso; numa pasta DESTINO (um CASO.pdf por caso)\n"
     "                 quando há vários casos ou DESTINO é uma pasta\n"
+    "  --catalogo     propriedades calculadas de todos os perfis do catálogo, em CSV\n"
+    "                 (ponto decimal), e termina\n"
     "  -h, --help     mostra esta ajuda\n"
     "  -v, --version  mostra a versão\n"
     "\n"
@@ -171,6 +174,10 @@ int main(int argc, char* argv[])
         }
         if (opcoes && (arg == "-v" || arg == "--version")) {
             escreve(stdout, std::string("tarvena-verificar ") + TARVENA_VERSION + "\n");
+            return 0;
+        }
+        if (opcoes && arg == "--catalogo") {
+            escreve(stdout, catalogueCsv());
             return 0;
         }
         if (opcoes && arg == "--ponto") {

@@ -7,6 +7,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <charconv>
+
+#include "core/catalogue/Catalogue.h"
+
 namespace {
 struct Saida {
     int status;
@@ -48,6 +52,7 @@ private slots:
     void respostaQueFalta();
     void linhaDeComando_data();
     void linhaDeComando();
+    void catalogo();
 };
 
 void VerificarTest::exemplos_data()
@@ -195,3 +200,37 @@ void VerificarTest::linhaDeComando()
 
 QTEST_GUILESS_MAIN(VerificarTest)
 #include "VerificarTest.moc"
+
+// Every shape, in the catalogue's order, with the very doubles the program
+// computes: a script comparing with published tables reads what the windows
+// would be filled with.
+void VerificarTest::catalogo()
+{
+    const Saida s = roda({QStringLiteral("--catalogo")});
+    QCOMPARE(s.status, 0);
+    QCOMPARE(s.err, QString());
+    const QStringList linhas = s.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(linhas.value(0), QStringLiteral("designacao,serie,A (cm²),Ix (cm⁴),Wx (cm³),Zx (cm³),rx (cm),Iy (cm⁴),"
+                                             "Wy (cm³),Zy (cm³),ry (cm),rt (cm),It (cm⁴),Cw (cm⁶)"));
+    const std::vector<CatalogueEntry>& todos = catalogue();
+    QCOMPARE(linhas.size() - 1, qsizetype(todos.size()));
+    for (std::size_t i = 0; i < todos.size(); ++i) {
+        const CatalogueEntry& e = todos[i];
+        const QString esperado = QLatin1Char('"') + QString::fromStdString(e.shape.designation) + QStringLiteral("\",");
+        const QString linha = linhas[qsizetype(i) + 1];
+        QVERIFY2(linha.startsWith(esperado), qPrintable(linha));
+        const QStringList campos = linha.mid(esperado.size()).split(QLatin1Char(','));
+        QCOMPARE(campos.size(), 13);
+        QCOMPARE(campos[0], QString::fromLatin1(seriesName(e.shape.series)));
+        const ShapeProperties& p = e.properties;
+        const double valores[] = {p.A, p.Ix, p.Wx, p.Zx, p.rx, p.Iy, p.Wy, p.Zy, p.ry, p.rt, p.It, p.Cw};
+        for (int k = 0; k < 12; ++k) {
+            const std::string texto = campos[k + 1].toStdString();
+            double lido = 0;
+            const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), lido);
+            QVERIFY2(r.ec == std::errc() && r.ptr == texto.data() + texto.size(), texto.c_str());
+            QCOMPARE(lido, valores[k]);
+        }
+    }
+    QVERIFY(s.out.contains(QStringLiteral("\n\"W 310 x 52,0\",W,")));
+}

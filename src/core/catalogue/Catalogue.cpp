@@ -3,6 +3,7 @@
 #include "CatalogueData.h"
 
 #include <cctype>
+#include <charconv>
 #include <utility>
 
 namespace {
@@ -48,4 +49,24 @@ const CatalogueEntry* findShape(const std::string& designation)
 bool matchesSearch(const std::string& designation, const std::string& text)
 {
     return normalised(designation).find(normalised(text)) != std::string::npos;
+}
+
+std::string catalogueCsv()
+{
+    const auto number = [](double v) {
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+        return std::string(buffer, end);
+    };
+    std::string csv =
+        "designacao,serie,A (cm²),Ix (cm⁴),Wx (cm³),Zx (cm³),rx (cm),Iy (cm⁴),Wy (cm³),Zy (cm³),ry (cm),"
+        "rt (cm),It (cm⁴),Cw (cm⁶)\n";
+    for (const CatalogueEntry& e : catalogue()) {
+        const ShapeProperties& p = e.properties;
+        csv += '"' + e.shape.designation + "\"," + seriesName(e.shape.series);
+        for (const double v : {p.A, p.Ix, p.Wx, p.Zx, p.rx, p.Iy, p.Wy, p.Zy, p.ry, p.rt, p.It, p.Cw})
+            csv += ',' + number(v);
+        csv += '\n';
+    }
+    return csv;
 }

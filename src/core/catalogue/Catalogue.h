@@ -22,3 +22,9 @@ const CatalogueEntry* findShape(const std::string& designation);
 // and reading a point as the decimal comma ("310" and "w310x52" both find
 // "W 310 x 52,0"; "52.0" finds it too).
 bool matchesSearch(const std::string& designation, const std::string& text);
+
+// Every shape of the catalogue with its computed properties, as CSV for
+// scripts: a header naming each column with its unit, then one row per shape
+// in the catalogue's order; numbers with a decimal point, exact to the last
+// digit of a double; designations quoted (they hold a decimal comma).
+std::string catalogueCsv();

@@ -15,6 +15,11 @@ void WindowDialogs::askStiffenerSpacing() { execWindow(reg_.find(QStringLiteral(
 
 void WindowDialogs::rejectSection() { rejeitaPerfil(reg_); }
 
-void WindowDialogs::declineSection() { abandonaPerfil(reg_); }
+void WindowDialogs::declineSection()
+{
+    // Back to the stage where a section is chosen.
+    reg_.state.Etapa = 1;
+    abandonaPerfil(reg_);
+}
 
 char WindowDialogs::decimalSeparator() const { return userDecimalSeparator(); }

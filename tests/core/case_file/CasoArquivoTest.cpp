@@ -11,7 +11,10 @@
 #include <unistd.h>
 
 #include "core/app/DesignCase.h"
+#include "core/app/UserDialogs.h"
+#include "core/axial/Compressao.h"
 #include "core/case_file/CasoArquivo.h"
+#include "core/results/VerificaCaso.h"
 
 namespace {
 const std::string nome = "caso.tarvena";
@@ -76,6 +79,7 @@ private slots:
     void arquivoRuimRecusado_data();
     void arquivoRuimRecusado();
     void respostasDoArquivo();
+    void respostaDoPerfilCurtoESalva();
     void arquivoQueNaoPodeSerCaso_data();
     void arquivoQueNaoPodeSerCaso();
     void casoIncompletoNaoESalvo();
@@ -218,6 +222,27 @@ void CasoArquivoTest::respostasDoArquivo()
     QCOMPARE(int(lido.caso.Resposta_Esbeltez), 6);
     // Written back with its answer.
     QVERIFY(escreveCaso(lido.caso).texto.find("\"Resposta_Esbeltez\": 6") != std::string::npos);
+}
+
+// A short column: "Deseja continuar com o mesmo perfil?" answered Yes in the
+// windows is saved with the case, so the saved file checks without a person.
+void CasoArquivoTest::respostaDoPerfilCurtoESalva()
+{
+    const std::string curto = trocado({{"\"Lx\": 400.0", "\"Lx\": 10.0"}, {"\"Ly\": 200.0", "\"Ly\": 10.0"}});
+    QVERIFY(!verificaTexto(curto, nome, ',').ok);  // the file alone lacks the answer
+
+    LeituraCaso lido = leCaso(curto, nome);
+    QVERIFY2(lido.ok, lido.erro.c_str());
+    ScriptedUser usuario(lido.caso);
+    Resistencia_Compressao(lido.caso, usuario);
+    QCOMPARE(usuario.questions, std::vector<std::string>(2, "Deseja continuar com o mesmo perfil?"));
+
+    const EscritaCaso salvo = escreveCaso(lido.caso);
+    QVERIFY2(salvo.erro.empty(), salvo.erro.c_str());
+    const CasoVerificado v = verificaTexto(salvo.texto, nome, ',');
+    QVERIFY2(v.ok, v.erro.c_str());
+    QCOMPARE(v.caso.Nn_x, lido.caso.Nn_x);
+    QCOMPARE(v.caso.Nn_y, lido.caso.Nn_y);
 }
 
 void CasoArquivoTest::arquivoQueNaoPodeSerCaso_data()
