@@ -213,6 +213,10 @@ int main(int argc, char* argv[])
     QString pastaPdf;
     if (!destinoPdf.empty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The toolkit's notes about the platform (no runtime folder, no
+        // window manager) are not the user's business: the checker's
+        // stderr holds only its own messages.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         static int argcQt = 1;
         static char nome[] = "tarvena-verificar";
         static char* argvQt[] = {nome, nullptr};

@@ -77,6 +77,9 @@ void montaDocumento(QTextDocument& doc, const Memorial& m, const std::vector<QIm
     doc.setDocumentMargin(4);
     QFont fonte = doc.defaultFont();
     fonte.setPointSizeF(9.5);
+    // No ligatures: the text of the PDF reads back, and is found, letter
+    // by letter ("fl" of "flexão" stays two letters).
+    fonte.setStyleStrategy(QFont::PreferNoShaping);
     doc.setDefaultFont(fonte);
 
     ImagensMemorial imagens;
@@ -107,6 +110,7 @@ int desenhaPaginas(QPagedPaintDevice& dispositivo, const Memorial& m, const std:
 
     QFont fonteCabecalho = doc.defaultFont();
     fonteCabecalho.setPointSizeF(8);
+    fonteCabecalho.setStyleStrategy(QFont::PreferNoShaping);
     const qreal linha = QFontMetricsF(fonteCabecalho, &dispositivo).height();
     const qreal topo = 2 * linha + 10;
     const qreal rodape = linha + 8;

@@ -263,14 +263,14 @@ void MemorialJanelaTest::janela_data()
 {
     QTest::addColumn<QString>("janela");
     QTest::addColumn<Preparo>("preparo");
-    QTest::addColumn<QStringList>("chaves");  // texts the steps must hold
+    QTest::addColumn<QStringList>("chaves");  // texts the steps must hold, each within a cell
     QTest::newRow("tension") << "TResultado1" << Preparo(tracao)
-                             << QStringList{"0,75·9,00·40,00 = 270,00 kN", "0,9·13,60·25,00 = 306,00 kN"};
+                             << QStringList{"0,75·9,00·40,00", "270,00 kN", "0,9·13,60·25,00", "306,00 kN"};
     QTest::newRow("compression") << "TResultado2" << Preparo(compressao) << QStringList{"ρx", "0,785", "0,274"};
     QTest::newRow("bending") << "TResultado3" << Preparo(iLaminado)
-                             << QStringList{"regime inelástico", "0,9·13631,36 = 12268,22 kN.cm"};
+                             << QStringList{"regime inelástico", "0,9·13631,36", "12268,22 kN.cm"};
     QTest::newRow("shear") << "TResultado4" << Preparo(cisalhamento)
-                           << QStringList{"120,00", "0,9·354,43 = 318,99 kN"};
+                           << QStringList{"120,00", "0,9·354,43", "318,99 kN"};
     QTest::newRow("bending with tension") << "TResultado5" << Preparo(flexotracao)
                                           << QStringList{"Equação de interação: 0,97 < 1"};
     QTest::newRow("bending with compression") << "TResultado6" << Preparo(flexocompressao)
