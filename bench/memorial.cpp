@@ -1,11 +1,14 @@
 // Memorial benchmark (not a test): the time to build the memorial of the
 // longest case and set it into the memorial window's view, and to write its
 // PDF with the charts; medians of several runs. With `--pdf FILE` it keeps
-// the PDF for a look.
+// the PDF for a look; with `--png DIR CASE...` it saves instead a picture
+// of the memorial window of each case file.
 //
 //     build/bench/tarvena_memorial_bench [--runs N] [--pdf FILE]
+//     build/bench/tarvena_memorial_bench --png DIR CASE.tarvena...
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -18,6 +21,7 @@
 #include "core/memorial/MemorialCaso.h"
 #include "core/results/VerificaCaso.h"
 #include "ui/memorial/DocumentoMemorial.h"
+#include "ui/memorial/JanelaMemorial.h"
 
 namespace {
 // Bending with compression of a welded I with a slender web: the effective
@@ -44,6 +48,23 @@ int main(int argc, char* argv[])
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     int runs = 15;
     QString guardar;
+    if (argc > 3 && std::string(argv[1]) == "--png") {
+        const QString pasta = QString::fromLocal8Bit(argv[2]);
+        for (int i = 3; i < argc; ++i) {
+            const CasoVerificado c = verificaArquivo(argv[i], argv[i], ',');
+            if (!c.ok) {
+                std::fprintf(stderr, "%s\n", c.erro.c_str());
+                return 1;
+            }
+            TMemorial janela(nullptr);
+            janela.mostra(Monta_Memorial(c.caso, c.resultado, ','), c.caso, QString());
+            janela.show();
+            QApplication::processEvents();
+            janela.grab().save(pasta + QStringLiteral("/") + QFileInfo(QString::fromLocal8Bit(argv[i])).completeBaseName()
+                               + QStringLiteral(".png"));
+        }
+        return 0;
+    }
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--runs")
             runs = std::max(1, std::atoi(argv[++i]));

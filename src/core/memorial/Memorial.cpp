@@ -154,7 +154,7 @@ std::string comoHtml(const Memorial& m, const ImagensMemorial& imagens)
     // aligned with each other.
     const char* const abreTabela =
         "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">"
-        "<tr><td width=\"34%\"></td><td width=\"48%\"></td><td width=\"18%\"></td></tr>\n";
+        "<tr><td width=\"32%\"></td><td width=\"46%\"></td><td width=\"22%\"></td></tr>\n";
     std::string s =
         "<html><head><meta charset=\"utf-8\"></head><body>\n"
         "<h2 style=\"margin-bottom:2px\">Memorial de cálculo</h2>\n";

@@ -26,7 +26,9 @@ constexpr qreal parteDaPagina = 0.6;
 
 QString nomeDoGrafico(std::size_t i) { return QStringLiteral("grafico%1").arg(i + 1); }
 
-// A heading too near the foot of its page starts the next one.
+// A heading too near the foot of its page starts the next one. Each break
+// moves what follows, so the layout is redone before the next heading is
+// looked at.
 void mantemTitulosComTexto(QTextDocument& doc)
 {
     const qreal altura = doc.pageSize().height();
@@ -43,6 +45,7 @@ void mantemTitulosComTexto(QTextDocument& doc)
             QTextBlockFormat f = b.blockFormat();
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
             cursor.setBlockFormat(f);
+            doc.markContentsDirty(0, doc.characterCount());
         }
     }
 }
