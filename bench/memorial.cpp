@@ -30,8 +30,8 @@ namespace {
 const char* const caso = R"({"formato": "tarvena-caso", "versao": 1,
   "unidades": {"comprimento": "cm", "forca": "kN", "tensao": "kN/cm²", "momento": "kN.cm"},
   "Tipo_Esforco": 5, "Tipo_Perfil": 1, "aco": "MR-250", "fy": 25.0, "fu": 40.0,
-  "Kx": 1.0, "Lx": 400.0, "Ky": 1.0, "Ly": 200.0, "Cb": 1.0, "Lbx": 200.0, "Lby": 200.0,
-  "Nd": 300.0, "Mdx": 20000.0, "Mdy": 500.0, "Cmx": 0.85, "Cmy": 0.85,
+  "Kx": 1.0, "Lx": 800.0, "Ky": 1.0, "Ly": 400.0, "Cb": 1.0, "Lbx": 400.0, "Lby": 400.0,
+  "Nd": 300.0, "Mdx": 20000.0, "Mdy": 500.0, "Cmx": 0.85, "Cmy": 0.85, "Nd_E": 300.0,
   "Perfil_H_Soldado_Flexao": {"d": 62.5, "h": 60.0, "tw": 0.5, "bf": 20.0, "tf": 1.25, "It": 10.0, "rt": 5.0,
                               "d0": 0.0}})";
 
