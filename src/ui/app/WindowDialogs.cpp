@@ -1,5 +1,7 @@
 #include "WindowDialogs.h"
 
+#include "core/app/DesignCase.h"
+
 #include "Numbers.h"
 #include "MessageBoxes.h"
 #include "Windows.h"
