@@ -5,7 +5,6 @@
 #include "Numbers.h"
 #include "MessageBoxes.h"
 #include "Windows.h"
-#include "core/app/DesignCase.h"
 #include "ui/sections/SectionNavigation.h"
 
 void WindowDialogs::message(const std::string& text) { showMessage(QString::fromStdString(text)); }
