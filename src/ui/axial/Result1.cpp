@@ -13,6 +13,7 @@
 #include "ui/app/FaultGuard.h"
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/memorial/BotaoMemorial.h"
 
 namespace {
 const QString kN = QStringLiteral(" kN");
@@ -113,6 +114,8 @@ TResultado1::TResultado1(DesignCase& state, Windows& windows)
         botoes->addWidget(b);
         botoes->addStretch();
     }
+    BitBtnMemorial = new BotaoMemorial(this, dc);
+    poeBotaoMemorial(botoes, Button1, BitBtnMemorial, Button2);
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Button1->setFocus();
@@ -125,7 +128,14 @@ void TResultado1::Button1Click()
 {
     BusyCursor busy;
     // A refused net area shows its message and no result.
-    guarded([&] { mostraResultados(this, Calcula_Resultados(dc, reg.dialogs())); });
+    bool calculado = false;
+    guarded([&] {
+        const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
+        BitBtnMemorial->resultados(r);
+        mostraResultados(this, r);
+        calculado = r.calculado;
+    });
+    BitBtnMemorial->setEnabled(calculado && isVisible());
 }
 
 void TResultado1::Button2Click()
@@ -140,6 +150,7 @@ void TResultado1::Button2Click()
     Label7->setText(QStringLiteral("ry = "));
     Label10->setText(QStringLiteral("y = "));
     Label22->setText(QStringLiteral("Ae = "));
+    BitBtnMemorial->limpa();
     Button1->setFocus();
     // The chooser opens over this window, which goes once it is answered.
     execWindow(reg.Escolha1);

@@ -5,6 +5,7 @@
 
 #include "ui/app/Window.h"
 
+class BotaoMemorial;
 class QLabel;
 class QPushButton;
 
@@ -25,6 +26,7 @@ public:
     QLabel* Label10 = nullptr;  // λy
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    BotaoMemorial* BitBtnMemorial = nullptr;  // "Memorial"
 
 private:
     void Button1Click();

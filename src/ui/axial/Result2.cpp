@@ -16,6 +16,7 @@
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
 #include "ui/charts/BotaoGrafico.h"
+#include "ui/memorial/BotaoMemorial.h"
 
 namespace {
 const QString igual = QStringLiteral(" = ");
@@ -131,6 +132,7 @@ void TResultado2::build()
         b->setMinimumSize(90, 27);
     }
     BitBtnGrafico = criaBotaoGrafico(this, dc);
+    BitBtnMemorial = new BotaoMemorial(this, dc);
 }
 
 void TResultado2::arrange()
@@ -198,6 +200,7 @@ void TResultado2::arrange()
     botoes->addWidget(Button2);
     botoes->addStretch();
     poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
+    poeBotaoMemorial(botoes, BitBtnGrafico, BitBtnMemorial, Button2);
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -217,10 +220,12 @@ void TResultado2::Button1Click()
     bool calculado = false;
     guarded([&] {
         const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
+        BitBtnMemorial->resultados(r);
         mostraResultados(this, r);
         calculado = r.calculado;
     });
     BitBtnGrafico->setEnabled(calculado && isVisible());
+    BitBtnMemorial->setEnabled(calculado && isVisible());
 }
 
 void TResultado2::resetCaptions()
@@ -244,6 +249,7 @@ void TResultado2::Button2Click()
 {
     resetCaptions();
     BitBtnGrafico->setEnabled(false);
+    BitBtnMemorial->limpa();
     dc.Etapa = 0;
     Button1->setFocus();
     // The chooser opens over this window, which goes once it is answered.

@@ -12,6 +12,7 @@
 
 #include "ui/app/Window.h"
 
+class BotaoMemorial;
 class QLabel;
 class QPushButton;
 
@@ -40,6 +41,7 @@ public:
     QPushButton* Button1 = nullptr;  // "Resultados"
     QPushButton* Button2 = nullptr;  // "Fechar"
     QPushButton* BitBtnGrafico = nullptr;  // "Gráfico"
+    BotaoMemorial* BitBtnMemorial = nullptr;  // "Memorial"
 
 protected:
     // For the derived windows: the same controls under another class name.

@@ -16,6 +16,7 @@
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
 #include "ui/charts/BotaoGrafico.h"
+#include "ui/memorial/BotaoMemorial.h"
 #include "ui/flexure/Result3.h"
 #include "ui/resources/InteractionDrawings.h"
 
@@ -109,8 +110,10 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Resultados"));
     Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Fechar"));
     BitBtnGrafico = criaBotaoGrafico(this, dc);
+    BitBtnMemorial = new BotaoMemorial(this, dc);
     QHBoxLayout* botoes = linhaDeBotoes(Button1, Button2, pequeno);
     poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
+    poeBotaoMemorial(botoes, BitBtnGrafico, BitBtnMemorial, Button2);
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(349);
@@ -126,6 +129,7 @@ void TResultado5::Button1Click()
     bool calculado = false;
     guarded([&] {
         const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
+        BitBtnMemorial->resultados(r);
         // The net area was refused: nothing is shown.
         if (!r.calculado) {
             limpaValores();
@@ -135,6 +139,7 @@ void TResultado5::Button1Click()
         calculado = true;
     });
     BitBtnGrafico->setEnabled(calculado && isVisible());
+    BitBtnMemorial->setEnabled(calculado && isVisible());
 }
 
 void TResultado5::Button2Click()
@@ -142,6 +147,7 @@ void TResultado5::Button2Click()
     execWindow(reg.Escolha1);
     finish();
     BitBtnGrafico->setEnabled(false);
+    BitBtnMemorial->limpa();
     dc.Sinal_Interacao.clear();
     dc.Estado_Limite_Tracao.clear();
     Button1->setFocus();

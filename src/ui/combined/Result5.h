@@ -5,6 +5,7 @@
 
 #include "ui/app/Window.h"
 
+class BotaoMemorial;
 class QLabel;
 class QPushButton;
 
@@ -25,6 +26,7 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* BitBtnGrafico = nullptr;  // "Gráfico"
+    BotaoMemorial* BitBtnMemorial = nullptr;  // "Memorial"
 
 private:
     void Button1Click();

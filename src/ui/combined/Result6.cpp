@@ -16,6 +16,7 @@
 #include "ui/app/Numbers.h"
 #include "ui/app/Windows.h"
 #include "ui/charts/BotaoGrafico.h"
+#include "ui/memorial/BotaoMemorial.h"
 #include "ui/flexure/Result3.h"
 #include "ui/resources/InteractionDrawings.h"
 
@@ -132,8 +133,10 @@ TResultado6::TResultado6(DesignCase& state, Windows& windows)
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Resultados"));
     Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Fechar"));
     BitBtnGrafico = criaBotaoGrafico(this, dc);
+    BitBtnMemorial = new BotaoMemorial(this, dc);
     QHBoxLayout* botoes = linhaDeBotoes(Button1, Button2, pequeno);
     poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
+    poeBotaoMemorial(botoes, BitBtnGrafico, BitBtnMemorial, Button2);
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(538);
@@ -149,6 +152,7 @@ void TResultado6::Button1Click()
     bool mostrado = false;
     guarded([&] {
         const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
+        BitBtnMemorial->resultados(r);
         // The section was given up: nothing of it is shown.
         if (!r.calculado) {
             limpaValores();
@@ -158,6 +162,7 @@ void TResultado6::Button1Click()
         mostrado = true;
     });
     BitBtnGrafico->setEnabled(mostrado && isVisible());
+    BitBtnMemorial->setEnabled(mostrado && isVisible());
 }
 
 void TResultado6::Button2Click()
@@ -165,6 +170,7 @@ void TResultado6::Button2Click()
     execWindow(reg.Escolha1);
     finish();
     BitBtnGrafico->setEnabled(false);
+    BitBtnMemorial->limpa();
     dc.Sinal_Tensoes.clear();
     dc.Sinal_Estabilidade.clear();
     Button1->setFocus();

@@ -6,6 +6,7 @@
 
 #include "ui/app/Window.h"
 
+class BotaoMemorial;
 class QLabel;
 class QPushButton;
 
@@ -32,6 +33,7 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* BitBtnGrafico = nullptr;  // "Gráfico"
+    BotaoMemorial* BitBtnMemorial = nullptr;  // "Memorial"
 
 private:
     void Button1Click();

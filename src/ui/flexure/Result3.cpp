@@ -16,6 +16,7 @@
 #include "ui/app/Windows.h"
 #include "ui/axial/ResultLabels.h"
 #include "ui/charts/BotaoGrafico.h"
+#include "ui/memorial/BotaoMemorial.h"
 
 namespace {
 constexpr int detalhe = 13;  // pixel size of the limit-state rows
@@ -155,6 +156,7 @@ void TResultado3::arrange()
     botoes->addWidget(Button2);
     botoes->addStretch();
     poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
+    poeBotaoMemorial(botoes, BitBtnGrafico, BitBtnMemorial, Button2);
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -171,10 +173,12 @@ void TResultado3::Button1Click()
     bool calculado = false;
     guarded([&] {
         const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
+        BitBtnMemorial->resultados(r);
         mostraResultados(this, r);
         calculado = r.calculado;
     });
     BitBtnGrafico->setEnabled(calculado && isVisible());
+    BitBtnMemorial->setEnabled(calculado && isVisible());
 }
 
 void TResultado3::resetCaptions()
@@ -199,6 +203,7 @@ void TResultado3::Button2Click()
     execWindow(reg.Escolha1);
     resetCaptions();
     BitBtnGrafico->setEnabled(false);
+    BitBtnMemorial->limpa();
     Button1->setFocus();
     finish();
     dc.Mn_FLT_x = dc.Mn_FLM_x = dc.Mn_FLA_x = 0;

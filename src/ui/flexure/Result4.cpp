@@ -15,6 +15,7 @@
 #include "ui/app/Windows.h"
 #include "ui/axial/ResultLabels.h"
 #include "ui/charts/BotaoGrafico.h"
+#include "ui/memorial/BotaoMemorial.h"
 
 namespace {
 const QString Vn = QStringLiteral("Vn = ");
@@ -77,6 +78,7 @@ void TResultado4::arrange()
     botoes->addWidget(Button2);
     botoes->addStretch();
     poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
+    poeBotaoMemorial(botoes, BitBtnGrafico, BitBtnMemorial, Button2);
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
@@ -87,10 +89,12 @@ void TResultado4::Button1Click()
     bool calculado = false;
     guarded([&] {
         const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
+        BitBtnMemorial->resultados(r);
         mostraResultados(this, r);
         calculado = r.calculado;
     });
     BitBtnGrafico->setEnabled(calculado && isVisible());
+    BitBtnMemorial->setEnabled(calculado && isVisible());
 }
 
 void TResultado4::resetCaptions()
@@ -107,6 +111,7 @@ void TResultado4::Button2Click()
     finish();
     resetCaptions();
     BitBtnGrafico->setEnabled(false);
+    BitBtnMemorial->limpa();
     dc.Intervalo_Vx.clear();
     dc.Intervalo_Vy.clear();
     Button1->setFocus();
