@@ -7,7 +7,7 @@
 #include "core/app/DesignCase.h"
 #include "core/app/Format.h"
 #include "core/app/UserDialogs.h"
-#include "core/flexure/Anexo_D.h"
+#include "core/sections/Secao.h"
 
 namespace {
 // Unstiffened elements: Qs = 1 up to k1·√(E/fy), c0 − c1·r·√(fy/E) up to
@@ -274,71 +274,29 @@ SecaoQ cheia()
     return s;
 }
 
-// The compression window's group of the section type.
-SecaoQ secaoAxial(const DesignCase& dc)
+// The elements of the section in the window group in use: the compression
+// window for the axial kinds, the flexure window for the others.
+SecaoQ secaoQ(const DesignCase& dc)
 {
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado: {
-        const auto& p = dc.Perfil_H_Lam;
-        return perfilI(p.B / 2, p.D, p.H - 2 * p.D, p.e);
-    }
-    case Perfil::H_Soldado: {
-        const auto& p = dc.Perfil_H_Soldado;
-        return perfilI(p.bf / 2, p.tf, p.h, p.tw);
-    }
-    case Perfil::U_Laminado: {
-        const auto& p = dc.Perfil_U_Laminado;
-        return perfilI(p.bf, p.tf, p.d - 2 * p.tf, p.tw);
-    }
-    case Perfil::Cantoneira_Abas_Iguais:
-        return cantoneira(dc.Cantoneira_Abas_Iguais.A, dc.Cantoneira_Abas_Iguais.e);
-    case Perfil::Cantoneira_Abas_Desiguais:
-        return cantoneira(dc.Cantoneira_Abas_Desiguais.A, dc.Cantoneira_Abas_Desiguais.e);
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-        return cantoneira(dc.Cantoneira_Dupla_Abas_Iguais.A, dc.Cantoneira_Dupla_Abas_Iguais.e);
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        return cantoneira(dc.Cantoneira_Dupla_Abas_Desiguais.A, dc.Cantoneira_Dupla_Abas_Desiguais.e);
-    case Perfil::Caixao_Soldado: {
-        const auto& p = dc.Perfil_Caixa;
-        return caixao(p.A, p.B, p.tw, p.tf, p.e);
-    }
-    case Perfil::Tubular_Retangular: {
-        const auto& p = dc.Perfil_Retangul;
-        return tubo(RegraQ::TuboRetangular, p.A, p.B, 0, p.e);
-    }
-    case Perfil::Retangular_Cheia:
-    case Perfil::Circular_Cheia:
-        return cheia();
-    case Perfil::Tubular_Circular:
-        return tubo(RegraQ::TuboCircular, 0, 0, dc.Perfil_Tubu.R, dc.Perfil_Tubu.e);
-    default:
+    const GrupoSecao grupo = dc.Tipo_Esforco <= Esforco::Compressao ? GrupoSecao::Axial : GrupoSecao::Flexao;
+    const SecaoMomento s = secaoDoGrupo(dc, dc.Tipo_Perfil, grupo);
+    if (!s.janela)
         return {};
-    }
-}
-
-// The flexure window's group, through the moment routines' reading of it.
-// The flexure windows exist for types 0, 1, 2, 5, 6, 7, 9 and 10 only.
-SecaoQ secaoFlexao(const DesignCase& dc)
-{
-    const SecaoMomento s = secaoMomento(dc);
     switch (s.tipo) {
     case Perfil::H_Laminado:
     case Perfil::H_Soldado: return perfilI(s.bf / 2, s.tf, s.h, s.tw);
     case Perfil::U_Laminado: return perfilI(s.bf, s.tf, s.h, s.tw);
+    case Perfil::Cantoneira_Abas_Iguais:
+    case Perfil::Cantoneira_Abas_Desiguais:
     case Perfil::Cantoneira_Dupla_Abas_Iguais:
     case Perfil::Cantoneira_Dupla_Abas_Desiguais: return cantoneira(s.A, s.e);
     case Perfil::Caixao_Soldado: return caixao(s.bf, s.d, s.tw, s.tf, s.e);
-    case Perfil::Retangular_Cheia: return cheia();
+    case Perfil::Tubular_Retangular: return tubo(RegraQ::TuboRetangular, s.bf, s.d, 0, s.e);
+    case Perfil::Retangular_Cheia:
+    case Perfil::Circular_Cheia: return cheia();
     case Perfil::Tubular_Circular: return tubo(RegraQ::TuboCircular, 0, 0, s.R, s.e);
     default: return {};
     }
-}
-
-// Dimensions of the section window in use: compression window for the axial
-// kinds, flexure window for the others.
-SecaoQ secaoQ(const DesignCase& dc)
-{
-    return dc.Tipo_Esforco <= Esforco::Compressao ? secaoAxial(dc) : secaoFlexao(dc);
 }
 
 void fator(DesignCase& dc, UserDialogs& ui, const SecaoQ& s, RegistroQ& q)

@@ -121,13 +121,12 @@ Campo dim(const char* nome)
     return {nome, &grupo<G, M>};
 }
 
-// Sections: the window that takes each (type, axial or flexure), the group
-// of the state its entries go to, the table properties it takes, and the
-// steps it runs once the entries are confirmed.
+// Sections: each type in each window group (axial or flexure), the group
+// of the state its entries go to, the table properties its window takes,
+// and the steps it runs once the entries are confirmed.
 struct Secao {
     int tipo;
     bool flexao;
-    const char* janela;
     const char* grupo;
     std::vector<Campo> campos;  // the group's entries, in the window's order
     std::vector<Campo> comuns;  // table properties, in the window's order
@@ -147,16 +146,16 @@ const std::vector<Secao>& secoes()
     static const std::vector<Secao> tabela = {
         // Axial windows: dimensions, then a property window for the rolled
         // shapes and the angles.
-        {Perfil::H_Laminado, false, "TPerfil_H_La", "Perfil_H_Lam",
+        {Perfil::H_Laminado, false, "Perfil_H_Lam",
          {dim<&D::Perfil_H_Lam, &D::Perfil_H_Lam_t::H>("H"), dim<&D::Perfil_H_Lam, &D::Perfil_H_Lam_t::B>("B"),
           dim<&D::Perfil_H_Lam, &D::Perfil_H_Lam_t::D>("D"), dim<&D::Perfil_H_Lam, &D::Perfil_H_Lam_t::e>("e")},
          {Ix, Iy, Ag}, false,
          [](DesignCase& c, UserDialogs& ui) {
              Raios_de_Giracao(c);
              esbeltez(c, ui);
-             Curva_Flambagem(c, "TPerfil_H_La");
+             Curva_Flambagem(c, Perfil::H_Laminado, GrupoSecao::Axial);
          }},
-        {Perfil::H_Soldado, false, "TPerfil_H_Sol", "Perfil_H_Soldado",
+        {Perfil::H_Soldado, false, "Perfil_H_Soldado",
          {dim<&D::Perfil_H_Soldado, &D::Perfil_H_Soldado_t::d>("d"),
           dim<&D::Perfil_H_Soldado, &D::Perfil_H_Soldado_t::h>("h"),
           dim<&D::Perfil_H_Soldado, &D::Perfil_H_Soldado_t::bf>("bf"),
@@ -165,109 +164,108 @@ const std::vector<Secao>& secoes()
          {}, false,
          [](DesignCase& c, UserDialogs& ui) {
              Propriedades_H_Soldado(c);
-             Curva_Flambagem(c, "TPerfil_H_Sol");
+             Curva_Flambagem(c, Perfil::H_Soldado, GrupoSecao::Axial);
              esbeltez(c, ui);
          }},
-        {Perfil::U_Laminado, false, "TPerfil_U_Lam", "Perfil_U_Laminado",
+        {Perfil::U_Laminado, false, "Perfil_U_Laminado",
          {dim<&D::Perfil_U_Laminado, &D::Perfil_U_Laminado_t::d>("d"),
           dim<&D::Perfil_U_Laminado, &D::Perfil_U_Laminado_t::bf>("bf"),
           dim<&D::Perfil_U_Laminado, &D::Perfil_U_Laminado_t::tf>("tf"),
           dim<&D::Perfil_U_Laminado, &D::Perfil_U_Laminado_t::tw>("tw")},
          {Ix, Iy, Ag}, false,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TPerfil_U_Lam");
+             Curva_Flambagem(c, Perfil::U_Laminado, GrupoSecao::Axial);
              Raios_de_Giracao(c);
              esbeltez(c, ui);
          }},
-        {Perfil::Cantoneira_Abas_Iguais, false, "TCant_Abas_Iguais", "Cantoneira_Abas_Iguais",
+        {Perfil::Cantoneira_Abas_Iguais, false, "Cantoneira_Abas_Iguais",
          {dim<&D::Cantoneira_Abas_Iguais, &D::Cantoneira_Abas_Iguais_t::A>("A"),
           dim<&D::Cantoneira_Abas_Iguais, &D::Cantoneira_Abas_Iguais_t::e>("e")},
          {Ix, Iy, Ag}, false,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TCant_Abas_Iguais");
+             Curva_Flambagem(c, Perfil::Cantoneira_Abas_Iguais, GrupoSecao::Axial);
              Raios_de_Giracao(c);
              esbeltez(c, ui);
          }},
-        {Perfil::Cantoneira_Abas_Desiguais, false, "TCant_Abas_Desiguais", "Cantoneira_Abas_Desiguais",
+        {Perfil::Cantoneira_Abas_Desiguais, false, "Cantoneira_Abas_Desiguais",
          {dim<&D::Cantoneira_Abas_Desiguais, &D::Cantoneira_Abas_Desiguais_t::A>("A"),
           dim<&D::Cantoneira_Abas_Desiguais, &D::Cantoneira_Abas_Desiguais_t::B>("B"),
           dim<&D::Cantoneira_Abas_Desiguais, &D::Cantoneira_Abas_Desiguais_t::e>("e")},
          {Ix, Iy, Ag}, false,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TCant_Abas_Desiguais");
+             Curva_Flambagem(c, Perfil::Cantoneira_Abas_Desiguais, GrupoSecao::Axial);
              Raios_de_Giracao(c);
              esbeltez(c, ui);
          }},
-        {Perfil::Cantoneira_Dupla_Abas_Iguais, false, "TCant_Dup_Abas_Iguais", "Cantoneira_Dupla_Abas_Iguais",
+        {Perfil::Cantoneira_Dupla_Abas_Iguais, false, "Cantoneira_Dupla_Abas_Iguais",
          {dim<&D::Cantoneira_Dupla_Abas_Iguais, &D::Cantoneira_Dupla_Abas_Iguais_t::A>("A"),
           dim<&D::Cantoneira_Dupla_Abas_Iguais, &D::Cantoneira_Dupla_Abas_Iguais_t::e>("e"),
           dim<&D::Cantoneira_Dupla_Abas_Iguais, &D::Cantoneira_Dupla_Abas_Iguais_t::c>("c")},
          {Ix, ry, Ag}, false,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TCant_Dup_Abas_Iguais");
+             Curva_Flambagem(c, Perfil::Cantoneira_Dupla_Abas_Iguais, GrupoSecao::Axial);
              Raios_Cantoneira_Dupla_Iguais(c);
              esbeltez(c, ui);
          }},
-        {Perfil::Cantoneira_Dupla_Abas_Desiguais, false, "TCant_Dup_Abas_Desiguais",
-         "Cantoneira_Dupla_Abas_Desiguais",
+        {Perfil::Cantoneira_Dupla_Abas_Desiguais, false, "Cantoneira_Dupla_Abas_Desiguais",
          {dim<&D::Cantoneira_Dupla_Abas_Desiguais, &D::Cantoneira_Dupla_Abas_Desiguais_t::A>("A"),
           dim<&D::Cantoneira_Dupla_Abas_Desiguais, &D::Cantoneira_Dupla_Abas_Desiguais_t::B>("B"),
           dim<&D::Cantoneira_Dupla_Abas_Desiguais, &D::Cantoneira_Dupla_Abas_Desiguais_t::e>("e"),
           dim<&D::Cantoneira_Dupla_Abas_Desiguais, &D::Cantoneira_Dupla_Abas_Desiguais_t::c>("c")},
          {Ix, Iy, Ag}, false,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TCant_Dup_Abas_Desiguais");
+             Curva_Flambagem(c, Perfil::Cantoneira_Dupla_Abas_Desiguais, GrupoSecao::Axial);
              Raios_de_Giracao(c);
              esbeltez(c, ui);
          }},
-        {Perfil::Caixao_Soldado, false, "TPerfil_Caixao", "Perfil_Caixa",
+        {Perfil::Caixao_Soldado, false, "Perfil_Caixa",
          {dim<&D::Perfil_Caixa, &D::Perfil_Caixa_t::A>("A"), dim<&D::Perfil_Caixa, &D::Perfil_Caixa_t::B>("B"),
           dim<&D::Perfil_Caixa, &D::Perfil_Caixa_t::tw>("tw"), dim<&D::Perfil_Caixa, &D::Perfil_Caixa_t::tf>("tf"),
           dim<&D::Perfil_Caixa, &D::Perfil_Caixa_t::e>("e")},
          {}, false,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TPerfil_Caixao");
+             Curva_Flambagem(c, Perfil::Caixao_Soldado, GrupoSecao::Axial);
              Propriedades_Caixa(c);
              esbeltez(c, ui);
          }},
-        {Perfil::Tubular_Retangular, false, "TPerfil_Retangular", "Perfil_Retangul",
+        {Perfil::Tubular_Retangular, false, "Perfil_Retangul",
          {dim<&D::Perfil_Retangul, &D::Perfil_Retangul_t::A>("A"),
           dim<&D::Perfil_Retangul, &D::Perfil_Retangul_t::B>("B"),
           dim<&D::Perfil_Retangul, &D::Perfil_Retangul_t::e>("e")},
          {}, false,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TPerfil_Retangular");
+             Curva_Flambagem(c, Perfil::Tubular_Retangular, GrupoSecao::Axial);
              Propriedades_Retangul(c);
              esbeltez(c, ui);
          }},
-        {Perfil::Retangular_Cheia, false, "TPerfil_Retangular_Cheia", "Perfil_Ret_Cheia",
+        {Perfil::Retangular_Cheia, false, "Perfil_Ret_Cheia",
          {dim<&D::Perfil_Ret_Cheia, &D::Perfil_Ret_Cheia_t::A>("A"),
           dim<&D::Perfil_Ret_Cheia, &D::Perfil_Ret_Cheia_t::B>("B")},
          {}, false,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TPerfil_Retangular_Cheia");
+             Curva_Flambagem(c, Perfil::Retangular_Cheia, GrupoSecao::Axial);
              Propriedades_Ret_Cheia(c);
              esbeltez(c, ui);
          }},
-        {Perfil::Tubular_Circular, false, "TPerfil_Tubular", "Perfil_Tubu",
+        {Perfil::Tubular_Circular, false, "Perfil_Tubu",
          {dim<&D::Perfil_Tubu, &D::Perfil_Tubu_t::R>("R"), dim<&D::Perfil_Tubu, &D::Perfil_Tubu_t::e>("e")},
          {}, false,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TPerfil_Tubular");
+             Curva_Flambagem(c, Perfil::Tubular_Circular, GrupoSecao::Axial);
              Propriedades_Tubu(c);
              esbeltez(c, ui);
          }},
-        {Perfil::Circular_Cheia, false, "TPerfil_Circular_Cheia", "Perfil_Circular_Che",
+        {Perfil::Circular_Cheia, false, "Perfil_Circular_Che",
          {dim<&D::Perfil_Circular_Che, &D::Perfil_Circular_Che_t::D>("D")},
          {}, false,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TPerfil_Circular_Cheia");
+             Curva_Flambagem(c, Perfil::Circular_Cheia, GrupoSecao::Axial);
              Propriedades_Circular_Che(c);
              esbeltez(c, ui);
          }},
 
         // Flexure windows: their steps, then the slenderness.
-        {Perfil::H_Laminado, true, "TPerfil_H_La_Flexao", "Perfil_H_Lam_Flexao",
+        {Perfil::H_Laminado, true, "Perfil_H_Lam_Flexao",
          {dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::H>("H"),
           dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::B>("B"),
           dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::D>("D"),
@@ -281,10 +279,10 @@ const std::vector<Secao>& secoes()
           dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::d0>("d0")},
          {Ag, Ix, Iy}, false,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TPerfil_H_La_Flexao");
+             Curva_Flambagem(c, Perfil::H_Laminado, GrupoSecao::Flexao);
              esbeltez(c, ui);
          }},
-        {Perfil::H_Soldado, true, "TPerfil_H_Sol_Flexao", "Perfil_H_Soldado_Flexao",
+        {Perfil::H_Soldado, true, "Perfil_H_Soldado_Flexao",
          {dim<&D::Perfil_H_Soldado_Flexao, &D::Perfil_H_Soldado_Flexao_t::d>("d"),
           dim<&D::Perfil_H_Soldado_Flexao, &D::Perfil_H_Soldado_Flexao_t::h>("h"),
           dim<&D::Perfil_H_Soldado_Flexao, &D::Perfil_H_Soldado_Flexao_t::tw>("tw"),
@@ -296,10 +294,10 @@ const std::vector<Secao>& secoes()
          {}, false,
          [](DesignCase& c, UserDialogs& ui) {
              Propriedades_H_Soldado_Flexao(c);
-             Curva_Flambagem(c, "TPerfil_H_Sol_Flexao");
+             Curva_Flambagem(c, Perfil::H_Soldado, GrupoSecao::Flexao);
              esbeltez(c, ui);
          }},
-        {Perfil::U_Laminado, true, "TPerfil_U_Lam_Flexao", "Perfil_U_Flexao",
+        {Perfil::U_Laminado, true, "Perfil_U_Flexao",
          {dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::H>("H"),
           dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::B>("B"),
           dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::D>("D"),
@@ -313,10 +311,10 @@ const std::vector<Secao>& secoes()
           dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::d0>("d0")},
          {Ag, Ix, Iy, Cw}, false,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TPerfil_U_Lam_Flexao");
+             Curva_Flambagem(c, Perfil::U_Laminado, GrupoSecao::Flexao);
              esbeltez(c, ui);
          }},
-        {Perfil::Cantoneira_Dupla_Abas_Iguais, true, "TCantoneira_Dupla_Iguais_Flexao", "Cant_Dupla_Iguais_Flexao",
+        {Perfil::Cantoneira_Dupla_Abas_Iguais, true, "Cant_Dupla_Iguais_Flexao",
          {dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::A>("A"),
           dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::e>("e"),
           dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::t>("t"),
@@ -330,11 +328,10 @@ const std::vector<Secao>& secoes()
           dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::x>("x")},
          {Ag, Ix, Iy}, true,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TCantoneira_Dupla_Iguais_Flexao");
+             Curva_Flambagem(c, Perfil::Cantoneira_Dupla_Abas_Iguais, GrupoSecao::Flexao);
              esbeltez(c, ui);
          }},
-        {Perfil::Cantoneira_Dupla_Abas_Desiguais, true, "TCantoneira_Dupla_Desiguais_Flexao",
-         "Canto_Dupla_Desiguais_Flexao",
+        {Perfil::Cantoneira_Dupla_Abas_Desiguais, true, "Canto_Dupla_Desiguais_Flexao",
          {dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::A>("A"),
           dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::B>("B"),
           dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::e>("e"),
@@ -349,10 +346,10 @@ const std::vector<Secao>& secoes()
           dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::Y0>("Y0")},
          {Ag, Ix, Iy}, true,
          [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, "TCantoneira_Dupla_Desiguais_Flexao");
+             Curva_Flambagem(c, Perfil::Cantoneira_Dupla_Abas_Desiguais, GrupoSecao::Flexao);
              esbeltez(c, ui);
          }},
-        {Perfil::Caixao_Soldado, true, "TPerfil_Caixao_Flexao", "Perfil_Caixa_Flexao",
+        {Perfil::Caixao_Soldado, true, "Perfil_Caixa_Flexao",
          {dim<&D::Perfil_Caixa_Flexao, &D::Perfil_Caixa_Flexao_t::A>("A"),
           dim<&D::Perfil_Caixa_Flexao, &D::Perfil_Caixa_Flexao_t::B>("B"),
           dim<&D::Perfil_Caixa_Flexao, &D::Perfil_Caixa_Flexao_t::tw>("tw"),
@@ -363,10 +360,10 @@ const std::vector<Secao>& secoes()
          {}, false,
          [](DesignCase& c, UserDialogs& ui) {
              Propriedades_Caixa_Flexao(c);
-             Curva_Flambagem(c, "TPerfil_Caixao_Flexao");
+             Curva_Flambagem(c, Perfil::Caixao_Soldado, GrupoSecao::Flexao);
              esbeltez(c, ui);
          }},
-        {Perfil::Retangular_Cheia, true, "TPerfil_Retangular_Cheio_Flexao", "Perfil_Ret_Cheia_Flexao",
+        {Perfil::Retangular_Cheia, true, "Perfil_Ret_Cheia_Flexao",
          {dim<&D::Perfil_Ret_Cheia_Flexao, &D::Perfil_Ret_Cheia_Flexao_t::H>("H"),
           dim<&D::Perfil_Ret_Cheia_Flexao, &D::Perfil_Ret_Cheia_Flexao_t::B>("B"),
           dim<&D::Perfil_Ret_Cheia_Flexao, &D::Perfil_Ret_Cheia_Flexao_t::It>("It"),
@@ -376,10 +373,10 @@ const std::vector<Secao>& secoes()
          {}, false,
          [](DesignCase& c, UserDialogs& ui) {
              Propriedades_Ret_Cheia_Flexao(c);
-             Curva_Flambagem(c, "TPerfil_Retangular_Cheio_Flexao");
+             Curva_Flambagem(c, Perfil::Retangular_Cheia, GrupoSecao::Flexao);
              esbeltez(c, ui);
          }},
-        {Perfil::Tubular_Circular, true, "TPerfil_Circular_Flexao", "Perfil_Circ_Flexao",
+        {Perfil::Tubular_Circular, true, "Perfil_Circ_Flexao",
          {dim<&D::Perfil_Circ_Flexao, &D::Perfil_Circ_Flexao_t::R>("R"),
           dim<&D::Perfil_Circ_Flexao, &D::Perfil_Circ_Flexao_t::e>("e"),
           dim<&D::Perfil_Circ_Flexao, &D::Perfil_Circ_Flexao_t::It>("It"),
@@ -389,7 +386,7 @@ const std::vector<Secao>& secoes()
          {}, false,
          [](DesignCase& c, UserDialogs& ui) {
              Propriedades_Circ_Flexao(c);
-             Curva_Flambagem(c, "TPerfil_Circular_Flexao");
+             Curva_Flambagem(c, Perfil::Tubular_Circular, GrupoSecao::Flexao);
              esbeltez(c, ui);
          }},
     };

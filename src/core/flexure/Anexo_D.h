@@ -11,36 +11,10 @@
 #include <string>
 
 #include "core/records/Registros.h"
+#include "core/sections/Secao.h"
 
 struct DesignCase;
 class UserDialogs;
-
-// The section as the moment and shear routines read it: the flexure
-// window's group of its type under the standard's generic symbols, with the
-// shared properties. Which fields a type fills:
-//   I/H and U   d (H or d), h (clear web H − 2D or h), bf, tf, tw, d0
-//   box         d = B, h = B − 2tf, bf = A, tf, tw, e
-//   double angle A (horizontal leg), L (vertical leg), e, t, x, Y0
-//   rectangle   d = H, bf = B
-//   tube        R, e
-struct SecaoMomento {
-    int tipo = -1;  // Tipo_Perfil
-    double Ag = 0, Ix = 0, Iy = 0, Cw = 0;  // cm², cm⁴, cm⁴, cm⁶
-    double d = 0;   // total height, cm
-    double h = 0;   // clear web height between the flanges, cm
-    double bf = 0;  // flange width, cm
-    double tf = 0;  // flange thickness, cm
-    double tw = 0;  // web thickness, cm
-    double e = 0;   // box: inset of the webs; double angle: leg; tube: wall (cm)
-    double A = 0, L = 0;   // double angle: horizontal and vertical leg, cm
-    double t = 0;          // double angle: gap between the angles, cm
-    double x = 0, Y0 = 0;  // double angle: centroid x and Y0, cm
-    double R = 0;   // circular tube: outer radius, cm
-    double d0 = 0;  // rolled I/H and U: d0 of the shear area, cm (0: none given)
-    double Wx = 0, Wy = 0, Zx = 0, Zy = 0;  // cm³
-    double It = 0;  // cm⁴
-    double rt = 0;  // cm
-};
 
 // The member and steel as the moment routines read them.
 struct BarraMomento {
@@ -52,8 +26,7 @@ struct BarraMomento {
     double Nd = 0;                 // design axial force, kN (its magnitude is taken)
 };
 
-// The adapters: one reading of the state's flexure group of Tipo_Perfil.
-SecaoMomento secaoMomento(const DesignCase& dc);
+// The member as the moment routines read it from the state.
 BarraMomento barraMomento(const DesignCase& dc);
 
 // The six limit states of a section: records. A section type that has no

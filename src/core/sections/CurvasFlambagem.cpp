@@ -4,35 +4,32 @@
 #include "core/app/DesignCase.h"
 
 const RegraCurva regrasCurva[] = {
-    {Perfil::H_Laminado, "TPerfil_H_La", CondicaoCurva::HB_Alto_Fino, Curva::a, Curva::b},
-    {Perfil::H_Laminado, "TPerfil_H_La", CondicaoCurva::HB_Baixo_Fino, Curva::b, Curva::c},
-    {Perfil::H_Laminado, "TPerfil_H_La", CondicaoCurva::Mesa_Grossa, Curva::d, Curva::d},
-    {Perfil::H_Laminado, "TPerfil_H_La_Flexao", CondicaoCurva::HB_Alto_Fino, Curva::a, Curva::b},
-    {Perfil::H_Laminado, "TPerfil_H_La_Flexao", CondicaoCurva::HB_Baixo_Fino, Curva::b, Curva::c},
-    {Perfil::H_Laminado, "TPerfil_H_La_Flexao", CondicaoCurva::Mesa_Grossa, Curva::d, Curva::d},
-    {Perfil::H_Soldado, "TPerfil_H_Sol", CondicaoCurva::Soldado_Fino, Curva::b, Curva::c},
-    {Perfil::H_Soldado, "TPerfil_H_Sol", CondicaoCurva::Soldado_Grosso, Curva::c, Curva::d},
-    {Perfil::H_Soldado, "TPerfil_H_Sol_Flexao", CondicaoCurva::Soldado_Fino, Curva::b, Curva::c},
-    {Perfil::H_Soldado, "TPerfil_H_Sol_Flexao", CondicaoCurva::Soldado_Grosso, Curva::c, Curva::d},
-    {Perfil::U_Laminado, "TPerfil_U_Lam", CondicaoCurva::Sempre, Curva::c, Curva::c},
-    {Perfil::U_Laminado, "TPerfil_U_Lam_Flexao", CondicaoCurva::Sempre, Curva::c, Curva::c},
-    {Perfil::Cantoneira_Abas_Iguais, "TCant_Abas_Iguais", CondicaoCurva::Sempre, Curva::c, Curva::c},
-    {Perfil::Cantoneira_Abas_Desiguais, "TCant_Abas_Desiguais", CondicaoCurva::Sempre, Curva::c, Curva::c},
-    {Perfil::Cantoneira_Dupla_Abas_Iguais, "TCant_Dup_Abas_Iguais", CondicaoCurva::Sempre, Curva::c, Curva::c},
-    {Perfil::Cantoneira_Dupla_Abas_Desiguais, "TCant_Dup_Abas_Desiguais", CondicaoCurva::Sempre, Curva::c,
-     Curva::c},
-    {Perfil::Cantoneira_Dupla_Abas_Iguais, "TCantoneira_Dupla_Iguais_Flexao", CondicaoCurva::Sempre, Curva::c,
-     Curva::c},
-    {Perfil::Cantoneira_Dupla_Abas_Desiguais, "TCantoneira_Dupla_Desiguais_Flexao", CondicaoCurva::Sempre,
-     Curva::c, Curva::c},
-    {Perfil::Caixao_Soldado, "TPerfil_Caixao", CondicaoCurva::Sempre, Curva::b, Curva::b},
-    {Perfil::Caixao_Soldado, "TPerfil_Caixao_Flexao", CondicaoCurva::Sempre, Curva::b, Curva::b},
-    {Perfil::Tubular_Retangular, "TPerfil_Retangular", CondicaoCurva::Sempre, Curva::a, Curva::a},
-    {Perfil::Retangular_Cheia, "TPerfil_Retangular_Cheia", CondicaoCurva::Sempre, Curva::c, Curva::c},
-    {Perfil::Retangular_Cheia, "TPerfil_Retangular_Cheio_Flexao", CondicaoCurva::Sempre, Curva::c, Curva::c},
-    {Perfil::Tubular_Circular, "TPerfil_Tubular", CondicaoCurva::Sempre, Curva::a, Curva::a},
-    {Perfil::Tubular_Circular, "TPerfil_Circular_Flexao", CondicaoCurva::Sempre, Curva::a, Curva::a},
-    {Perfil::Circular_Cheia, "TPerfil_Circular_Cheia", CondicaoCurva::Sempre, Curva::c, Curva::c},
+    {Perfil::H_Laminado, GrupoSecao::Axial, CondicaoCurva::HB_Alto_Fino, Curva::a, Curva::b},
+    {Perfil::H_Laminado, GrupoSecao::Axial, CondicaoCurva::HB_Baixo_Fino, Curva::b, Curva::c},
+    {Perfil::H_Laminado, GrupoSecao::Axial, CondicaoCurva::Mesa_Grossa, Curva::d, Curva::d},
+    {Perfil::H_Laminado, GrupoSecao::Flexao, CondicaoCurva::HB_Alto_Fino, Curva::a, Curva::b},
+    {Perfil::H_Laminado, GrupoSecao::Flexao, CondicaoCurva::HB_Baixo_Fino, Curva::b, Curva::c},
+    {Perfil::H_Laminado, GrupoSecao::Flexao, CondicaoCurva::Mesa_Grossa, Curva::d, Curva::d},
+    {Perfil::H_Soldado, GrupoSecao::Axial, CondicaoCurva::Soldado_Fino, Curva::b, Curva::c},
+    {Perfil::H_Soldado, GrupoSecao::Axial, CondicaoCurva::Soldado_Grosso, Curva::c, Curva::d},
+    {Perfil::H_Soldado, GrupoSecao::Flexao, CondicaoCurva::Soldado_Fino, Curva::b, Curva::c},
+    {Perfil::H_Soldado, GrupoSecao::Flexao, CondicaoCurva::Soldado_Grosso, Curva::c, Curva::d},
+    {Perfil::U_Laminado, GrupoSecao::Axial, CondicaoCurva::Sempre, Curva::c, Curva::c},
+    {Perfil::U_Laminado, GrupoSecao::Flexao, CondicaoCurva::Sempre, Curva::c, Curva::c},
+    {Perfil::Cantoneira_Abas_Iguais, GrupoSecao::Axial, CondicaoCurva::Sempre, Curva::c, Curva::c},
+    {Perfil::Cantoneira_Abas_Desiguais, GrupoSecao::Axial, CondicaoCurva::Sempre, Curva::c, Curva::c},
+    {Perfil::Cantoneira_Dupla_Abas_Iguais, GrupoSecao::Axial, CondicaoCurva::Sempre, Curva::c, Curva::c},
+    {Perfil::Cantoneira_Dupla_Abas_Desiguais, GrupoSecao::Axial, CondicaoCurva::Sempre, Curva::c, Curva::c},
+    {Perfil::Cantoneira_Dupla_Abas_Iguais, GrupoSecao::Flexao, CondicaoCurva::Sempre, Curva::c, Curva::c},
+    {Perfil::Cantoneira_Dupla_Abas_Desiguais, GrupoSecao::Flexao, CondicaoCurva::Sempre, Curva::c, Curva::c},
+    {Perfil::Caixao_Soldado, GrupoSecao::Axial, CondicaoCurva::Sempre, Curva::b, Curva::b},
+    {Perfil::Caixao_Soldado, GrupoSecao::Flexao, CondicaoCurva::Sempre, Curva::b, Curva::b},
+    {Perfil::Tubular_Retangular, GrupoSecao::Axial, CondicaoCurva::Sempre, Curva::a, Curva::a},
+    {Perfil::Retangular_Cheia, GrupoSecao::Axial, CondicaoCurva::Sempre, Curva::c, Curva::c},
+    {Perfil::Retangular_Cheia, GrupoSecao::Flexao, CondicaoCurva::Sempre, Curva::c, Curva::c},
+    {Perfil::Tubular_Circular, GrupoSecao::Axial, CondicaoCurva::Sempre, Curva::a, Curva::a},
+    {Perfil::Tubular_Circular, GrupoSecao::Flexao, CondicaoCurva::Sempre, Curva::a, Curva::a},
+    {Perfil::Circular_Cheia, GrupoSecao::Axial, CondicaoCurva::Sempre, Curva::c, Curva::c},
 };
 const int numeroRegrasCurva = sizeof(regrasCurva) / sizeof(regrasCurva[0]);
 
@@ -53,33 +50,34 @@ CondicaoCurva condicaoHSoldado(double tf)
 }
 
 namespace {
-// The condition that holds for the window, from its own dimension group.
-CondicaoCurva condicaoDaJanela(const DesignCase& dc, std::string_view janela)
+// The condition that holds for the type, from the group's own dimensions.
+CondicaoCurva condicao(const DesignCase& dc, int tipoPerfil, GrupoSecao grupo)
 {
-    if (janela == "TPerfil_H_La")
-        return condicaoHLaminado(dc.Perfil_H_Lam.H, dc.Perfil_H_Lam.B, dc.Perfil_H_Lam.D);
-    if (janela == "TPerfil_H_La_Flexao")
-        return condicaoHLaminado(dc.Perfil_H_Lam_Flexao.H, dc.Perfil_H_Lam_Flexao.B,
-                                 dc.Perfil_H_Lam_Flexao.D);
-    if (janela == "TPerfil_H_Sol")
-        return condicaoHSoldado(dc.Perfil_H_Soldado.tf);
-    if (janela == "TPerfil_H_Sol_Flexao")
-        return condicaoHSoldado(dc.Perfil_H_Soldado_Flexao.tf);
-    return CondicaoCurva::Sempre;
+    const SecaoMomento s = secaoDoGrupo(dc, tipoPerfil, grupo);
+    switch (tipoPerfil) {
+    case Perfil::H_Laminado: return condicaoHLaminado(s.d, s.bf, s.tf);
+    case Perfil::H_Soldado: return condicaoHSoldado(s.tf);
+    default: return CondicaoCurva::Sempre;
+    }
+}
+
+bool daJanela(const RegraCurva& regra, int tipoPerfil, GrupoSecao grupo)
+{
+    return regra.tipoPerfil == tipoPerfil && regra.grupo == grupo;
 }
 }  // namespace
 
-bool Curva_Flambagem(DesignCase& dc, std::string_view janela)
+bool Curva_Flambagem(DesignCase& dc, int tipoPerfil, GrupoSecao grupo)
 {
     bool temRegra = false;
     for (int i = 0; i < numeroRegrasCurva; ++i)
-        temRegra = temRegra || janela == regrasCurva[i].janela;
+        temRegra = temRegra || daJanela(regrasCurva[i], tipoPerfil, grupo);
     if (!temRegra)
         return false;
-    const CondicaoCurva condicao = condicaoDaJanela(dc, janela);
+    const CondicaoCurva c = condicao(dc, tipoPerfil, grupo);
     for (int i = 0; i < numeroRegrasCurva; ++i) {
         const RegraCurva& regra = regrasCurva[i];
-        if (janela == regra.janela && regra.condicao == condicao) {
+        if (daJanela(regra, tipoPerfil, grupo) && regra.condicao == c) {
             dc.alpha_x = regra.alpha_x;
             dc.alpha_y = regra.alpha_y;
             return true;

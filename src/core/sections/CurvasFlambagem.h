@@ -1,9 +1,10 @@
 // Buckling-curve assignment: every section window sets the pair alpha_x,
 // alpha_y (the imperfection coefficient of the column curve about X and Y)
-// from one rule table, which the flexural-buckling reduction later reads.
+// from one rule table, keyed by the section type and the window group,
+// which the flexural-buckling reduction later reads.
 #pragma once
 
-#include <string_view>
+#include "core/sections/Secao.h"
 
 struct DesignCase;
 
@@ -21,9 +22,9 @@ constexpr double espessuraLimiteMesa = 4.0;
 // compared in extended precision against the double quotient H/B.
 constexpr long double relacaoLimiteHB = 1.2L;
 
-// Which row of a window applies.
+// Which row of a type applies.
 enum class CondicaoCurva {
-    Sempre,           // the only row of the window
+    Sempre,           // the only row of the type
     HB_Alto_Fino,     // rolled I/H: H/B > 1.2 and D <= 4
     HB_Baixo_Fino,    // rolled I/H: H/B <= 1.2 and D <= 4
     Mesa_Grossa,      // rolled I/H: D > 4
@@ -34,7 +35,7 @@ enum class CondicaoCurva {
 // One row of the rule table.
 struct RegraCurva {
     int tipoPerfil;
-    const char* janela;  // the section window that applies the row
+    GrupoSecao grupo;  // the window group whose section window applies the row
     CondicaoCurva condicao;
     double alpha_x;
     double alpha_y;
@@ -44,13 +45,13 @@ struct RegraCurva {
 extern const RegraCurva regrasCurva[];
 extern const int numeroRegrasCurva;
 
-// Sets alpha_x and alpha_y by the rows of the section window `janela`
-// (its class name, e.g. "TPerfil_H_La_Flexao"), reading that window's own
-// dimension group (Perfil_H_Lam, Perfil_H_Lam_Flexao, Perfil_H_Soldado,
-// Perfil_H_Soldado_Flexao). The rolled I/H rule divides H by B first, so
-// B = 0 stops with a FloatingPointFault. Returns false (pair unchanged) for a
-// window that has no row.
-bool Curva_Flambagem(DesignCase& dc, std::string_view janela);
+// Sets alpha_x and alpha_y by the rows of the section type in the window
+// group, reading that group's own dimensions (Perfil_H_Lam or
+// Perfil_H_Lam_Flexao, Perfil_H_Soldado or Perfil_H_Soldado_Flexao). The
+// rolled I/H rule divides H by B first, so B = 0 stops with a
+// FloatingPointFault. Returns false (pair unchanged) for a type the group
+// has no window for.
+bool Curva_Flambagem(DesignCase& dc, int tipoPerfil, GrupoSecao grupo);
 
 // The two decisions on their own, for the tests and for the windows that
 // hold the dimensions elsewhere.

@@ -21,7 +21,7 @@ TCant_Abas_Desiguais::TCant_Abas_Desiguais(DesignCase& state, Windows& windows)
 
 void TCant_Abas_Desiguais::BitBtn1Click()
 {
-    Curva_Flambagem(dc, "TCant_Abas_Desiguais");
+    Curva_Flambagem(dc, Perfil::Cantoneira_Abas_Desiguais, GrupoSecao::Axial);
     auto& s = dc.Cantoneira_Abas_Desiguais;
     if (!leCampos({{Edit1, &s.A}, {Edit2, &s.B}, {Edit3, &s.e}}) || !confirma())
         return;

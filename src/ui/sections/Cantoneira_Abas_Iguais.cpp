@@ -19,7 +19,7 @@ TCant_Abas_Iguais::TCant_Abas_Iguais(DesignCase& state, Windows& windows) : TPer
 
 void TCant_Abas_Iguais::BitBtn1Click()
 {
-    Curva_Flambagem(dc, "TCant_Abas_Iguais");
+    Curva_Flambagem(dc, Perfil::Cantoneira_Abas_Iguais, GrupoSecao::Axial);
     auto& s = dc.Cantoneira_Abas_Iguais;
     if (!leCampos({{Edit1, &s.A}, {Edit2, &s.e}}) || !confirma())
         return;

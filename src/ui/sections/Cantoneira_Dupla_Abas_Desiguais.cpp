@@ -22,7 +22,7 @@ TCant_Dup_Abas_Desiguais::TCant_Dup_Abas_Desiguais(DesignCase& state, Windows& w
 
 void TCant_Dup_Abas_Desiguais::BitBtn1Click()
 {
-    Curva_Flambagem(dc, "TCant_Dup_Abas_Desiguais");
+    Curva_Flambagem(dc, Perfil::Cantoneira_Dupla_Abas_Desiguais, GrupoSecao::Axial);
     auto& s = dc.Cantoneira_Dupla_Abas_Desiguais;
     if (!leCampos({{Edit1, &s.A}, {Edit2, &s.B}, {Edit3, &s.e}, {Edit4, &s.c}}) || !confirma())
         return;

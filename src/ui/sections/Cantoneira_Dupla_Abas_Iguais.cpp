@@ -22,7 +22,7 @@ TCant_Dup_Abas_Iguais::TCant_Dup_Abas_Iguais(DesignCase& state, Windows& windows
 
 void TCant_Dup_Abas_Iguais::BitBtn1Click()
 {
-    Curva_Flambagem(dc, "TCant_Dup_Abas_Iguais");
+    Curva_Flambagem(dc, Perfil::Cantoneira_Dupla_Abas_Iguais, GrupoSecao::Axial);
     auto& s = dc.Cantoneira_Dupla_Abas_Iguais;
     if (!leCampos({{Edit1, &s.A}, {Edit2, &s.e}, {Edit3, &s.c}}) || !confirma())
         return;

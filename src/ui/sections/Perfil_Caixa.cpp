@@ -24,7 +24,7 @@ TPerfil_Caixao::TPerfil_Caixao(DesignCase& state, Windows& windows) : TPerfil_H_
 
 void TPerfil_Caixao::BitBtn1Click()
 {
-    Curva_Flambagem(dc, "TPerfil_Caixao");
+    Curva_Flambagem(dc, Perfil::Caixao_Soldado, GrupoSecao::Axial);
     auto& s = dc.Perfil_Caixa;
     if (!leCampos({{Edit1, &s.A}, {Edit2, &s.B}, {Edit3, &s.tw}, {Edit4, &s.tf}, {Edit5, &s.e}}) || !confirma())
         return;

@@ -18,7 +18,7 @@ TPerfil_Circular_Cheia::TPerfil_Circular_Cheia(DesignCase& state, Windows& windo
 
 void TPerfil_Circular_Cheia::BitBtn1Click()
 {
-    Curva_Flambagem(dc, "TPerfil_Circular_Cheia");
+    Curva_Flambagem(dc, Perfil::Circular_Cheia, GrupoSecao::Axial);
     auto& s = dc.Perfil_Circular_Che;
     if (!leCampos({{Edit1, &s.D}}) || !confirma())
         return;

@@ -281,6 +281,6 @@ void TPerfil_H_La::BitBtn1Click()
         return;
     if (!passaAPropriedades(reg.Perfil_H_La1, {Edit1, Edit2, Edit3, Edit4}))
         return;
-    if (guarded([&] { Curva_Flambagem(dc, "TPerfil_H_La"); }))
+    if (guarded([&] { Curva_Flambagem(dc, Perfil::H_Laminado, GrupoSecao::Axial); }))
         finish();
 }

@@ -224,7 +224,13 @@ void TPerfil_H_La_Flexao::BitBtn1Click()
 
 void TPerfil_H_La_Flexao::passosProprios() { aplicaCurva(); }
 
-void TPerfil_H_La_Flexao::aplicaCurva() { Curva_Flambagem(dc, objectName().toStdString()); }
+void TPerfil_H_La_Flexao::aplicaCurva()
+{
+    // The type this window is the flexure window of.
+    for (int tipo = Perfil::H_Laminado; tipo <= Perfil::Circular_Cheia; ++tipo)
+        if (reg.flexureSectionWindow(tipo) == this)
+            Curva_Flambagem(dc, tipo, GrupoSecao::Flexao);
+}
 
 void TPerfil_H_La_Flexao::mostraPropriedades(const QString& simboloX, double moduloX,
                                              const QString& simboloY, double moduloY)

@@ -34,7 +34,7 @@ void TPerfil_H_Sol::BitBtn1Click()
         reg.Form3->ComboBox1->setEnabled(false);
     guarded([&] {
         Propriedades_H_Soldado(dc);
-        Curva_Flambagem(dc, "TPerfil_H_Sol");
+        Curva_Flambagem(dc, Perfil::H_Soldado, GrupoSecao::Axial);
         mostraPropriedades();
         etapaEsbeltez({Edit1, Edit2, Edit3, Edit4, Edit5});
     });

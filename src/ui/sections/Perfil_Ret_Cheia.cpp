@@ -19,7 +19,7 @@ TPerfil_Retangular_Cheia::TPerfil_Retangular_Cheia(DesignCase& state, Windows& w
 
 void TPerfil_Retangular_Cheia::BitBtn1Click()
 {
-    Curva_Flambagem(dc, "TPerfil_Retangular_Cheia");
+    Curva_Flambagem(dc, Perfil::Retangular_Cheia, GrupoSecao::Axial);
     auto& s = dc.Perfil_Ret_Cheia;
     if (!leCampos({{Edit1, &s.A}, {Edit2, &s.B}}) || !confirma())
         return;

@@ -20,7 +20,7 @@ TPerfil_Retangular::TPerfil_Retangular(DesignCase& state, Windows& windows) : TP
 
 void TPerfil_Retangular::BitBtn1Click()
 {
-    Curva_Flambagem(dc, "TPerfil_Retangular");
+    Curva_Flambagem(dc, Perfil::Tubular_Retangular, GrupoSecao::Axial);
     auto& s = dc.Perfil_Retangul;
     if (!leCampos({{Edit1, &s.A}, {Edit2, &s.B}, {Edit3, &s.e}}) || !confirma())
         return;

@@ -19,7 +19,7 @@ TPerfil_Tubular::TPerfil_Tubular(DesignCase& state, Windows& windows) : TPerfil_
 
 void TPerfil_Tubular::BitBtn1Click()
 {
-    Curva_Flambagem(dc, "TPerfil_Tubular");
+    Curva_Flambagem(dc, Perfil::Tubular_Circular, GrupoSecao::Axial);
     auto& s = dc.Perfil_Tubu;
     if (!leCampos({{Edit1, &s.R}, {Edit2, &s.e}}) || !confirma())
         return;

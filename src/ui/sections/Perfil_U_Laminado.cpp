@@ -21,7 +21,7 @@ TPerfil_U_Lam::TPerfil_U_Lam(DesignCase& state, Windows& windows) : TPerfil_H_So
 
 void TPerfil_U_Lam::BitBtn1Click()
 {
-    Curva_Flambagem(dc, "TPerfil_U_Lam");
+    Curva_Flambagem(dc, Perfil::U_Laminado, GrupoSecao::Axial);
     auto& s = dc.Perfil_U_Laminado;
     if (!leCampos({{Edit1, &s.d}, {Edit2, &s.bf}, {Edit3, &s.tf}, {Edit4, &s.tw}}) || !confirma())
         return;

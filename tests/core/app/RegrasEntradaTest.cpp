@@ -587,7 +587,7 @@ void RegrasEntradaTest::acceptedCasesComputeWithoutFault()
         ui.yesNoAnswers = {true, true, true, true};
         try {
             secao.calcula(dc);
-            Curva_Flambagem(dc, secao.dimensoes);
+            Curva_Flambagem(dc, dc.Tipo_Perfil, axial ? GrupoSecao::Axial : GrupoSecao::Flexao);
             Esbeltez_X(dc, ui);
             Esbeltez_Y(dc, ui);
             switch (dc.Tipo_Esforco) {

@@ -4,6 +4,8 @@
 #include "core/app/DesignCase.h"
 #include "core/sections/CurvasFlambagem.h"
 
+Q_DECLARE_METATYPE(GrupoSecao)
+
 class CurvasFlambagemTest : public QObject {
     Q_OBJECT
 private slots:
@@ -14,21 +16,21 @@ private slots:
     void fixedCurves_data();
     void fixedCurves();
     void rolledZeroWidthFaults();
-    void unknownWindowLeavesPair();
+    void noWindowLeavesPair();
     void coefficients();
 };
 
 void CurvasFlambagemTest::rolled_data()
 {
-    QTest::addColumn<QString>("janela");
+    QTest::addColumn<GrupoSecao>("grupo");
     QTest::addColumn<double>("H");
     QTest::addColumn<double>("B");
     QTest::addColumn<double>("D");
     QTest::addColumn<double>("ax");
     QTest::addColumn<double>("ay");
 
-    for (const char* janela : {"TPerfil_H_La", "TPerfil_H_La_Flexao"}) {
-        const QString j = QLatin1String(janela);
+    for (GrupoSecao j : {GrupoSecao::Axial, GrupoSecao::Flexao}) {
+        const char* janela = j == GrupoSecao::Axial ? "axial" : "flexure";
         QTest::addRow("%s, H/B exactly 1.2", janela) << j << 24.0 << 20.0 << 1.0 << 0.281 << 0.384;
         QTest::addRow("%s, H/B 36/30 = 1.2", janela) << j << 36.0 << 30.0 << 1.0 << 0.281 << 0.384;
         QTest::addRow("%s, H/B 2.5, D exactly 4", janela) << j << 50.0 << 20.0 << 4.0 << 0.158 << 0.281;
@@ -41,7 +43,7 @@ void CurvasFlambagemTest::rolled_data()
 
 void CurvasFlambagemTest::rolled()
 {
-    QFETCH(QString, janela);
+    QFETCH(GrupoSecao, grupo);
     QFETCH(double, H);
     QFETCH(double, B);
     QFETCH(double, D);
@@ -49,7 +51,7 @@ void CurvasFlambagemTest::rolled()
     QFETCH(double, ay);
 
     DesignCase dc;
-    if (janela == QLatin1String("TPerfil_H_La")) {
+    if (grupo == GrupoSecao::Axial) {
         dc.Perfil_H_Lam.H = H;
         dc.Perfil_H_Lam.B = B;
         dc.Perfil_H_Lam.D = D;
@@ -58,7 +60,7 @@ void CurvasFlambagemTest::rolled()
         dc.Perfil_H_Lam_Flexao.B = B;
         dc.Perfil_H_Lam_Flexao.D = D;
     }
-    QVERIFY(Curva_Flambagem(dc, janela.toStdString()));
+    QVERIFY(Curva_Flambagem(dc, Perfil::H_Laminado, grupo));
     QCOMPARE(dc.alpha_x, ax);
     QCOMPARE(dc.alpha_y, ay);
 }
@@ -70,7 +72,7 @@ void CurvasFlambagemTest::welded_data()
     QTest::addColumn<double>("ax");
     QTest::addColumn<double>("ay");
     for (bool flexao : {false, true}) {
-        const char* janela = flexao ? "TPerfil_H_Sol_Flexao" : "TPerfil_H_Sol";
+        const char* janela = flexao ? "flexure" : "axial";
         QTest::addRow("%s, tf 1", janela) << flexao << 1.0 << 0.281 << 0.384;
         QTest::addRow("%s, tf exactly 4", janela) << flexao << 4.0 << 0.281 << 0.384;
         QTest::addRow("%s, tf 4.5", janela) << flexao << 4.5 << 0.384 << 0.572;
@@ -88,46 +90,46 @@ void CurvasFlambagemTest::welded()
     // The other group holds the opposite thickness: only the window's own counts.
     dc.Perfil_H_Soldado.tf = flexao ? 10 - tf : tf;
     dc.Perfil_H_Soldado_Flexao.tf = flexao ? tf : 10 - tf;
-    QVERIFY(Curva_Flambagem(dc, flexao ? "TPerfil_H_Sol_Flexao" : "TPerfil_H_Sol"));
+    QVERIFY(Curva_Flambagem(dc, Perfil::H_Soldado, flexao ? GrupoSecao::Flexao : GrupoSecao::Axial));
     QCOMPARE(dc.alpha_x, ax);
     QCOMPARE(dc.alpha_y, ay);
 }
 
 void CurvasFlambagemTest::fixedCurves_data()
 {
-    QTest::addColumn<QString>("janela");
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<GrupoSecao>("grupo");
     QTest::addColumn<double>("alpha");
-    const std::pair<const char*, double> rows[] = {
-        {"TPerfil_U_Lam", 0.384},
-        {"TPerfil_U_Lam_Flexao", 0.384},
-        {"TCant_Abas_Iguais", 0.384},
-        {"TCant_Abas_Desiguais", 0.384},
-        {"TCant_Dup_Abas_Iguais", 0.384},
-        {"TCant_Dup_Abas_Desiguais", 0.384},
-        {"TCantoneira_Dupla_Iguais_Flexao", 0.384},
-        {"TCantoneira_Dupla_Desiguais_Flexao", 0.384},
-        {"TPerfil_Caixao", 0.281},
-        {"TPerfil_Caixao_Flexao", 0.281},
-        {"TPerfil_Retangular", 0.158},
-        {"TPerfil_Retangular_Cheia", 0.384},
-        {"TPerfil_Retangular_Cheio_Flexao", 0.384},
-        {"TPerfil_Tubular", 0.158},
-        {"TPerfil_Circular_Flexao", 0.158},
-        {"TPerfil_Circular_Cheia", 0.384},
-    };
-    for (const auto& [janela, alpha] : rows)
-        QTest::newRow(janela) << QString::fromLatin1(janela) << alpha;
+    const GrupoSecao A = GrupoSecao::Axial;
+    const GrupoSecao F = GrupoSecao::Flexao;
+    QTest::newRow("U, axial") << Perfil::U_Laminado << A << 0.384;
+    QTest::newRow("U, flexure") << Perfil::U_Laminado << F << 0.384;
+    QTest::newRow("angle") << Perfil::Cantoneira_Abas_Iguais << A << 0.384;
+    QTest::newRow("unequal angle") << Perfil::Cantoneira_Abas_Desiguais << A << 0.384;
+    QTest::newRow("double angle, axial") << Perfil::Cantoneira_Dupla_Abas_Iguais << A << 0.384;
+    QTest::newRow("double unequal angle, axial") << Perfil::Cantoneira_Dupla_Abas_Desiguais << A << 0.384;
+    QTest::newRow("double angle, flexure") << Perfil::Cantoneira_Dupla_Abas_Iguais << F << 0.384;
+    QTest::newRow("double unequal angle, flexure") << Perfil::Cantoneira_Dupla_Abas_Desiguais << F << 0.384;
+    QTest::newRow("box, axial") << Perfil::Caixao_Soldado << A << 0.281;
+    QTest::newRow("box, flexure") << Perfil::Caixao_Soldado << F << 0.281;
+    QTest::newRow("rectangular tube") << Perfil::Tubular_Retangular << A << 0.158;
+    QTest::newRow("solid rectangle, axial") << Perfil::Retangular_Cheia << A << 0.384;
+    QTest::newRow("solid rectangle, flexure") << Perfil::Retangular_Cheia << F << 0.384;
+    QTest::newRow("circular tube, axial") << Perfil::Tubular_Circular << A << 0.158;
+    QTest::newRow("circular tube, flexure") << Perfil::Tubular_Circular << F << 0.158;
+    QTest::newRow("solid circle") << Perfil::Circular_Cheia << A << 0.384;
 }
 
 void CurvasFlambagemTest::fixedCurves()
 {
-    QFETCH(QString, janela);
+    QFETCH(int, tipo);
+    QFETCH(GrupoSecao, grupo);
     QFETCH(double, alpha);
     // The pair left by a welded I with thin flanges is overwritten.
     DesignCase dc;
     dc.alpha_x = 0.281;
     dc.alpha_y = 0.384;
-    QVERIFY(Curva_Flambagem(dc, janela.toStdString()));
+    QVERIFY(Curva_Flambagem(dc, tipo, grupo));
     QCOMPARE(dc.alpha_x, alpha);
     QCOMPARE(dc.alpha_y, alpha);
 }
@@ -139,16 +141,18 @@ void CurvasFlambagemTest::rolledZeroWidthFaults()
     dc.alpha_y = 2;
     dc.Perfil_H_Lam.H = 20;
     dc.Perfil_H_Lam.D = 5;
-    QVERIFY_THROWS_EXCEPTION(FloatingPointFault, Curva_Flambagem(dc, "TPerfil_H_La"));
+    QVERIFY_THROWS_EXCEPTION(FloatingPointFault, Curva_Flambagem(dc, Perfil::H_Laminado, GrupoSecao::Axial));
     QCOMPARE(dc.alpha_x, 1.0);
     QCOMPARE(dc.alpha_y, 2.0);
 }
 
-void CurvasFlambagemTest::unknownWindowLeavesPair()
+// A type its group has no window for, or no type at all.
+void CurvasFlambagemTest::noWindowLeavesPair()
 {
     DesignCase dc;
     dc.alpha_x = 1;
-    QVERIFY(!Curva_Flambagem(dc, "TPerfil_H_La1"));
+    QVERIFY(!Curva_Flambagem(dc, Perfil::Cantoneira_Abas_Iguais, GrupoSecao::Flexao));
+    QVERIFY(!Curva_Flambagem(dc, Perfil::Nenhum, GrupoSecao::Axial));
     QCOMPARE(dc.alpha_x, 1.0);
 }
 

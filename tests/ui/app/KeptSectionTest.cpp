@@ -67,7 +67,7 @@ void iLaminadoAxial(DesignCase& dc)
     dc.Ix = 8581;
     dc.Iy = 727;
     Raios_de_Giracao(dc);
-    Curva_Flambagem(dc, "TPerfil_H_La");
+    Curva_Flambagem(dc, Perfil::H_Laminado, GrupoSecao::Axial);
 }
 
 // A welded I d 32, h 30, bf 20, tf 1, tw 0.5, as its axial window stores it.
@@ -75,7 +75,7 @@ void iSoldadoAxial(DesignCase& dc)
 {
     dc.Perfil_H_Soldado = {32, 30, 20, 1, 0.5};
     Propriedades_H_Soldado(dc);
-    Curva_Flambagem(dc, "TPerfil_H_Sol");
+    Curva_Flambagem(dc, Perfil::H_Soldado, GrupoSecao::Axial);
 }
 
 const Campos iLaminadoFlexao{{"Edit1", "31"},    {"Edit2", "16,5"}, {"Edit3", "0,97"},  {"Edit4", "0,58"},
