@@ -9,12 +9,10 @@
 #include "core/app/DesignCase.h"
 #include "core/app/Format.h"
 #include "core/app/UserDialogs.h"
+#include "core/axial/Flambagem.h"
 
 namespace {
 
-// Reciprocal of the program's π (1/3.1416), as the reduced slenderness of
-// the Euler loads takes it.
-constexpr double inversoPi = 0.3183091418385536;
 // Share of the Euler load in the moment amplification 1 − Nd/(0.73·Ne).
 constexpr double fatorEuler = 0.73;
 
@@ -72,13 +70,6 @@ std::string consequenciaFlexocompressao(bool tensoes, bool estabilidade)
     if (tensoes)
         return "a interação de tensões não pode ser verificada.";
     return "a interação de estabilidade não pode ser verificada.";
-}
-
-// Reduced slenderness without Q, λ·√(fy/E)/π.
-double lambdabarSemQ(double lambda, double fy)
-{
-    const double raiz = csqrt(cdiv(fy, Const::E));
-    return raiz * (inversoPi * lambda);
 }
 
 // Euler load Ag·fy/λ̄², kN.
@@ -201,8 +192,9 @@ ResultadoFlexocompressao Interacao_Flexocompressao(DesignCase& dc, UserDialogs& 
     }
 
     // Euler loads and the moment amplification.
-    dc.lambdabar_x = lambdabarSemQ(dc.lambda_x, dc.fy);
-    dc.lambdabar_y = lambdabarSemQ(dc.lambda_y, dc.fy);
+    // The reduced slenderness of the Euler loads is the column curve's without Q.
+    dc.lambdabar_x = Esbeltez_Reduzida(dc.lambda_x, 1.0, dc.fy);
+    dc.lambdabar_y = Esbeltez_Reduzida(dc.lambda_y, 1.0, dc.fy);
     dc.Nex = cargaEuler(dc.Ag, dc.fy, dc.lambdabar_x);
     dc.Ney = cargaEuler(dc.Ag, dc.fy, dc.lambdabar_y);
     dc.Reducao_Nex = reducao(s.Nd, dc.Nex);
