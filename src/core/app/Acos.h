@@ -20,6 +20,10 @@ constexpr int nomeados = 4;
 constexpr int Outro = 4;
 constexpr const char* nomeOutro = "Outro";
 
+// The strengths typed under "Outro" are in MPa; the state keeps kN/cm².
+constexpr double MPaPorKNcm2 = 10.0;
+constexpr double deMPa(double MPa) { return MPa / MPaPorKNcm2; }
+
 // Item index of a grade name; -1 for a name that is none of the five.
 inline int indice(std::string_view nome)
 {

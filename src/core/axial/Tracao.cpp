@@ -16,9 +16,11 @@ bool esforcoDeTracao(const DesignCase& dc)
 constexpr int etapaMesmoPerfil = 3;
 }  // namespace
 
+double Escoamento_Secao_Bruta(double Ag, double fy) { return Const::phi * Ag * fy; }
+
 namespace {
 // Yielding of the gross section, kN.
-double escoamento(double Ag, double fy) { return cfinite(Const::phi * Ag * fy); }
+double escoamento(double Ag, double fy) { return cfinite(Escoamento_Secao_Bruta(Ag, fy)); }
 // Effective net area, cm²; no other source, so An = 0 gives 0.
 double areaLiquidaEfetiva(double Ct, double An) { return cfinite(Ct * An); }
 // Rupture of the effective net section, kN.

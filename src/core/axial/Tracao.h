@@ -11,6 +11,11 @@
 struct DesignCase;
 class UserDialogs;
 
+// Yielding of the gross section, φ·Ag·fy (kN), for the gross area Ag (cm²)
+// and the steel's fy (kN/cm²): the tension resistance Nn_esc, and the
+// design force the design-force dialog offers for the effective width.
+double Escoamento_Secao_Bruta(double Ag, double fy);
+
 // Writes Nn_esc (0.9·Ag·fy, kN), Ae (Ct·An, cm²) and Nn_rup (0.75·Ae·fu, kN).
 // Both resistances are design values; neither is chosen as governing here.
 // Keeps the record in Registros.tracao.

@@ -808,14 +808,14 @@ std::string textoMPa(double kNcm2)
         const auto [fim, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
         return ec == std::errc{} ? std::string(buf, fim) : std::string();
     };
-    const double perto = kNcm2 * 10.0;
+    const double perto = kNcm2 * Acos::MPaPorKNcm2;
     std::string melhor = escrito(perto);
     double candidato = perto;
     for (int i = 0; i < 4; ++i)
         candidato = std::nextafter(candidato, -HUGE_VAL);
     bool achou = false;
     for (int i = 0; i < 9; ++i, candidato = std::nextafter(candidato, HUGE_VAL)) {
-        if (candidato / 10.0 != kNcm2)
+        if (Acos::deMPa(candidato) != kNcm2)
             continue;
         const std::string texto = escrito(candidato);
         if (!achou || texto.size() < melhor.size())

@@ -374,28 +374,28 @@ void TForm3::Button1Click()
     } else if (grade == Outro) {
         // Typed in MPa, stored in kN/cm², each refused out of its range.
         const auto fy = readNumber(Edit1->text());
-        if (fy && refuseOutOfRange(dc, this, Edit1, &dc.fy, *fy / 10.0))
+        if (fy && refuseOutOfRange(dc, this, Edit1, &dc.fy, Acos::deMPa(*fy)))
             return;
         if (fy)
-            dc.fy = *fy / 10.0;
+            dc.fy = Acos::deMPa(*fy);
         const auto fu = fy ? readNumber(Edit2->text()) : std::nullopt;
         if (!fy || !fu) {
             showMessage(QStringLiteral("É necessário inserir um número."));
             Edit1->setFocus();
             return;
         }
-        if (const auto recusa = verificaCampo(dc, "TForm3", "fu", *fu / 10.0)) {
+        if (const auto recusa = verificaCampo(dc, "TForm3", "fu", Acos::deMPa(*fu))) {
             // An inverted pair is stored as typed, with the focus on fy.
-            const bool invertidos = *fu / 10.0 < dc.fy;
+            const bool invertidos = Acos::deMPa(*fu) < dc.fy;
             if (invertidos)
-                dc.fu = *fu / 10.0;
+                dc.fu = Acos::deMPa(*fu);
             showMessage(QString::fromStdString(recusa->mensagem));
             QLineEdit* campo = invertidos ? Edit1 : Edit2;
             campo->setFocus();
             campo->selectAll();
             return;
         }
-        dc.fu = *fu / 10.0;
+        dc.fu = Acos::deMPa(*fu);
         Edit1->setEnabled(false);
         Edit2->setEnabled(false);
         Edit1->clear();
@@ -545,8 +545,8 @@ bool TForm3::salvaCaso(const QString& caminho)
                 Edit1->setFocus();
                 return false;
             }
-            caso.fy = *fy / 10.0;
-            caso.fu = *fu / 10.0;
+            caso.fy = Acos::deMPa(*fy);
+            caso.fu = Acos::deMPa(*fu);
         }
     } else if (!(dc.fy > 0)) {
         showMessage(QString::fromStdString(mensagemDeSalvar("ainda não há um caso calculado ou aberto")));

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "DialogFields.h"
-#include "core/app/Constants.h"
+#include "core/axial/Tracao.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/MessageBoxes.h"
 #include "ui/app/Numbers.h"
@@ -73,7 +73,7 @@ void TForcadecalculo::RadioButtonClick()
 void TForcadecalculo::BitBtn1Click()
 {
     if (RadioButton1->isChecked()) {
-        dc.Nd_E = Const::phi * dc.Ag * dc.fy;  // kN
+        dc.Nd_E = Escoamento_Secao_Bruta(dc.Ag, dc.fy);  // kN
     } else {
         // Also with no option chosen: the disabled, empty field is read.
         const auto typed = readNumber(Edit1->text());
