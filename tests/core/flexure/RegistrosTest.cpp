@@ -59,6 +59,18 @@ SecaoMomento caixao()
     return s;
 }
 
+// The same box with slender flanges A 40, tf 1 (A/tf 40 beyond both limits)
+// and B 40: its FLM about x takes an effective flange.
+SecaoMomento caixaoMesaEsbelta()
+{
+    SecaoMomento s = caixao();
+    s.d = 40;
+    s.h = 40 - 2 * 1.0;
+    s.bf = 40;
+    s.tf = 1;
+    return s;
+}
+
 BarraMomento barra(double Lby, double Lbx = 0)
 {
     BarraMomento b;
@@ -117,6 +129,10 @@ void RegistrosTest::estadoLimite_data()
         << caixao() << 500.0 << flm << P << 24.0 << 32.072 << 24.022 << 53906.25 << 0.0005;
     QTest::newRow("box, FLA x, plastic")
         << caixao() << 500.0 << fla << P << 37.5 << 100.2247 << 160.3596 << 53906.25 << 1e-4;
+    // b_ef = 862·1/√250·(1 − 173/(√250·40)) = 39.6051 of 40; I_ef = 2·(19.5²·b_ef
+    // + b_ef/12) + 2·38³/12 = 39271.59; Mn = fy·I_ef/20.
+    QTest::newRow("box, FLM x, elastic, effective flange")
+        << caixaoMesaEsbelta() << 500.0 << flm << E << 40.0 << 32.072 << 24.022 << 49089.484 << 0.001;
 }
 
 void RegistrosTest::estadoLimite()
@@ -141,6 +157,10 @@ void RegistrosTest::estadoLimite()
     QCOMPARE_NEAR(r.Mn, Mn, tol);
     // The elastic range alone has a critical moment or an effective section.
     QCOMPARE(r.faixa == Faixa::Elastica, r.Mcr.has_value() || r.secaoEfetiva.has_value());
+    if (r.secaoEfetiva) {
+        QVERIFY(r.secaoEfetiva->b_ef < r.secaoEfetiva->b);
+        QCOMPARE(r.Mn, 25 * r.secaoEfetiva->W_ef);
+    }
     QVERIFY(r.mensagem.empty());
 }
 
