@@ -6,12 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ResultLabels.h"
+#include "ui/kit/Labels.h"
+#include "ui/kit/Labels.h"
+#include "ui/axial/ResultLabels.h"
 #include "core/app/DesignCase.h"
 #include "core/results/Resultados.h"
-#include "ui/app/Escolha.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/Numbers.h"
+#include "ui/app/Flow.h"
+#include "ui/app/ResultButtons.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/Numbers.h"
 #include "ui/app/Windows.h"
 
 namespace {
@@ -101,19 +104,10 @@ TResultado1::TResultado1(DesignCase& state, Windows& windows)
     layout->addLayout(grid);
     layout->addStretch();
 
-    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Resultados"));
-    Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Fechar"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    for (QPushButton* b : {Button1, Button2}) {
-        QFont bf = b->font();
-        bf.setBold(true);
-        b->setFont(bf);
-        b->setMinimumSize(90, 27);
-        botoes->addWidget(b);
-        botoes->addStretch();
-    }
-    layout->addLayout(botoes);
+    const ResultButtons botoes = createResultButtons(this, dc, false);
+    Button1 = botoes.results;
+    Button2 = botoes.close;
+    layout->addLayout(resultButtonRow(botoes));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Button1->setFocus();
 
@@ -123,9 +117,8 @@ TResultado1::TResultado1(DesignCase& state, Windows& windows)
 
 void TResultado1::Button1Click()
 {
-    BusyCursor busy;
     // A refused net area shows its message and no result.
-    guarded([&] { mostraResultados(this, Calcula_Resultados(dc, reg.dialogs())); });
+    runCheck(reg, [this](const ResultadoCaso& r) { mostraResultados(this, r); });
 }
 
 void TResultado1::Button2Click()
@@ -142,6 +135,6 @@ void TResultado1::Button2Click()
     Label22->setText(QStringLiteral("Ae = "));
     Button1->setFocus();
     // The chooser opens over this window, which goes once it is answered.
-    execWindow(reg.Escolha1);
+    escolheProximoProcedimento(reg);
     finish();
 }

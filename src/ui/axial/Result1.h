@@ -3,7 +3,7 @@
 // with the section's properties.
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 
 class QLabel;
 class QPushButton;

@@ -3,7 +3,8 @@
 // the design resistances and the governing tension limit state.
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ui/app/ResultButtons.h"
+#include "ui/kit/Window.h"
 
 class QLabel;
 class QPushButton;
@@ -27,6 +28,8 @@ public:
     QPushButton* BitBtnGrafico = nullptr;  // "Gráfico"
 
 private:
+    ResultButtons buttons_;
+
     void Button1Click();
     void Button2Click();
     void limpaValores();

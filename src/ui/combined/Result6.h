@@ -4,7 +4,8 @@
 // the moment-amplification terms.
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ui/app/ResultButtons.h"
+#include "ui/kit/Window.h"
 
 class QLabel;
 class QPushButton;
@@ -34,6 +35,8 @@ public:
     QPushButton* BitBtnGrafico = nullptr;  // "Gráfico"
 
 private:
+    ResultButtons buttons_;
+
     void Button1Click();
     void Button2Click();
     void limpaValores();

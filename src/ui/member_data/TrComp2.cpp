@@ -4,7 +4,7 @@
 
 #include "core/app/DesignCase.h"
 #include "core/member_data/Esbeltez.h"
-#include "ui/app/FaultGuard.h"
+#include "ui/kit/FaultGuard.h"
 #include "ui/app/Windows.h"
 
 TTraComp2::TTraComp2(DesignCase& state, Windows& windows)

@@ -1,7 +1,7 @@
 #include "Canto_Dupla_Desiguais_Flexao.h"
 
 #include "core/app/DesignCase.h"
-#include "ui/app/MessageBoxes.h"
+#include "ui/kit/MessageBoxes.h"
 
 TCantoneira_Dupla_Desiguais_Flexao::TCantoneira_Dupla_Desiguais_Flexao(DesignCase& state, Windows& windows)
     : TPerfil_H_La_Flexao(QStringLiteral("TCantoneira_Dupla_Desiguais_Flexao"),

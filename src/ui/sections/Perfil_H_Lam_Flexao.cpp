@@ -12,15 +12,15 @@
 #include "core/member_data/Esbeltez.h"
 #include "core/sections/CurvasFlambagem.h"
 #include "ui/app/Adicional.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/MessageBoxes.h"
-#include "ui/app/Numbers.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 #include "ui/app/Windows.h"
 #include "ui/catalogue/CatalogoJanelas.h"
-#include "ui/member_data/DialogFields.h"
-#include "ui/member_data/PedeDadosAdicionais.h"
-#include "ui/resources/Drawings.h"
-#include "ui/resources/SupportCases.h"
+#include "ui/kit/Fields.h"
+#include "ui/kit/Form.h"
+#include "ui/app/Flow.h"
+#include "ui/kit/Labels.h"
 #include "ui/sections/Unidades.h"
 
 namespace {
@@ -99,9 +99,7 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString
     for (const auto& linha : linhasBase)
         acrescenta(QLatin1String(linha[1]), QLatin1String(linha[0]));
 
-    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("Continuar!"));
-    BitBtn1->setIcon(checkMarkIcon());
-    BitBtn1->setDefault(true);  // Enter in a field presses it
+    BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("Continuar!"));
     BitBtn1->setMinimumWidth(110);
     BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("&Catálogo..."));
     BitBtn2->setToolTip(QStringLiteral("Escolher um perfil laminado do catálogo"));
@@ -193,19 +191,17 @@ void TPerfil_H_La_Flexao::dispoe(const std::vector<Entrada>& entradas)
 
 bool TPerfil_H_La_Flexao::leCampos()
 {
-    for (const Entrada& e : entradas_) {
-        switch (storeField(dc, this, edits_.value(QLatin1String(e.edit)), *e.campo)) {
-        case Entry::Stored:
-            break;
-        case Entry::NotANumber:
-            showMessage(QStringLiteral("Campos com números inválidos!"));
-            focaPrimeiro();
-            return false;
-        case Entry::Refused:
-            return false;
-        }
+    switch (leEntradas(dc, this, entradas_)) {
+    case Entry::Stored:
+        return true;
+    case Entry::NotANumber:
+        showMessage(QStringLiteral("Campos com números inválidos!"));
+        focaPrimeiro();
+        return false;
+    case Entry::Refused:
+        break;
     }
-    return true;
+    return false;
 }
 
 void TPerfil_H_La_Flexao::BitBtn1Click()
@@ -242,19 +238,8 @@ void TPerfil_H_La_Flexao::passoEsbeltez()
     }
     finish();
     Pede_Dados_Adicionais(reg);
-    limpa();
+    limpaEntradas(this, entradas_);
     focaPrimeiro();
-}
-
-void TPerfil_H_La_Flexao::limpa()
-{
-    for (const Entrada& e : entradas_) {
-        QLineEdit* edit = edits_.value(QLatin1String(e.edit));
-        if (e.limpeza == Limpeza::Vazio)
-            edit->clear();
-        else if (e.limpeza == Limpeza::Zero)
-            edit->setText(QStringLiteral("0"));
-    }
 }
 
 void TPerfil_H_La_Flexao::focaPrimeiro() { edits_.value(QStringLiteral("Edit1"))->setFocus(); }

@@ -8,7 +8,8 @@
 #include <QHash>
 #include <vector>
 
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
+#include "ui/sections/Entradas.h"
 #include "ui/resources/FlexureDrawings.h"
 
 class QGridLayout;
@@ -28,21 +29,6 @@ public:
 protected:
     TPerfil_H_La_Flexao(const QString& className, const QString& caption, DesenhoFlexao desenho,
                         DesignCase& state, Windows& windows);
-
-    // What the window does with an entry after the section is completed.
-    enum class Limpeza { Vazio, Zero, Mantem };
-    enum Coluna { Esquerda = 0, Direita = 1 };
-
-    // One entry line, in reading order: the edit box, its label's text,
-    // where the line stands and the field the value is stored in.
-    struct Entrada {
-        const char* edit;
-        const char* texto;
-        Coluna coluna;
-        int linha;
-        double* campo;
-        Limpeza limpeza = Limpeza::Vazio;
-    };
 
     // An entry line that the base layout does not have.
     void acrescenta(const QString& labelName, const QString& editName);
@@ -69,7 +55,6 @@ private:
     // out of its range (focus in its field, not stored).
     bool leCampos();
     void passoEsbeltez();
-    void limpa();
     void focaPrimeiro();
 
     QGridLayout* grade_ = nullptr;

@@ -9,7 +9,7 @@
 #include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Principal.h"
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 #include "ui/app/Windows.h"
 #include "ui/catalogue/Catalogo_Perfis.h"
 

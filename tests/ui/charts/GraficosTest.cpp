@@ -25,8 +25,8 @@
 #include "ProgramFixture.h"
 #include "Secoes.h"
 #include "core/app/DesignCase.h"
-#include "ui/app/Numbers.h"
-#include "ui/app/Window.h"
+#include "ui/kit/Numbers.h"
+#include "ui/kit/Window.h"
 #include "ui/charts/Grafico.h"
 #include "ui/charts/Pecas.h"
 
