@@ -12,11 +12,8 @@
 #include "ui/axial/ResultLabels.h"
 #include "ui/kit/Labels.h"
 #include "core/combined/Flexotracao.h"
-#include "ui/app/Flow.h"
-#include "ui/kit/FaultGuard.h"
 #include "ui/kit/Numbers.h"
 #include "ui/app/Windows.h"
-#include "ui/app/ResultButtons.h"
 #include "ui/flexure/Result3.h"
 #include "ui/resources/InteractionDrawings.h"
 
@@ -27,16 +24,9 @@ const QString igual = QStringLiteral(" = ");
 }  // namespace
 
 TResultado5::TResultado5(DesignCase& state, Windows& windows)
-    : Window(QStringLiteral("TResultado5"), state, windows)
+    : ResultadoCombinado(QStringLiteral("TResultado5"), valor, state, windows)
 {
-    setWindowTitle(QStringLiteral("Barras sujeitas à flexão composta."));
-    QFont f = font();
-    f.setPixelSize(valor);
-    setFont(f);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 8, 14, 12);
-    layout->setSpacing(6);
+    QVBoxLayout* layout = layout_;
     layout->addWidget(pixelLabel(this, QStringLiteral("Label1"),
                              QStringLiteral("Resultados para o esforço de Flexo-tração:"), pequeno, true));
     auto* equacao = pixelLabel(this, QStringLiteral("Label2"), QStringLiteral("Equação de interação: "), pequeno);
@@ -107,37 +97,16 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
     layout->addLayout(grid);
     layout->addStretch();
 
-    buttons_ = createResultButtons(this, dc, true, pequeno);
-    Button1 = buttons_.results;
-    Button2 = buttons_.close;
-    BitBtnGrafico = buttons_.chart;
-    layout->addLayout(resultButtonRow(buttons_));
+    poeBotoes(layout, pequeno);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(349);
     Button1->setFocus();
-
-    connect(Button1, &QPushButton::clicked, this, &TResultado5::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TResultado5::Button2Click);
 }
 
-void TResultado5::Button1Click()
+void TResultado5::esqueceResultados()
 {
-    const bool calculado = runCheck(reg, [this](const ResultadoCaso& r) {
-        // The net area was refused: nothing is shown.
-        if (r.calculado)
-            mostraResultados(this, r);
-        else
-            limpaValores();
-    });
-    BitBtnGrafico->setEnabled(calculado && isVisible());
-}
-
-void TResultado5::Button2Click()
-{
-    closeResults(reg, this, buttons_);
     dc.Sinal_Interacao.clear();
     dc.Estado_Limite_Tracao.clear();
-    limpaValores();
 }
 
 void TResultado5::limpaValores()

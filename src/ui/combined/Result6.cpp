@@ -12,11 +12,8 @@
 #include "ui/axial/ResultLabels.h"
 #include "ui/kit/Labels.h"
 #include "core/combined/Flexocompressao.h"
-#include "ui/app/Flow.h"
-#include "ui/kit/FaultGuard.h"
 #include "ui/kit/Numbers.h"
 #include "ui/app/Windows.h"
-#include "ui/app/ResultButtons.h"
 #include "ui/flexure/Result3.h"
 #include "ui/resources/InteractionDrawings.h"
 
@@ -55,16 +52,9 @@ QLabel* linhaDeResultado(QWidget* owner, const char* name)
 }  // namespace
 
 TResultado6::TResultado6(DesignCase& state, Windows& windows)
-    : Window(QStringLiteral("TResultado6"), state, windows)
+    : ResultadoCombinado(QStringLiteral("TResultado6"), valor, state, windows)
 {
-    setWindowTitle(QStringLiteral("Barras sujeitas à flexão composta."));
-    QFont f = font();
-    f.setPixelSize(valor);
-    setFont(f);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 8, 14, 12);
-    layout->setSpacing(6);
+    QVBoxLayout* layout = layout_;
     layout->addWidget(pixelLabel(this, QStringLiteral("Label1"), QStringLiteral("Interação de tensões:"), pequeno, true));
     layout->addLayout(expressaoComSinal(this, "Image1", Expressao::Tensoes, Label3, "Label3", "Label4"));
     Label40 = linhaDeResultado(this, "Label40");
@@ -130,37 +120,16 @@ TResultado6::TResultado6(DesignCase& state, Windows& windows)
     layout->addLayout(grid);
     layout->addStretch();
 
-    buttons_ = createResultButtons(this, dc, true, pequeno);
-    Button1 = buttons_.results;
-    Button2 = buttons_.close;
-    BitBtnGrafico = buttons_.chart;
-    layout->addLayout(resultButtonRow(buttons_));
+    poeBotoes(layout, pequeno);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(538);
     Button1->setFocus();
-
-    connect(Button1, &QPushButton::clicked, this, &TResultado6::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TResultado6::Button2Click);
 }
 
-void TResultado6::Button1Click()
+void TResultado6::esqueceResultados()
 {
-    const bool calculado = runCheck(reg, [this](const ResultadoCaso& r) {
-        // The section was given up: nothing of it is shown.
-        if (r.calculado)
-            mostraResultados(this, r);
-        else
-            limpaValores();
-    });
-    BitBtnGrafico->setEnabled(calculado && isVisible());
-}
-
-void TResultado6::Button2Click()
-{
-    closeResults(reg, this, buttons_);
     dc.Sinal_Tensoes.clear();
     dc.Sinal_Estabilidade.clear();
-    limpaValores();
 }
 
 void TResultado6::limpaValores()

@@ -9,14 +9,21 @@ QLineEdit* campoDe(QWidget* window, const Entrada& e)
 }
 }  // namespace
 
-Entry leEntradas(DesignCase& dc, QWidget* window, const std::vector<Entrada>& entradas)
+bool leEntradas(DesignCase& dc, QWidget* window, const std::vector<Entrada>& entradas, const QString& naoNumero)
 {
     for (const Entrada& e : entradas) {
-        const Entry lido = storeField(dc, window, campoDe(window, e), *e.campo);
-        if (lido != Entry::Stored)
-            return lido;
+        switch (storeField(dc, window, campoDe(window, e), *e.campo)) {
+        case Entry::Stored:
+            break;
+        case Entry::NotANumber:
+            showMessage(naoNumero);
+            campoDe(window, entradas.front())->setFocus(Qt::OtherFocusReason);
+            return false;
+        case Entry::Refused:
+            return false;
+        }
     }
-    return Entry::Stored;
+    return true;
 }
 
 void limpaEntradas(QWidget* window, const std::vector<Entrada>& entradas)

@@ -25,8 +25,10 @@ struct Entrada {
     Limpeza limpeza = Limpeza::Vazio;
 };
 
-// Reads the entries of `window` in order, storing each at once, up to the
-// first that is not stored (see storeField).
-Entry leEntradas(DesignCase& dc, QWidget* window, const std::vector<Entrada>& entradas);
+// Reads the entries of `window` in order, storing each at once; false after
+// the message `naoNumero` for a text that is not a number (the focus then in
+// the first entry) or after a value out of its range (refused with its
+// message, the focus in its field, not stored).
+bool leEntradas(DesignCase& dc, QWidget* window, const std::vector<Entrada>& entradas, const QString& naoNumero);
 // Empties the entries (or puts back their "0") as each one asks.
 void limpaEntradas(QWidget* window, const std::vector<Entrada>& entradas);

@@ -75,9 +75,11 @@ TPerfil_H_La::TPerfil_H_La(DesignCase& state, Windows& windows)
 
     BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("OK!"));
     BitBtn1->setMinimumWidth(75);
-    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("&Catálogo..."));
-    BitBtn2->setToolTip(QStringLiteral("Escolher um perfil laminado do catálogo"));
-    BitBtn2->hide();
+    BitBtn2 = criaBotaoCatalogo(this, dc, reg, [this](const CatalogueEntry& perfil, const CamposPreenchidos& campos) {
+        escolhido_ = &perfil;
+        preenchidos_ = campos;
+        BitBtn1->setFocus(Qt::OtherFocusReason);
+    });
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(BitBtn2);
     botoes->addStretch();
@@ -93,7 +95,6 @@ TPerfil_H_La::TPerfil_H_La(DesignCase& state, Windows& windows)
     });
     desenha(SectionShape::H_Laminado);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &TPerfil_H_La::BitBtn2Click);
     resize(550, 450);
 }
 
@@ -158,26 +159,6 @@ void TPerfil_H_La::dispoe(const std::vector<Entrada>& entradas)
     setTabOrder(BitBtn1, BitBtn2);
 }
 
-void TPerfil_H_La::showEvent(QShowEvent* event)
-{
-    // The derived windows are named only after this base is built.
-    BitBtn2->setVisible(catalogoDaJanela(objectName()).has_value());
-    Window::showEvent(event);
-}
-
-void TPerfil_H_La::BitBtn2Click()
-{
-    const std::optional<CatalogueUse> uso = catalogoDaJanela(objectName());
-    const CatalogueEntry* perfil = uso ? pickShape(dc, reg, *uso) : nullptr;
-    if (!perfil)
-        return;
-    escolhido_ = perfil;
-    preenchidos_ = camposDoPerfil(objectName(), *perfil);
-    for (const auto& [edit, texto] : preenchidos_)
-        findChild<QLineEdit*>(edit)->setText(texto);
-    BitBtn1->setFocus(Qt::OtherFocusReason);
-}
-
 void TPerfil_H_La::desenha(SectionShape shape)
 {
     drawOnFirstShow(Image1, [shape] { return sectionDrawing(shape); });
@@ -190,17 +171,7 @@ void TPerfil_H_La::focoPrimeiroCampo()
 
 bool TPerfil_H_La::leCampos()
 {
-    switch (leEntradas(dc, this, entradas_)) {
-    case Entry::Stored:
-        return true;
-    case Entry::NotANumber:
-        showMessage(QStringLiteral("Digite números para as dimensões do perfil!"));
-        focoPrimeiroCampo();
-        return false;
-    case Entry::Refused:
-        break;
-    }
-    return false;
+    return leEntradas(dc, this, entradas_, QStringLiteral("Digite números para as dimensões do perfil!"));
 }
 
 bool TPerfil_H_La::confirma()

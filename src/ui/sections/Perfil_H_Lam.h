@@ -40,7 +40,6 @@ public:
 
 protected:
     virtual void BitBtn1Click();
-    void showEvent(QShowEvent* event) override;
 
     // Entry lines: a bold label, a 71-pixel edit box and the field's unit,
     // stacked under the drawing. A line is made once; the window's table
@@ -77,8 +76,6 @@ protected:
     void fluxoPropriedades(void (*raios)(DesignCase&));
 
 private:
-    void BitBtn2Click();
-
     struct Linha {
         QLabel* label;
         QLineEdit* edit;

@@ -43,22 +43,14 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(DesignCase& state, Windows& windows)
                           DesenhoFlexao::H_Laminado, state, windows)
 {
     auto& g = dc.Perfil_H_Lam_Flexao;
-    dispoe({
-        {"Edit1", "H = ", Esquerda, 0, &g.H},
-        {"Edit2", "B = ", Esquerda, 1, &g.B},
-        {"Edit3", "D = ", Esquerda, 2, &g.D},
-        {"Edit4", "e = ", Esquerda, 3, &g.e},
-        {"Edit5", "Ag = ", Esquerda, 4, &dc.Ag},
-        {"Edit6", "Ix = ", Esquerda, 5, &dc.Ix},
-        {"Edit7", "Iy = ", Esquerda, 6, &dc.Iy},
-        {"Edit8", "Wx = ", Direita, 0, &g.Wx},
-        {"Edit9", "Wy = ", Direita, 1, &g.Wy},
-        {"Edit10", "It = ", Direita, 2, &g.It},
-        {"Edit11", "rt = ", Direita, 3, &g.rt},
-        {"Edit12", "Zx = ", Direita, 4, &g.Zx},
-        {"Edit13", "Zy = ", Direita, 5, &g.Zy},
-        {"Edit18", "d0 = ", Direita, 6, &g.d0, Limpeza::Zero},
-    });
+    dispoe(tabelaDePerfil(g,
+                          {
+                              {"Edit1", "H = ", Esquerda, 0, &g.H},
+                              {"Edit2", "B = ", Esquerda, 1, &g.B},
+                              {"Edit3", "D = ", Esquerda, 2, &g.D},
+                              {"Edit4", "e = ", Esquerda, 3, &g.e},
+                          },
+                          {{"Edit18", "d0 = ", Direita, 6, &g.d0, Limpeza::Zero}}));
 }
 
 TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString& caption,
@@ -101,36 +93,17 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString
 
     BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("Continuar!"));
     BitBtn1->setMinimumWidth(110);
-    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("&Catálogo..."));
-    BitBtn2->setToolTip(QStringLiteral("Escolher um perfil laminado do catálogo"));
-    BitBtn2->hide();
+    BitBtn2 = criaBotaoCatalogo(this, dc, reg, [this](const CatalogueEntry&, const CamposPreenchidos&) {
+        BitBtn1->setFocus(Qt::OtherFocusReason);
+    });
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(BitBtn2);
     botoes->addStretch();
     botoes->addWidget(BitBtn1);
     lado->addLayout(botoes);
     connect(BitBtn1, &QPushButton::clicked, this, &TPerfil_H_La_Flexao::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TPerfil_H_La_Flexao::BitBtn2Click);
 
     resize(608, 331);
-}
-
-void TPerfil_H_La_Flexao::showEvent(QShowEvent* event)
-{
-    // The derived windows are named only after this base is built.
-    BitBtn2->setVisible(catalogoDaJanela(objectName()).has_value());
-    Window::showEvent(event);
-}
-
-void TPerfil_H_La_Flexao::BitBtn2Click()
-{
-    const std::optional<CatalogueUse> uso = catalogoDaJanela(objectName());
-    const CatalogueEntry* perfil = uso ? pickShape(dc, reg, *uso) : nullptr;
-    if (!perfil)
-        return;
-    for (const auto& [edit, texto] : camposDoPerfil(objectName(), *perfil))
-        edits_.value(edit)->setText(texto);
-    BitBtn1->setFocus(Qt::OtherFocusReason);
 }
 
 void TPerfil_H_La_Flexao::acrescenta(const QString& labelName, const QString& editName)
@@ -191,17 +164,7 @@ void TPerfil_H_La_Flexao::dispoe(const std::vector<Entrada>& entradas)
 
 bool TPerfil_H_La_Flexao::leCampos()
 {
-    switch (leEntradas(dc, this, entradas_)) {
-    case Entry::Stored:
-        return true;
-    case Entry::NotANumber:
-        showMessage(QStringLiteral("Campos com números inválidos!"));
-        focaPrimeiro();
-        return false;
-    case Entry::Refused:
-        break;
-    }
-    return false;
+    return leEntradas(dc, this, entradas_, QStringLiteral("Campos com números inválidos!"));
 }
 
 void TPerfil_H_La_Flexao::BitBtn1Click()

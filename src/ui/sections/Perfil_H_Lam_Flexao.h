@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QHash>
+#include <initializer_list>
 #include <vector>
 
 #include "ui/kit/Window.h"
@@ -36,6 +37,29 @@ protected:
     // the lines reset to "0" start with it.
     void dispoe(const std::vector<Entrada>& entradas);
 
+    // The table of a shape typed from the section tables: its four
+    // dimensions, Ag, Ix and Iy under them, Wx, Wy, It, rt, Zx and Zy in the
+    // right column (fields of `g`), then the window's own lines.
+    template <typename Grupo>
+    std::vector<Entrada> tabelaDePerfil(Grupo& g, std::initializer_list<Entrada> dimensoes,
+                                        std::initializer_list<Entrada> proprias)
+    {
+        std::vector<Entrada> e(dimensoes);
+        e.insert(e.end(), {
+                              {"Edit5", "Ag = ", Esquerda, 4, &dc.Ag},
+                              {"Edit6", "Ix = ", Esquerda, 5, &dc.Ix},
+                              {"Edit7", "Iy = ", Esquerda, 6, &dc.Iy},
+                              {"Edit8", "Wx = ", Direita, 0, &g.Wx},
+                              {"Edit9", "Wy = ", Direita, 1, &g.Wy},
+                              {"Edit10", "It = ", Direita, 2, &g.It},
+                              {"Edit11", "rt = ", Direita, 3, &g.rt},
+                              {"Edit12", "Zx = ", Direita, 4, &g.Zx},
+                              {"Edit13", "Zy = ", Direita, 5, &g.Zy},
+                          });
+        e.insert(e.end(), proprias);
+        return e;
+    }
+
     // The window's own steps once the data are confirmed; the slenderness
     // step follows them.
     virtual void passosProprios();
@@ -45,11 +69,8 @@ protected:
     void mostraPropriedades(const QString& simboloX, double moduloX, const QString& simboloY,
                             double moduloY);
 
-    void showEvent(QShowEvent* event) override;
-
 private:
     void BitBtn1Click();
-    void BitBtn2Click();
     // Reads the entries in order, storing each at once; false after the
     // message of a text that is not a number (focus on Edit1) or of a value
     // out of its range (focus in its field, not stored).
