@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/records/Registros.h"
+
 struct DesignCase {
     // Problem definition and steel.
     int Tipo_Esforco{};  // 0 Tração .. 5 Flexo-compressão, -1 none
@@ -119,6 +121,9 @@ struct DesignCase {
     std::string Estado_Limite_Tracao;
     std::string Sinal_Tensoes;
     std::string Sinal_Estabilidade;
+
+    // The records of the last run of each check, step by step.
+    UltimosRegistros Registros;
 };
 
 // Effort kinds, as item indices of the main window's effort list.

@@ -31,3 +31,9 @@ void ScriptedUser::askStiffenerSpacing()
         stiffenerSpacings.pop_front();
     }
 }
+
+void ScriptedUser::declineSection()
+{
+    ++declines;
+    state_.Etapa = 1;
+}

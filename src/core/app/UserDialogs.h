@@ -54,7 +54,8 @@ public:
     void askDesignForce() override;
     void askStiffenerSpacing() override;
     void rejectSection() override { ++rejections; }
-    void declineSection() override { ++declines; }
+    // As the windows do, the stage goes back to where a section is chosen.
+    void declineSection() override;
     char decimalSeparator() const override { return separator_; }
 
 private:

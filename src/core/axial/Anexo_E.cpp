@@ -7,6 +7,7 @@
 #include "core/app/DesignCase.h"
 #include "core/app/Format.h"
 #include "core/app/UserDialogs.h"
+#include "core/flexure/Anexo_D.h"
 
 namespace {
 // Unstiffened elements: Qs = 1 up to k1·√(E/fy), c0 − c1·r·√(fy/E) up to
@@ -19,9 +20,6 @@ constexpr RegraQs regraMesa{0.55, 1.02, 1.42, 0.76, 0.67 * Const::E};        // 
 
 // Stiffened elements: b_ef = C1·t/√f·(1 − C2/(√f·r)), f in MPa. Bending with
 // compression has its own pair.
-struct ConstantesLargura {
-    double C1, C2;
-};
 constexpr ConstantesLargura tuboCompressao{797, 158};
 constexpr ConstantesLargura tuboFlexocompressao{862, 173};
 constexpr ConstantesLargura enrijecidoCompressao{797, 140};
@@ -38,282 +36,174 @@ constexpr double toleranciaLargura = 0.01;
 
 ConstantesLargura constantesEnrijecido(const DesignCase& dc)
 {
-    return dc.Tipo_Esforco == Esforco::Flexocompressao ? enrijecidoFlexocompressao
-                                                       : enrijecidoCompressao;
+    return ::constantesEnrijecido(dc.Tipo_Esforco == Esforco::Flexocompressao);
 }
 
 ConstantesLargura constantesTubo(const DesignCase& dc)
 {
-    return dc.Tipo_Esforco == Esforco::Flexocompressao ? tuboFlexocompressao : tuboCompressao;
+    return ::constantesTubo(dc.Tipo_Esforco == Esforco::Flexocompressao);
 }
 
-double raizEsobreFy(const DesignCase& dc) { return csqrt(cdiv(Const::E, dc.fy)); }
-
-void regraQs(DesignCase& dc, const RegraQs& regra, double b, double t)
-{
-    auto& w = dc.Anexo_E;
-    w.b_t = cdiv(b, t);
-    w.limite1 = regra.k1 * raizEsobreFy(dc);
-    w.limite2 = regra.k2 * raizEsobreFy(dc);
-    if (w.b_t <= w.limite1)
-        dc.Qs = 1.0;
-    else if (w.b_t <= w.limite2)
-        dc.Qs = regra.c0 - regra.c1 * w.b_t * csqrt(cdiv(dc.fy, Const::E));
-    else
-        dc.Qs = cdiv(regra.K, dc.fy * w.b_t * w.b_t);
-}
+double raizEsobreFy(double fy) { return csqrt(cdiv(Const::E, fy)); }
 
 // Stress in the effective-width formula, MPa.
-double tensao(const DesignCase& dc) { return cdiv(kNcm2_MPa * dc.Nd_E, dc.Aef); }
-
-// Effective width, cm.
-double larguraEfetiva(double f, double t, double r, ConstantesLargura c)
-{
-    const double raizF = csqrt(f);
-    return cdiv(c.C1 * t, raizF) * (1.0 - cdiv(c.C2, raizF * r));
-}
+double tensao(double Nd_E, double Aef) { return cdiv(kNcm2_MPa * Nd_E, Aef); }
 
 // Effective area with one element width reduced, cm².
-double areaEfetiva(const DesignCase& dc, double b, double b_ef, double t, int n)
+double areaEfetiva(double Ag, double b, double b_ef, double t, int n)
 {
-    return dc.Ag - (b - b_ef) * t * n;
+    return Ag - (b - b_ef) * t * n;
 }
 
-// The effective width of one slender element (b, t) by iteration, starting
-// from Aef = Ag with the design force the user chooses. The width formula
-// peaks at √f = 2·C2/r and falls below that stress, so a stress that low
-// leaves the element fully effective, as does a first width wider than b.
-double iteraLargura(DesignCase& dc, UserDialogs& ui, double b, double t, int n,
-                    ConstantesLargura c)
+// Stiffened element (b, t), n alike: its slenderness and limit. The
+// iteration, if it is slender, follows with the design force.
+RegistroLargura elemento(double b, double t, int n, double fy, ConstantesLargura c)
 {
-    auto& w = dc.Anexo_E;
-    ui.askDesignForce();
-    dc.Aef = dc.Ag;
-    w.f = tensao(dc);
-    w.b_ef = larguraEfetiva(w.f, t, w.b_t, c);
-    const bool tensaoBaixa = csqrt(w.f) <= cdiv(2.0 * c.C2, w.b_t);
-    if (tensaoBaixa || w.b_ef > b) {
-        w.b_ef = b;
-        return w.b_ef;
+    RegistroLargura r;
+    r.b = b;
+    r.t = t;
+    r.n = n;
+    r.C1 = c.C1;
+    r.C2 = c.C2;
+    r.b_t = cdiv(b, t);
+    r.limite = kEnrijecido * raizEsobreFy(fy);
+    r.b_ef = b;
+    return r;
+}
+
+bool esbelto(const RegistroLargura& r) { return r.b_t > r.limite; }
+
+// The effective width of a slender element by iteration, starting from
+// Aef = Ag with the design force Nd_E (kN). The width formula peaks at
+// √f = 2·C2/r and falls below that stress, so a stress that low leaves the
+// element fully effective, as does a first width wider than b.
+void itera(RegistroLargura& r, double Ag, double Nd_E)
+{
+    const ConstantesLargura c{r.C1, r.C2};
+    r.Nd_E = Nd_E;
+    PassoLargura p;
+    p.Aef = Ag;
+    p.f = tensao(Nd_E, p.Aef);
+    p.b_ef = Largura_Efetiva(p.f, r.t, r.b_t, c);
+    r.passos.push_back(p);
+    const bool tensaoBaixa = csqrt(p.f) <= cdiv(2.0 * c.C2, r.b_t);
+    if (tensaoBaixa || p.b_ef > r.b) {
+        r.desfecho = tensaoBaixa ? DesfechoLargura::TensaoBaixa : DesfechoLargura::LarguraMaior;
+        r.b_ef = r.b;
+        return;
     }
-    w.b_ef_anterior = 0.0;
-    int passes = 0;
-    while (std::fabs(w.b_ef_anterior - w.b_ef) > toleranciaLargura) {
-        if (passes == maxPassesLarguraEfetiva) {
-            ui.message("O cálculo da largura efetiva não convergiu em "
-                       + std::to_string(maxPassesLarguraEfetiva)
-                       + " passos. Foi usada a última largura calculada, b ef = "
-                       + fmt2(w.b_ef, ui.decimalSeparator()) + " cm.");
+    double anterior = 0.0;
+    r.desfecho = DesfechoLargura::Convergiu;
+    while (std::fabs(anterior - p.b_ef) > toleranciaLargura) {
+        if (static_cast<int>(r.passos.size()) == maxPassesLarguraEfetiva + 1) {
+            r.desfecho = DesfechoLargura::NaoConvergiu;
             break;
         }
-        ++passes;
-        w.b_ef_anterior = w.b_ef;
-        dc.Aef = areaEfetiva(dc, b, w.b_ef, t, n);
-        w.f = tensao(dc);
-        w.b_ef = larguraEfetiva(w.f, t, w.b_t, c);
+        anterior = p.b_ef;
+        p.Aef = areaEfetiva(Ag, r.b, p.b_ef, r.t, r.n);
+        p.f = tensao(Nd_E, p.Aef);
+        p.b_ef = Largura_Efetiva(p.f, r.t, r.b_t, c);
+        r.passos.push_back(p);
     }
-    return w.b_ef;
+    r.b_ef = p.b_ef;
 }
 
-// Effective width of one element of a stiffened rule: b when it is not
-// slender.
-double largura(DesignCase& dc, UserDialogs& ui, double b, double t, int n, ConstantesLargura c)
+// The working values of a stiffened element into the state, as they end.
+void espelhaLargura(DesignCase& dc, const RegistroLargura& r)
 {
     auto& w = dc.Anexo_E;
-    w.b = b;
-    w.t = t;
-    w.n = n;
-    w.b_t = cdiv(b, t);
-    w.limite = kEnrijecido * raizEsobreFy(dc);
-    if (w.b_t <= w.limite)
-        return b;
-    return iteraLargura(dc, ui, b, t, n, c);
+    w.b = r.b;
+    w.t = r.t;
+    w.n = r.n;
+    w.b_t = r.b_t;
+    w.limite = r.limite;
+    if (r.passos.empty())
+        return;
+    const PassoLargura& ultimo = r.passos.back();
+    dc.Aef = ultimo.Aef;
+    w.f = ultimo.f;
+    w.b_ef = r.b_ef;
+    if (r.passos.size() > 1)
+        w.b_ef_anterior = r.passos[r.passos.size() - 2].b_ef;
+    else if (r.desfecho != DesfechoLargura::TensaoBaixa && r.desfecho != DesfechoLargura::LarguraMaior)
+        w.b_ef_anterior = 0.0;
 }
 
-void umElemento(DesignCase& dc, UserDialogs& ui, double b, double t, int n, ConstantesLargura c)
+// Effective width of one element of a stiffened rule on the state: asks for
+// the design force when the element is slender, and tells the user when the
+// iteration did not converge.
+RegistroLargura largura(DesignCase& dc, UserDialogs& ui, double b, double t, int n,
+                        ConstantesLargura c)
 {
-    const double b_ef = largura(dc, ui, b, t, n, c);
-    dc.Aef = areaEfetiva(dc, b, b_ef, t, n);
+    RegistroLargura r = elemento(b, t, n, dc.fy, c);
+    if (esbelto(r)) {
+        ui.askDesignForce();
+        try {
+            itera(r, dc.Ag, dc.Nd_E);
+        } catch (const FloatingPointFault&) {
+            espelhaLargura(dc, r);
+            throw;
+        }
+        if (r.desfecho == DesfechoLargura::NaoConvergiu) {
+            r.mensagem = avisoLarguraNaoConvergiu(r.b_ef, ui.decimalSeparator());
+            ui.message(r.mensagem);
+        }
+    }
+    espelhaLargura(dc, r);
+    return r;
+}
+
+// One stiffened element (or wall pair) on its own: Aef and Qa.
+double umElemento(DesignCase& dc, UserDialogs& ui, double b, double t, int n, ConstantesLargura c,
+                  RegistroQ& q)
+{
+    q.larguras.push_back(largura(dc, ui, b, t, n, c));
+    dc.Aef = areaEfetiva(dc.Ag, b, q.larguras.back().b_ef, t, n);
     dc.Qa = cdiv(dc.Aef, dc.Ag);
+    return dc.Qa;
 }
 
-void secaoCheia(DesignCase& dc) { dc.Q = 1.0; }
-
-// Dimensions of the section window in use: compression window for the axial
-// kinds, flexure window for the others.
-bool janelaAxial(const DesignCase& dc) { return dc.Tipo_Esforco <= Esforco::Compressao; }
-
-void perfilI(DesignCase& dc, UserDialogs& ui, double mesa_b, double mesa_t, double alma_b,
-             double alma_t)
+RegistroQs regraQs(const RegraQs& regra, double b, double t, double fy)
 {
-    Qs_Mesa(dc, mesa_b, mesa_t);
-    Qa_Enrijecido(dc, ui, alma_b, alma_t, 1);
-    dc.Q = dc.Qs * dc.Qa;
+    RegistroQs r;
+    r.b = b;
+    r.t = t;
+    r.b_t = cdiv(b, t);
+    r.limite1 = regra.k1 * raizEsobreFy(fy);
+    r.limite2 = regra.k2 * raizEsobreFy(fy);
+    if (r.b_t <= r.limite1) {
+        r.faixa = Faixa::Plastica;
+        r.Qs = 1.0;
+    } else if (r.b_t <= r.limite2) {
+        r.faixa = Faixa::Inelastica;
+        r.Qs = regra.c0 - regra.c1 * r.b_t * csqrt(cdiv(fy, Const::E));
+    } else {
+        r.faixa = Faixa::Elastica;
+        r.Qs = cdiv(regra.K, fy * r.b_t * r.b_t);
+    }
+    return r;
 }
 
-void cantoneira(DesignCase& dc, double A, double e)
+void aplicaQs(DesignCase& dc, const RegistroQs& r, RegistroQ& q)
 {
-    Qs_Cantoneira(dc, A, e);
-    dc.Q = dc.Qs;
+    dc.Anexo_E.b_t = r.b_t;
+    dc.Anexo_E.limite1 = r.limite1;
+    dc.Anexo_E.limite2 = r.limite2;
+    dc.Qs = r.Qs;
+    q.Qs_elemento = r;
 }
 
-void caixao(DesignCase& dc, UserDialogs& ui, double A, double B, double tw, double tf, double e)
-{
-    Qa_Enrijecido(dc, ui, A - 2 * e, tf, B - 2 * tf, tw, 2);
-    dc.Q = dc.Qa;
-}
-
-void tuboRetangular(DesignCase& dc, UserDialogs& ui, double A, double B, double e)
-{
-    auto& w = dc.Anexo_E;
-    Qa_Parede_Tubo(dc, ui, A, e, 2);
-    w.Qa1 = dc.Qa;
-    Qa_Enrijecido(dc, ui, B - 2 * e, e, 2);
-    w.Qa2 = dc.Qa;
-    dc.Qa = w.Qa1 * w.Qa2;
-    dc.Q = dc.Qa;
-}
-
-void tuboCircular(DesignCase& dc, UserDialogs& ui, double R, double e)
-{
-    auto& w = dc.Anexo_E;
-    const double D = 2 * R;
-    w.b_t = cdiv(D, e);
-    w.limite = kTuboCircular * raizEsobreFy(dc);
-    if (w.b_t > w.limite)
-        Qa_Enrijecido(dc, ui, D, e, 1);
-    dc.Q = dc.Qa;
-}
-
-void fatorAxial(DesignCase& dc, UserDialogs& ui)
-{
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado: {
-        const auto& p = dc.Perfil_H_Lam;
-        perfilI(dc, ui, p.B / 2, p.D, p.H - 2 * p.D, p.e);
-        break;
-    }
-    case Perfil::H_Soldado: {
-        const auto& p = dc.Perfil_H_Soldado;
-        perfilI(dc, ui, p.bf / 2, p.tf, p.h, p.tw);
-        break;
-    }
-    case Perfil::U_Laminado: {
-        const auto& p = dc.Perfil_U_Laminado;
-        perfilI(dc, ui, p.bf, p.tf, p.d - 2 * p.tf, p.tw);
-        break;
-    }
-    case Perfil::Cantoneira_Abas_Iguais:
-        cantoneira(dc, dc.Cantoneira_Abas_Iguais.A, dc.Cantoneira_Abas_Iguais.e);
-        break;
-    case Perfil::Cantoneira_Abas_Desiguais:
-        cantoneira(dc, dc.Cantoneira_Abas_Desiguais.A, dc.Cantoneira_Abas_Desiguais.e);
-        break;
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-        cantoneira(dc, dc.Cantoneira_Dupla_Abas_Iguais.A, dc.Cantoneira_Dupla_Abas_Iguais.e);
-        break;
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        cantoneira(dc, dc.Cantoneira_Dupla_Abas_Desiguais.A,
-                   dc.Cantoneira_Dupla_Abas_Desiguais.e);
-        break;
-    case Perfil::Caixao_Soldado: {
-        const auto& p = dc.Perfil_Caixa;
-        caixao(dc, ui, p.A, p.B, p.tw, p.tf, p.e);
-        break;
-    }
-    case Perfil::Tubular_Retangular: {
-        const auto& p = dc.Perfil_Retangul;
-        tuboRetangular(dc, ui, p.A, p.B, p.e);
-        break;
-    }
-    case Perfil::Retangular_Cheia:
-    case Perfil::Circular_Cheia:
-        secaoCheia(dc);
-        break;
-    case Perfil::Tubular_Circular:
-        tuboCircular(dc, ui, dc.Perfil_Tubu.R, dc.Perfil_Tubu.e);
-        break;
-    default:
-        break;
-    }
-}
-
-// The flexure windows exist for types 0, 1, 2, 5, 6, 7, 9 and 10 only.
-void fatorFlexao(DesignCase& dc, UserDialogs& ui)
-{
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado: {
-        const auto& p = dc.Perfil_H_Lam_Flexao;
-        perfilI(dc, ui, p.B / 2, p.D, p.H - 2 * p.D, p.e);
-        break;
-    }
-    case Perfil::H_Soldado: {
-        const auto& p = dc.Perfil_H_Soldado_Flexao;
-        perfilI(dc, ui, p.bf / 2, p.tf, p.h, p.tw);
-        break;
-    }
-    case Perfil::U_Laminado: {
-        const auto& p = dc.Perfil_U_Flexao;
-        perfilI(dc, ui, p.B, p.D, p.H - 2 * p.D, p.e);
-        break;
-    }
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-        cantoneira(dc, dc.Cant_Dupla_Iguais_Flexao.A, dc.Cant_Dupla_Iguais_Flexao.e);
-        break;
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        cantoneira(dc, dc.Canto_Dupla_Desiguais_Flexao.A, dc.Canto_Dupla_Desiguais_Flexao.e);
-        break;
-    case Perfil::Caixao_Soldado: {
-        const auto& p = dc.Perfil_Caixa_Flexao;
-        caixao(dc, ui, p.A, p.B, p.tw, p.tf, p.e);
-        break;
-    }
-    case Perfil::Retangular_Cheia:
-        secaoCheia(dc);
-        break;
-    case Perfil::Tubular_Circular:
-        tuboCircular(dc, ui, dc.Perfil_Circ_Flexao.R, dc.Perfil_Circ_Flexao.e);
-        break;
-    default:
-        break;
-    }
-}
-}  // namespace
-
-void Fator_Q(DesignCase& dc, UserDialogs& ui)
-{
-    dc.Qs = 1.0;
-    dc.Qa = 1.0;
-    dc.Aef = dc.Ag;
-    dc.Anexo_E.n = 1;
-    if (janelaAxial(dc))
-        fatorAxial(dc, ui);
-    else
-        fatorFlexao(dc, ui);
-}
-
-void Qs_Mesa(DesignCase& dc, double b, double t) { regraQs(dc, regraMesa, b, t); }
-
-void Qs_Cantoneira(DesignCase& dc, double b, double t) { regraQs(dc, regraCantoneira, b, t); }
-
-void Qa_Enrijecido(DesignCase& dc, UserDialogs& ui, double b, double t, int n)
-{
-    umElemento(dc, ui, b, t, n, constantesEnrijecido(dc));
-}
-
-void Qa_Parede_Tubo(DesignCase& dc, UserDialogs& ui, double b, double t, int n)
-{
-    umElemento(dc, ui, b, t, n, constantesTubo(dc));
-}
-
-void Qa_Enrijecido(DesignCase& dc, UserDialogs& ui, double b, double t, double b2, double t2,
-                   int n)
+// Two stiffened elements (b, t) and (b2, t2), n alike each: the welded box.
+void doisElementos(DesignCase& dc, UserDialogs& ui, double b, double t, double b2, double t2,
+                   int n, RegistroQ& q)
 {
     const ConstantesLargura c = constantesEnrijecido(dc);
     // Each element starts afresh from Aef = Ag: the other's reduction is not
     // taken into its stress.
-    const double b_ef = largura(dc, ui, b, t, n, c);
-    const double b2_ef = largura(dc, ui, b2, t2, n, c);
+    q.larguras.push_back(largura(dc, ui, b, t, n, c));
+    const double b_ef = q.larguras.back().b_ef;
+    q.larguras.push_back(largura(dc, ui, b2, t2, n, c));
+    const double b2_ef = q.larguras.back().b_ef;
     auto& w = dc.Anexo_E;
     w.b = b;
     w.t = t;
@@ -321,4 +211,257 @@ void Qa_Enrijecido(DesignCase& dc, UserDialogs& ui, double b, double t, double b
     w.t2 = t2;
     dc.Aef = dc.Ag - (b - b_ef) * t * n - (b2 - b2_ef) * t2 * n;
     dc.Qa = cdiv(dc.Aef, dc.Ag);
+}
+
+// How the local-buckling factor reads a section: its rule and the elements.
+enum class RegraQ { Nenhuma, Cheia, PerfilI, Cantoneira, Caixao, TuboRetangular, TuboCircular };
+
+struct SecaoQ {
+    RegraQ regra = RegraQ::Nenhuma;
+    double mesa_b = 0, mesa_t = 0;  // the unstiffened element: half flange (I/H), flange (U), leg
+    double alma_b = 0, alma_t = 0;  // the web of the I/H and U
+    double A = 0, B = 0, tw = 0, tf = 0, e = 0;  // box (A, B, tw, tf, e), rectangular tube (A, B, e)
+    double R = 0;                                // circular tube (R, e)
+};
+
+SecaoQ perfilI(double mesa_b, double mesa_t, double alma_b, double alma_t)
+{
+    SecaoQ s;
+    s.regra = RegraQ::PerfilI;
+    s.mesa_b = mesa_b;
+    s.mesa_t = mesa_t;
+    s.alma_b = alma_b;
+    s.alma_t = alma_t;
+    return s;
+}
+
+SecaoQ cantoneira(double A, double e)
+{
+    SecaoQ s;
+    s.regra = RegraQ::Cantoneira;
+    s.mesa_b = A;
+    s.mesa_t = e;
+    return s;
+}
+
+SecaoQ caixao(double A, double B, double tw, double tf, double e)
+{
+    SecaoQ s;
+    s.regra = RegraQ::Caixao;
+    s.A = A;
+    s.B = B;
+    s.tw = tw;
+    s.tf = tf;
+    s.e = e;
+    return s;
+}
+
+SecaoQ tubo(RegraQ regra, double A, double B, double R, double e)
+{
+    SecaoQ s;
+    s.regra = regra;
+    s.A = A;
+    s.B = B;
+    s.R = R;
+    s.e = e;
+    return s;
+}
+
+SecaoQ cheia()
+{
+    SecaoQ s;
+    s.regra = RegraQ::Cheia;
+    return s;
+}
+
+// The compression window's group of the section type.
+SecaoQ secaoAxial(const DesignCase& dc)
+{
+    switch (dc.Tipo_Perfil) {
+    case Perfil::H_Laminado: {
+        const auto& p = dc.Perfil_H_Lam;
+        return perfilI(p.B / 2, p.D, p.H - 2 * p.D, p.e);
+    }
+    case Perfil::H_Soldado: {
+        const auto& p = dc.Perfil_H_Soldado;
+        return perfilI(p.bf / 2, p.tf, p.h, p.tw);
+    }
+    case Perfil::U_Laminado: {
+        const auto& p = dc.Perfil_U_Laminado;
+        return perfilI(p.bf, p.tf, p.d - 2 * p.tf, p.tw);
+    }
+    case Perfil::Cantoneira_Abas_Iguais:
+        return cantoneira(dc.Cantoneira_Abas_Iguais.A, dc.Cantoneira_Abas_Iguais.e);
+    case Perfil::Cantoneira_Abas_Desiguais:
+        return cantoneira(dc.Cantoneira_Abas_Desiguais.A, dc.Cantoneira_Abas_Desiguais.e);
+    case Perfil::Cantoneira_Dupla_Abas_Iguais:
+        return cantoneira(dc.Cantoneira_Dupla_Abas_Iguais.A, dc.Cantoneira_Dupla_Abas_Iguais.e);
+    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
+        return cantoneira(dc.Cantoneira_Dupla_Abas_Desiguais.A, dc.Cantoneira_Dupla_Abas_Desiguais.e);
+    case Perfil::Caixao_Soldado: {
+        const auto& p = dc.Perfil_Caixa;
+        return caixao(p.A, p.B, p.tw, p.tf, p.e);
+    }
+    case Perfil::Tubular_Retangular: {
+        const auto& p = dc.Perfil_Retangul;
+        return tubo(RegraQ::TuboRetangular, p.A, p.B, 0, p.e);
+    }
+    case Perfil::Retangular_Cheia:
+    case Perfil::Circular_Cheia:
+        return cheia();
+    case Perfil::Tubular_Circular:
+        return tubo(RegraQ::TuboCircular, 0, 0, dc.Perfil_Tubu.R, dc.Perfil_Tubu.e);
+    default:
+        return {};
+    }
+}
+
+// The flexure window's group, through the moment routines' reading of it.
+// The flexure windows exist for types 0, 1, 2, 5, 6, 7, 9 and 10 only.
+SecaoQ secaoFlexao(const DesignCase& dc)
+{
+    const SecaoMomento s = secaoMomento(dc);
+    switch (s.tipo) {
+    case Perfil::H_Laminado:
+    case Perfil::H_Soldado: return perfilI(s.bf / 2, s.tf, s.h, s.tw);
+    case Perfil::U_Laminado: return perfilI(s.bf, s.tf, s.h, s.tw);
+    case Perfil::Cantoneira_Dupla_Abas_Iguais:
+    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return cantoneira(s.A, s.e);
+    case Perfil::Caixao_Soldado: return caixao(s.bf, s.d, s.tw, s.tf, s.e);
+    case Perfil::Retangular_Cheia: return cheia();
+    case Perfil::Tubular_Circular: return tubo(RegraQ::TuboCircular, 0, 0, s.R, s.e);
+    default: return {};
+    }
+}
+
+// Dimensions of the section window in use: compression window for the axial
+// kinds, flexure window for the others.
+SecaoQ secaoQ(const DesignCase& dc)
+{
+    return dc.Tipo_Esforco <= Esforco::Compressao ? secaoAxial(dc) : secaoFlexao(dc);
+}
+
+void fator(DesignCase& dc, UserDialogs& ui, const SecaoQ& s, RegistroQ& q)
+{
+    auto& w = dc.Anexo_E;
+    switch (s.regra) {
+    case RegraQ::PerfilI:
+        aplicaQs(dc, Qs_Mesa(s.mesa_b, s.mesa_t, dc.fy), q);
+        umElemento(dc, ui, s.alma_b, s.alma_t, 1, constantesEnrijecido(dc), q);
+        dc.Q = dc.Qs * dc.Qa;
+        break;
+    case RegraQ::Cantoneira:
+        aplicaQs(dc, Qs_Cantoneira(s.mesa_b, s.mesa_t, dc.fy), q);
+        dc.Q = dc.Qs;
+        break;
+    case RegraQ::Caixao:
+        doisElementos(dc, ui, s.A - 2 * s.e, s.tf, s.B - 2 * s.tf, s.tw, 2, q);
+        dc.Q = dc.Qa;
+        break;
+    case RegraQ::TuboRetangular:
+        // Each wall pair is taken on its own from Ag; Aef keeps the second's.
+        q.Qa1 = w.Qa1 = umElemento(dc, ui, s.A, s.e, 2, constantesTubo(dc), q);
+        q.Qa2 = w.Qa2 = umElemento(dc, ui, s.B - 2 * s.e, s.e, 2, constantesEnrijecido(dc), q);
+        dc.Qa = *q.Qa1 * *q.Qa2;
+        dc.Q = dc.Qa;
+        break;
+    case RegraQ::TuboCircular: {
+        const double D = 2 * s.R;
+        q.D_t = w.b_t = cdiv(D, s.e);
+        q.limiteTubo = w.limite = kTuboCircular * raizEsobreFy(dc.fy);
+        if (*q.D_t > *q.limiteTubo)
+            umElemento(dc, ui, D, s.e, 1, constantesEnrijecido(dc), q);
+        dc.Q = dc.Qa;
+        break;
+    }
+    case RegraQ::Cheia:
+        dc.Q = 1.0;
+        break;
+    case RegraQ::Nenhuma:
+        break;
+    }
+}
+}  // namespace
+
+ConstantesLargura constantesTubo(bool flexocompressao)
+{
+    return flexocompressao ? tuboFlexocompressao : tuboCompressao;
+}
+
+ConstantesLargura constantesEnrijecido(bool flexocompressao)
+{
+    return flexocompressao ? enrijecidoFlexocompressao : enrijecidoCompressao;
+}
+
+double Largura_Efetiva(double f, double t, double b_t, ConstantesLargura c)
+{
+    const double raizF = csqrt(f);
+    return cdiv(c.C1 * t, raizF) * (1.0 - cdiv(c.C2, raizF * b_t));
+}
+
+std::string avisoLarguraNaoConvergiu(double b_ef, char decimalSeparator)
+{
+    return "O cálculo da largura efetiva não convergiu em " + std::to_string(maxPassesLarguraEfetiva)
+        + " passos. Foi usada a última largura calculada, b ef = " + fmt2(b_ef, decimalSeparator)
+        + " cm.";
+}
+
+RegistroLargura Largura_Elemento(double b, double t, int n, double Ag, double fy,
+                                 ConstantesLargura c, double Nd_E)
+{
+    RegistroLargura r = elemento(b, t, n, fy, c);
+    if (esbelto(r))
+        itera(r, Ag, Nd_E);
+    return r;
+}
+
+RegistroQs Qs_Mesa(double b, double t, double fy) { return regraQs(regraMesa, b, t, fy); }
+
+RegistroQs Qs_Cantoneira(double b, double t, double fy) { return regraQs(regraCantoneira, b, t, fy); }
+
+RegistroQ Fator_Q(DesignCase& dc, UserDialogs& ui)
+{
+    RegistroQ q;
+    dc.Qs = 1.0;
+    dc.Qa = 1.0;
+    dc.Aef = dc.Ag;
+    dc.Anexo_E.n = 1;
+    q.Ag = dc.Ag;
+    fator(dc, ui, secaoQ(dc), q);
+    q.Aef = dc.Aef;
+    q.Qs = dc.Qs;
+    q.Qa = dc.Qa;
+    q.Q = dc.Q;
+    return q;
+}
+
+void Qs_Mesa(DesignCase& dc, double b, double t)
+{
+    RegistroQ q;
+    aplicaQs(dc, Qs_Mesa(b, t, dc.fy), q);
+}
+
+void Qs_Cantoneira(DesignCase& dc, double b, double t)
+{
+    RegistroQ q;
+    aplicaQs(dc, Qs_Cantoneira(b, t, dc.fy), q);
+}
+
+void Qa_Enrijecido(DesignCase& dc, UserDialogs& ui, double b, double t, int n)
+{
+    RegistroQ q;
+    umElemento(dc, ui, b, t, n, constantesEnrijecido(dc), q);
+}
+
+void Qa_Parede_Tubo(DesignCase& dc, UserDialogs& ui, double b, double t, int n)
+{
+    RegistroQ q;
+    umElemento(dc, ui, b, t, n, constantesTubo(dc), q);
+}
+
+void Qa_Enrijecido(DesignCase& dc, UserDialogs& ui, double b, double t, double b2, double t2,
+                   int n)
+{
+    RegistroQ q;
+    doisElementos(dc, ui, b, t, b2, t2, n, q);
 }

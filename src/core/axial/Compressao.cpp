@@ -29,21 +29,19 @@ double resistencia(const DesignCase& dc, double rho)
     return cfinite(Const::phi * rho * dc.Q * dc.Ag * dc.fy);
 }
 
-// The reduction factor of an axis whose reduced slenderness is below 0.2:
-// 1 when the user goes on with the section. False when he declined; the
-// decline steps have then run.
-bool continuaAbaixoDoLimite(DesignCase& dc, UserDialogs& ui, const std::string& texto,
-                            double& rho)
+// An axis whose reduced slenderness is below 0.2: the warning, and ρ = 1
+// when the user goes on with the section. False when he declined; the
+// decline has then run.
+bool continuaAbaixoDoLimite(DesignCase& dc, UserDialogs& ui, RegistroFlambagem& r, double& rho)
 {
-    ui.message(texto);
+    ui.message(r.aviso);
     if (!ui.askYesNo(perguntaMesmoPerfil)) {
-        dc.Etapa = 1;
         ui.declineSection();
         return false;
     }
     // Kept with the case: a file answers this question as the user did.
     dc.Resposta_Esbeltez = Const::Sim;
-    rho = 1.0;
+    r.rho = rho = 1.0;
     return true;
 }
 }  // namespace
@@ -58,17 +56,30 @@ std::string avisoEsbeltezY(const DesignCase& dc, char decimalSeparator)
     return aviso(dc, decimalSeparator, 19, 78, 92, "Y", dc.lambda_y);
 }
 
-void Resistencia_Compressao(DesignCase& dc, UserDialogs& ui)
+DesfechoCompressao Resistencia_Compressao(DesignCase& dc, UserDialogs& ui)
 {
-    Fator_Q(dc, ui);
+    dc.Registros.compressao.reset();
+    ResultadoCompressao& c = dc.Registros.compressao.emplace();
+    c.Q = Fator_Q(dc, ui);
 
-    if (!Flambagem_X(dc)
-        && !continuaAbaixoDoLimite(dc, ui, avisoEsbeltezX(dc, ui.decimalSeparator()), dc.rho_x))
-        return;
-    dc.Nn_x = resistencia(dc, dc.rho_x);
+    c.x.emplace();
+    if (!Flambagem_X(dc, *c.x)) {
+        c.x->aviso = avisoEsbeltezX(dc, ui.decimalSeparator());
+        if (!continuaAbaixoDoLimite(dc, ui, *c.x, dc.rho_x)) {
+            c.desfecho = DesfechoCompressao::Abandonada;
+            return c.desfecho;
+        }
+    }
+    c.x->Nn = dc.Nn_x = resistencia(dc, dc.rho_x);
 
-    if (!Flambagem_Y(dc)
-        && !continuaAbaixoDoLimite(dc, ui, avisoEsbeltezY(dc, ui.decimalSeparator()), dc.rho_y))
-        return;
-    dc.Nn_y = resistencia(dc, dc.rho_y);
+    c.y.emplace();
+    if (!Flambagem_Y(dc, *c.y)) {
+        c.y->aviso = avisoEsbeltezY(dc, ui.decimalSeparator());
+        if (!continuaAbaixoDoLimite(dc, ui, *c.y, dc.rho_y)) {
+            c.desfecho = DesfechoCompressao::Abandonada;
+            return c.desfecho;
+        }
+    }
+    c.y->Nn = dc.Nn_y = resistencia(dc, dc.rho_y);
+    return c.desfecho;
 }

@@ -4,15 +4,18 @@
 
 #include <string>
 
+#include "core/records/Registros.h"
+
 struct DesignCase;
 class UserDialogs;
 
 // Runs Fator_Q, then the buckling reduction about x and about y, and writes
 // Nn_x and Nn_y. Where an axis's reduced slenderness is below 0.2 it warns
 // the user and asks whether to go on with the same section: Yes takes
-// rho = 1; No sets Etapa = 1, runs ui.declineSection() and ends the
-// operation (the axes not reached keep their previous results).
-void Resistencia_Compressao(DesignCase& dc, UserDialogs& ui);
+// rho = 1; No runs ui.declineSection() (whose windows set the stage) and
+// ends the operation, which returns Abandonada (the axes not reached keep
+// their previous results). Keeps the records in Registros.compressao.
+DesfechoCompressao Resistencia_Compressao(DesignCase& dc, UserDialogs& ui);
 
 // The below-0.2 warnings, exactly as the user sees them.
 std::string avisoEsbeltezX(const DesignCase& dc, char decimalSeparator);

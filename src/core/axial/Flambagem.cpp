@@ -25,18 +25,11 @@ static_assert(static_cast<double>(piDecimal) == Const::PI, "the program's π");
 const long double umSobrePi = 1.0L / piDecimal;
 
 // Radius of gyration, cm.
-double raioDeGiracao(const DesignCase& dc, double I) { return csqrt(cdiv(I, dc.Ag)); }
+double raioDeGiracao(double Ag, double I) { return csqrt(cdiv(I, Ag)); }
 
 // Slenderness ratio K·L/r.
 double esbeltez(double K, double L, double r) { return cdiv(K * L, r); }
 
-// Reduced slenderness √(Q·fy/E)·λ/π.
-double esbeltezReduzida(const DesignCase& dc, double lambda)
-{
-    const long double raiz =
-        csqrt(cdiv(static_cast<long double>(dc.Q) * dc.fy, static_cast<long double>(Const::E)));
-    return static_cast<double>(raiz * (static_cast<long double>(lambda) * umSobrePi));
-}
 
 // β = (1 + α·√(λ̄² − 0.04) + λ̄²) / (2·λ̄²).
 double betaCurva(double lambdabar, double alpha)
@@ -58,27 +51,77 @@ double rhoCurva(double beta, double lambdabar)
     return static_cast<double>(cdiv(inverso, b + csqrt(b * b - inverso)));
 }
 
-bool reducao(const DesignCase& dc, Eixo e)
+// The steps of one axis, each stored as it is found: a fault keeps the
+// earlier ones.
+bool reducao(const DesignCase& dc, Eixo e, RegistroFlambagem& r)
 {
-    e.r = raioDeGiracao(dc, e.I);
-    e.lambda = esbeltez(e.K, e.L, e.r);
-    e.lambdabar = esbeltezReduzida(dc, e.lambda);
-    if (e.lambdabar < lambdabar_limite)
+    r.I = e.I;
+    r.K = e.K;
+    r.L = e.L;
+    r.alpha = e.alpha;
+    r.r = e.r = raioDeGiracao(dc.Ag, e.I);
+    r.lambda = e.lambda = esbeltez(e.K, e.L, e.r);
+    r.lambdabar = e.lambdabar = Esbeltez_Reduzida(e.lambda, dc.Q, dc.fy);
+    if (e.lambdabar < lambdabar_limite) {
+        r.abaixoDoLimite = true;
         return false;
-    e.beta = betaCurva(e.lambdabar, e.alpha);
-    e.rho = rhoCurva(e.beta, e.lambdabar);
+    }
+    r.beta = e.beta = betaCurva(e.lambdabar, e.alpha);
+    r.rho = e.rho = rhoCurva(e.beta, e.lambdabar);
     return true;
 }
 }  // namespace
 
+double Esbeltez_Reduzida(double lambda, double Q, double fy)
+{
+    const long double raiz =
+        csqrt(cdiv(static_cast<long double>(Q) * fy, static_cast<long double>(Const::E)));
+    return static_cast<double>(raiz * (static_cast<long double>(lambda) * umSobrePi));
+}
+
+RegistroFlambagem Flambagem(char eixo, double Ag, double I, double K, double L, double alpha,
+                            double Q, double fy)
+{
+    RegistroFlambagem r;
+    r.eixo = eixo;
+    r.I = I;
+    r.K = K;
+    r.L = L;
+    r.alpha = alpha;
+    r.r = raioDeGiracao(Ag, I);
+    r.lambda = esbeltez(K, L, r.r);
+    r.lambdabar = Esbeltez_Reduzida(r.lambda, Q, fy);
+    if (r.lambdabar < lambdabar_limite) {
+        r.abaixoDoLimite = true;
+        return r;
+    }
+    r.beta = betaCurva(r.lambdabar, alpha);
+    r.rho = rhoCurva(*r.beta, r.lambdabar);
+    return r;
+}
+
+bool Flambagem_X(DesignCase& dc, RegistroFlambagem& r)
+{
+    r.eixo = 'x';
+    return reducao(dc, {dc.Ix, dc.Kx, dc.Lx, dc.alpha_x, dc.rx, dc.lambda_x, dc.lambdabar_x,
+                        dc.beta_x, dc.rho_x}, r);
+}
+
+bool Flambagem_Y(DesignCase& dc, RegistroFlambagem& r)
+{
+    r.eixo = 'y';
+    return reducao(dc, {dc.Iy, dc.Ky, dc.Ly, dc.alpha_y, dc.ry, dc.lambda_y, dc.lambdabar_y,
+                        dc.beta_y, dc.rho_y}, r);
+}
+
 bool Flambagem_X(DesignCase& dc)
 {
-    return reducao(dc, {dc.Ix, dc.Kx, dc.Lx, dc.alpha_x, dc.rx, dc.lambda_x, dc.lambdabar_x,
-                        dc.beta_x, dc.rho_x});
+    RegistroFlambagem r;
+    return Flambagem_X(dc, r);
 }
 
 bool Flambagem_Y(DesignCase& dc)
 {
-    return reducao(dc, {dc.Iy, dc.Ky, dc.Ly, dc.alpha_y, dc.ry, dc.lambda_y, dc.lambdabar_y,
-                        dc.beta_y, dc.rho_y});
+    RegistroFlambagem r;
+    return Flambagem_Y(dc, r);
 }

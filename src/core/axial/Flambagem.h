@@ -3,6 +3,8 @@
 // reduced slenderness.
 #pragma once
 
+#include "core/records/Registros.h"
+
 struct DesignCase;
 
 // The reduced slenderness below which the column curve is not used.
@@ -14,3 +16,16 @@ constexpr double lambdabar_limite = 0.2;
 bool Flambagem_X(DesignCase& dc);
 // The same about y: ry, lambda_y, lambdabar_y, beta_y, rho_y.
 bool Flambagem_Y(DesignCase& dc);
+// The same, filling the axis's record as the values are found.
+bool Flambagem_X(DesignCase& dc, RegistroFlambagem& r);
+bool Flambagem_Y(DesignCase& dc, RegistroFlambagem& r);
+
+// One axis as a record: the section's Ag and I (cm², cm⁴), the buckling
+// coefficient K and length L (cm), the curve's α, Q and fy (kN/cm²). Below
+// λ̄ = 0.2 the record stops at λ̄ (abaixoDoLimite).
+RegistroFlambagem Flambagem(char eixo, double Ag, double I, double K, double L, double alpha,
+                            double Q, double fy);
+
+// Reduced slenderness √(Q·fy/E)·λ/π, in extended precision with 1/π of the
+// program's π; with Q = 1 it is the one of the Euler loads.
+double Esbeltez_Reduzida(double lambda, double Q, double fy);

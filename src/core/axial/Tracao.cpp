@@ -16,14 +16,44 @@ bool esforcoDeTracao(const DesignCase& dc)
 constexpr int etapaMesmoPerfil = 3;
 }  // namespace
 
+namespace {
+// Yielding of the gross section, kN.
+double escoamento(double Ag, double fy) { return cfinite(Const::phi * Ag * fy); }
+// Effective net area, cm²; no other source, so An = 0 gives 0.
+double areaLiquidaEfetiva(double Ct, double An) { return cfinite(Ct * An); }
+// Rupture of the effective net section, kN.
+double ruptura(double Ae, double fu) { return cfinite(Const::phi_rup * Ae * fu); }
+
+RegistroTracao entradas(double Ag, double An, double Ct, double fy, double fu)
+{
+    RegistroTracao r;
+    r.Ag = Ag;
+    r.An = An;
+    r.Ct = Ct;
+    r.fy = fy;
+    r.fu = fu;
+    return r;
+}
+}  // namespace
+
+RegistroTracao Resistencia_Tracao(double Ag, double An, double Ct, double fy, double fu)
+{
+    RegistroTracao r = entradas(Ag, An, Ct, fy, fu);
+    r.Nn_esc = escoamento(Ag, fy);
+    r.Ae = areaLiquidaEfetiva(Ct, An);
+    r.Nn_rup = ruptura(r.Ae, fu);
+    return r;
+}
+
 void Resistencia_Tracao(DesignCase& dc)
 {
-    // Yielding of the gross section, kN.
-    dc.Nn_esc = cfinite(Const::phi * dc.Ag * dc.fy);
-    // Effective net area, cm²; no other source, so An = 0 gives 0.
-    dc.Ae = cfinite(dc.Ct * dc.An);
-    // Rupture of the effective net section, kN.
-    dc.Nn_rup = cfinite(Const::phi_rup * dc.Ae * dc.fu);
+    dc.Registros.tracao.reset();
+    // Each value is stored as it is found: a fault keeps the earlier ones.
+    RegistroTracao r = entradas(dc.Ag, dc.An, dc.Ct, dc.fy, dc.fu);
+    r.Nn_esc = dc.Nn_esc = escoamento(dc.Ag, dc.fy);
+    r.Ae = dc.Ae = areaLiquidaEfetiva(dc.Ct, dc.An);
+    r.Nn_rup = dc.Nn_rup = ruptura(dc.Ae, dc.fu);
+    dc.Registros.tracao = r;
 }
 
 std::string avisoAreaLiquida(const DesignCase& dc, char decimalSeparator)
@@ -36,7 +66,13 @@ std::string avisoAreaLiquida(const DesignCase& dc, char decimalSeparator)
 bool Calcula_Tracao(DesignCase& dc, UserDialogs& ui)
 {
     if (!(dc.An > 0.0 && dc.An <= dc.Ag)) {
-        ui.message(avisoAreaLiquida(dc, ui.decimalSeparator()));
+        RegistroTracao recusa;
+        recusa.recusada = true;
+        recusa.mensagem = avisoAreaLiquida(dc, ui.decimalSeparator());
+        recusa.Ag = dc.Ag;
+        recusa.An = dc.An;
+        dc.Registros.tracao = recusa;
+        ui.message(recusa.mensagem);
         dc.Secao_do_An = SecaoAn::Anterior;
         return false;
     }

@@ -6,12 +6,19 @@
 
 #include <string>
 
+#include "core/records/Registros.h"
+
 struct DesignCase;
 class UserDialogs;
 
 // Writes Nn_esc (0.9·Ag·fy, kN), Ae (Ct·An, cm²) and Nn_rup (0.75·Ae·fu, kN).
 // Both resistances are design values; neither is chosen as governing here.
+// Keeps the record in Registros.tracao.
 void Resistencia_Tracao(DesignCase& dc);
+
+// The same as a record: gross area Ag (cm²), net area An (cm²) and its
+// coefficient Ct, the steel's fy and fu (kN/cm²).
+RegistroTracao Resistencia_Tracao(double Ag, double An, double Ct, double fy, double fu);
 
 // The tension check: refuses a net area An ≤ 0 or above Ag with a message
 // naming both areas and computes nothing (false); otherwise runs

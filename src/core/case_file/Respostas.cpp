@@ -50,4 +50,9 @@ void RespostasDoCaso::askStiffenerSpacing()
 
 void RespostasDoCaso::rejectSection() { throw RespostaAusente("Resposta_Esbeltez", recusado); }
 
-void RespostasDoCaso::declineSection() { throw RespostaAusente("Resposta_Esbeltez", recusado); }
+void RespostasDoCaso::declineSection()
+{
+    // As the windows do, the stage goes back to where a section is chosen.
+    caso_.Etapa = 1;
+    throw RespostaAusente("Resposta_Esbeltez", recusado);
+}

@@ -6,6 +6,8 @@
 
 Verificacao Calcula_Flexotracao(DesignCase& dc, UserDialogs& ui)
 {
+    dc.Registros.momento.reset();
+    dc.Registros.flexotracao.reset();
     if (!Calcula_Tracao(dc, ui))
         return Verificacao::Recusada;
     Momento_Resistente(dc, ui);

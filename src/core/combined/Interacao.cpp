@@ -47,6 +47,17 @@ std::optional<double> parcela(double solicitante, double resistente, double redu
     return cdiv(solicitante, denominador);
 }
 
+TermoInteracao termo(double solicitante, double resistente, std::optional<double> valor,
+                     double reducao = 1.0)
+{
+    TermoInteracao t;
+    t.solicitante = solicitante;
+    t.resistente = resistente;
+    t.reducao = reducao;
+    t.valor = valor;
+    return t;
+}
+
 void avisaResistenciaNula(UserDialogs& ui, const Resistencia& r, const std::string& consequencia)
 {
     ui.message(std::string(r.nome) + " é nula e " + r.solicitacao + ": " + consequencia);
@@ -111,6 +122,7 @@ std::string Sinal_Comparacao(double valor)
 
 Verificacao Interacao_Flexotracao(DesignCase& dc, UserDialogs& ui)
 {
+    dc.Registros.flexotracao.reset();
     // φt·Nn: the smaller design resistance; equal values count as yielding.
     const bool governaRuptura = dc.Nn_esc > dc.Nn_rup;
     dc.phiNn = governaRuptura ? dc.Nn_rup : dc.Nn_esc;
@@ -141,11 +153,30 @@ Verificacao Interacao_Flexotracao(DesignCase& dc, UserDialogs& ui)
     }
 
     dc.Estado_Limite_Tracao = governaRuptura ? ruptura : escoamento;
+
+    RegistroFlexotracao& r = dc.Registros.flexotracao.emplace();
+    r.verificacao = resultado;
+    if (dc.Registros.tracao)
+        r.tracao = *dc.Registros.tracao;
+    if (dc.Registros.momento)
+        r.momento = *dc.Registros.momento;
+    r.governaRuptura = governaRuptura;
+    r.phiNn = dc.phiNn;
+    r.phiMnx = dc.phiMnx;
+    r.phiMny = dc.phiMny;
+    r.expressao.N = termo(s.Nd, dc.phiNn, termoN);
+    r.expressao.Mx = termo(s.Mdx, dc.phiMnx, termoMx);
+    r.expressao.My = termo(s.Mdy, dc.phiMny, termoMy);
+    r.expressao.verificacao = resultado;
+    r.expressao.soma = dc.Interacao;
+    r.expressao.sinal = dc.Sinal_Interacao;
+    r.estadoLimite = dc.Estado_Limite_Tracao;
     return resultado;
 }
 
 ResultadoFlexocompressao Interacao_Flexocompressao(DesignCase& dc, UserDialogs& ui)
 {
+    dc.Registros.flexocompressao.reset();
     ResultadoFlexocompressao resultado;
     const Solicitacoes s = Solicitacoes_de_Calculo(dc);
 
@@ -202,6 +233,38 @@ ResultadoFlexocompressao Interacao_Flexocompressao(DesignCase& dc, UserDialogs& 
             resultado.estabilidade = Verificacao::SemValor;
         }
     }
+
+    RegistroFlexocompressao& r = dc.Registros.flexocompressao.emplace();
+    if (dc.Registros.compressao)
+        r.compressao = *dc.Registros.compressao;
+    if (dc.Registros.momento)
+        r.momento = *dc.Registros.momento;
+    r.governaY = governaY;
+    r.phiNn = dc.phiNn;
+    r.phiNn_est = dc.phiNn_est;
+    r.phiMnx = dc.phiMnx;
+    r.phiMny = dc.phiMny;
+    r.tensoes.N = termo(s.Nd, dc.phiNn, tensaoN);
+    r.tensoes.Mx = termo(s.Mdx, dc.phiMnx, tensaoMx);
+    r.tensoes.My = termo(s.Mdy, dc.phiMny, tensaoMy);
+    r.tensoes.verificacao = resultado.tensoes;
+    r.tensoes.soma = dc.Interacao;
+    r.tensoes.sinal = dc.Sinal_Tensoes;
+    r.lambdabar_x = dc.lambdabar_x;
+    r.lambdabar_y = dc.lambdabar_y;
+    r.Nex = dc.Nex;
+    r.Ney = dc.Ney;
+    r.Reducao_Nex = dc.Reducao_Nex;
+    r.Reducao_Ney = dc.Reducao_Ney;
+    r.instavelX = resultado.instavelX;
+    r.instavelY = resultado.instavelY;
+    // Unstable: the terms were not evaluated.
+    r.estabilidade.N = termo(s.Nd, dc.phiNn_est, estabN);
+    r.estabilidade.Mx = termo(dc.Cmx * s.Mdx, dc.phiMnx, estabMx, dc.Reducao_Nex);
+    r.estabilidade.My = termo(dc.Cmy * s.Mdy, dc.phiMny, estabMy, dc.Reducao_Ney);
+    r.estabilidade.verificacao = resultado.estabilidade;
+    r.estabilidade.soma = dc.Interacao_Est;
+    r.estabilidade.sinal = dc.Sinal_Estabilidade;
 
     const bool estabilidadeSemValor = resultado.estabilidade == Verificacao::SemValor;
     if (!tensaoN || (estabilidadeSemValor && !estabN))

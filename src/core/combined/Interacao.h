@@ -6,16 +6,11 @@
 
 #include <string>
 
+#include "core/records/Registros.h"
+
 struct DesignCase;
 class UserDialogs;
 
-// What an interaction expression came to.
-enum class Verificacao {
-    Calculada,  // the value and its sign are in the state
-    SemValor,   // a non-zero load over a zero resistance: no value
-    Instavel,   // Nd reaches 0.73 of an Euler load: not satisfied, no value
-    Recusada,   // the tension check refused the net area: nothing computed
-};
 
 struct ResultadoFlexocompressao {
     Verificacao tensoes = Verificacao::Calculada;

@@ -8,6 +8,7 @@
 #include "core/app/DesignCase.h"
 #include "core/app/Format.h"
 #include "core/app/UserDialogs.h"
+#include "core/axial/Anexo_E.h"
 
 namespace MensagemMomento {
 const char* const AlmaEsbeltaY =
@@ -38,428 +39,743 @@ constexpr double E011 = 2255.0;    // 0.11·E, λr·fy of the circular tube
 constexpr double G4 = 31570.0;     // 4·G, q of the double angles
 constexpr double n_limite = 0.207; // axial ratio n where the web limit changes
 
-double raizEfy(const DesignCase& dc) { return csqrt(cdiv(E, dc.fy)); }
+// Coefficients of √(E/fy) in the slenderness limits.
+constexpr double kFLT_p = 1.75;         // λp of FLT, I/H and U; λp1 of the slender web
+constexpr double kMesa_p = 0.38;        // λp of the flanges of I/H and U; λp2 of the slender web
+constexpr double kMesaLaminada_r = 0.82;  // λr of FLM x, rolled: 0.82·√(E·Wx/Mr)
+constexpr double kMesaSoldada_r = 0.62;   // λr of FLM x, welded
+constexpr double kAlma_p = 3.5;         // λp of a web in bending
+constexpr double kAlmaN = 2.8;          // its fall with n: 3.5·(1 − 2.8·n)
+constexpr double kAlmaN_p = 1.47;       // λp of a web beyond n = 0.207
+constexpr double kAlma_r = 5.6;         // λr of a web; also kpg's limit
+constexpr double kAlmaY_r = 0.55;       // λr of the flange read as web about y
+constexpr double kMesaEnrijecida_p = 1.12;  // λp of a stiffened flange (box, U web about y)
+constexpr double kFLT_r = 0.707;        // λr of FLT, I/H and U: 0.707·Cb·β1/Mr·√(…)
+constexpr double kBeta2 = 6.415;        // β2 of the I/H: 6.415·Ag·(d − tf)²/It
+constexpr double kFechada = 1.95;       // elastic FLT of box and solid sections
+// The slender web.
+constexpr double kLateral_r = 4.44;     // λr1 = 4.44·√(Cb·E/fy)
+constexpr double kMesa_r2 = 0.87;       // λr2 = 0.87·√(E/fy)
+constexpr double kInelastico = 0.5;     // σ = fy·(1 − 0.5·(λ − λp)/(λr − λp))
+constexpr double kKpg = 0.0005;         // kpg = 1 − 0.0005·ar·(h/tw − 5.6·√(E/σcr))
 
-// The dimensions of the I/H and U sections by their generic symbols; for the
-// U, hw is the total height H, as its web limit and Viga_Esbelta use it.
-struct SecaoI {
-    double d, hw, bf, tf, tw, Wx, Wy, Zx, Zy, It, rt;
-};
+double raizEfy(double fy) { return csqrt(cdiv(E, fy)); }
 
-SecaoI secaoI(const DesignCase& dc)
+bool ehTipoI(int tipo)
 {
-    if (dc.Tipo_Perfil == Perfil::H_Soldado) {
-        const auto& p = dc.Perfil_H_Soldado_Flexao;
-        return {p.d, p.h, p.bf, p.tf, p.tw, p.Wx, p.Wy, p.Zx, p.Zy, p.It, p.rt};
-    }
-    if (dc.Tipo_Perfil == Perfil::U_Laminado) {
-        const auto& p = dc.Perfil_U_Flexao;
-        return {p.H, p.H, p.B, p.D, p.e, p.Wx, p.Wy, p.Zx, p.Zy, p.It, p.rt};
-    }
-    const auto& p = dc.Perfil_H_Lam_Flexao;
-    return {p.H, p.H - 2 * p.D, p.B, p.D, p.e, p.Wx, p.Wy, p.Zx, p.Zy, p.It, p.rt};
+    return tipo == Perfil::H_Laminado || tipo == Perfil::H_Soldado || tipo == Perfil::U_Laminado;
 }
 
-Faixa faixaAtual(const DesignCase& dc) { return faixa(dc.lambda, dc.lambda_p, dc.lambda_r); }
+// The U takes its total height H as the web height of its web limit and of
+// the slender web.
+double alturaAlma(const SecaoMomento& s) { return s.tipo == Perfil::U_Laminado ? s.d : s.h; }
 
-std::string textoAtual(const DesignCase& dc, const UserDialogs& ui)
-{
-    return textoIntervalo(faixaAtual(dc), dc.lambda, ui.decimalSeparator());
-}
-
-// The three-range scheme on the working values; the elastic value is
-// evaluated only in the elastic range, the only place it is used (it divides
-// by λ, which is 0 for a fully braced beam).
+// The three-range scheme on the record's λ, λp, λr, Mpl, Mr; the elastic
+// value is evaluated only in the elastic range, the only place it is used
+// (it divides by λ, which is 0 for a fully braced beam).
 template <typename Elastico>
-double tresFaixas(DesignCase& dc, Elastico elastico)
+double tresFaixas(EstadoLimite& r, Elastico elastico)
 {
-    switch (faixaAtual(dc)) {
+    r.faixa = faixa(*r.lambda, *r.lambda_p, *r.lambda_r);
+    switch (*r.faixa) {
     case Faixa::Plastica:
-        return dc.Mpl;
+        return *r.Mpl;
     case Faixa::Inelastica:
-        return dc.Mpl - (dc.Mpl - dc.Mr) * cdiv(dc.lambda - dc.lambda_p, dc.lambda_r - dc.lambda_p);
+        return *r.Mpl - (*r.Mpl - *r.Mr) * cdiv(*r.lambda - *r.lambda_p, *r.lambda_r - *r.lambda_p);
     case Faixa::Elastica:
         break;
     }
     return elastico();
 }
 
-// Texts with λ alone, of the routines that have no range.
-std::string textoSemFaixa(const DesignCase& dc, const UserDialogs& ui)
-{
-    return "l = " + fmt2(dc.lambda, ui.decimalSeparator());
-}
-
 // λp of web local buckling; under bending with compression it falls with
 // the magnitude of the design axial force Nd typed for this problem.
-double lambdaP_Alma(DesignCase& dc)
+double lambdaP_Alma(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const double r = raizEfy(dc);
-    if (dc.Tipo_Esforco != Esforco::Flexocompressao)
-        return 3.5 * r;
-    dc.Ny = dc.Ag * dc.fy;
-    const double n = cdiv(std::fabs(dc.Nd), Const::phi * dc.Ny);
+    const double raiz = raizEfy(b.fy);
+    if (!b.flexocompressao)
+        return kAlma_p * raiz;
+    r.Ny = s.Ag * b.fy;
+    const double n = cdiv(std::fabs(b.Nd), Const::phi * *r.Ny);
     if (n <= n_limite)
-        return 3.5 * r * (1 - 2.8 * n);
-    return 1.47 * r;
+        return kAlma_p * raiz * (1 - kAlmaN * n);
+    return kAlmaN_p * raiz;
 }
 
 // λr of lateral-torsional buckling of the I/H and U sections.
-double lambdaR_FLT(const DesignCase& dc)
+double lambdaR_FLT(const BarraMomento& b, const EstadoLimite& r)
 {
-    const double Cb_beta1 = dc.Cb * dc.beta1;
-    const double raizInterna = csqrt(1 + cdiv(4 * dc.beta2 * dc.Mr * dc.Mr, Cb_beta1 * Cb_beta1));
-    return cdiv(0.707 * Cb_beta1, dc.Mr) * csqrt(1 + raizInterna);
-}
-
-// Elastic critical moment of lateral-torsional buckling, I/H and U, kN.cm.
-double Mcr_FLT(DesignCase& dc)
-{
-    dc.Mcr = cdiv(dc.Cb * dc.beta1, dc.lambda) * csqrt(1 + cdiv(dc.beta2, dc.lambda * dc.lambda));
-    return dc.Mcr;
+    const double Cb_beta1 = b.Cb * *r.beta1;
+    const double raizInterna = csqrt(1 + cdiv(4 * *r.beta2 * *r.Mr * *r.Mr, Cb_beta1 * Cb_beta1));
+    return cdiv(kFLT_r * Cb_beta1, *r.Mr) * csqrt(1 + raizInterna);
 }
 
 // I/H, rolled and welded (types 0, 1) and U (type 2).
 
-// FLT about x, I/H and U (the U differs in beta2): nominal moment, kN.cm.
-double FLT_X_I(DesignCase& dc, UserDialogs& ui)
+// FLT about x, I/H and U (the U differs in beta2).
+void FLT_X_I(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const SecaoI s = secaoI(dc);
-    dc.rx = csqrt(cdiv(dc.Ix, dc.Ag));
-    dc.ry = csqrt(cdiv(dc.Iy, dc.Ag));
-    dc.lambda = cdiv(dc.Lby, dc.ry);
-    dc.beta1 = PI * csqrt(Const::EG) * csqrt(s.It * dc.Ag);
-    if (dc.Tipo_Perfil == Perfil::U_Laminado) {
-        const double pi_ry = cdiv(PI, dc.ry);
-        dc.beta2 = pi_ry * pi_ry * cdiv(E * dc.Cw, Const::G * s.It);
+    r.texto = TextoIntervalo::Faixa;
+    r.rx = csqrt(cdiv(s.Ix, s.Ag));
+    r.ry = csqrt(cdiv(s.Iy, s.Ag));
+    r.lambda = cdiv(b.Lby, *r.ry);
+    r.beta1 = PI * csqrt(Const::EG) * csqrt(s.It * s.Ag);
+    if (s.tipo == Perfil::U_Laminado) {
+        const double pi_ry = cdiv(PI, *r.ry);
+        r.beta2 = pi_ry * pi_ry * cdiv(E * s.Cw, Const::G * s.It);
     } else {
-        dc.beta2 = cdiv(6.415 * dc.Ag * (s.d - s.tf) * (s.d - s.tf), s.It);
+        r.beta2 = cdiv(kBeta2 * s.Ag * (s.d - s.tf) * (s.d - s.tf), s.It);
     }
-    dc.Mpl = s.Zx * dc.fy;
-    dc.Mr = (dc.fy - fr) * s.Wx;
-    dc.lambda_p = 1.75 * raizEfy(dc);
-    dc.lambda_r = lambdaR_FLT(dc);
-    const double Mn = tresFaixas(dc, [&] { return Mcr_FLT(dc); });
-    dc.Intervalo_FLT_x = textoAtual(dc, ui);
-    return Mn;
-}
-
-// FLM about x, I/H and U: nominal moment, kN.cm.
-double FLM_X_I(DesignCase& dc, UserDialogs& ui)
-{
-    const SecaoI s = secaoI(dc);
-    const bool soldado = dc.Tipo_Perfil == Perfil::H_Soldado;
-    dc.lambda = dc.Tipo_Perfil == Perfil::U_Laminado ? cdiv(s.bf, s.tf) : cdiv(s.bf, 2 * s.tf);
-    dc.Mpl = s.Zx * dc.fy;
-    dc.Mr = (dc.fy - fr) * s.Wx;
-    dc.lambda_p = 0.38 * raizEfy(dc);
-    dc.lambda_r = (soldado ? 0.62 : 0.82) * csqrt(cdiv(E * s.Wx, dc.Mr));
-    const double Mn = tresFaixas(dc, [&] {
-        dc.Mcr = cdiv((soldado ? E038 : E067) * s.Wx, dc.lambda * dc.lambda);
-        return dc.Mcr;
+    r.Mpl = s.Zx * b.fy;
+    r.Mr = (b.fy - fr) * s.Wx;
+    r.lambda_p = kFLT_p * raizEfy(b.fy);
+    r.lambda_r = lambdaR_FLT(b, r);
+    r.Mn = tresFaixas(r, [&] {
+        const double lambda = *r.lambda;
+        r.Mcr = cdiv(b.Cb * *r.beta1, lambda) * csqrt(1 + cdiv(*r.beta2, lambda * lambda));
+        return *r.Mcr;
     });
-    dc.Intervalo_FLM_x = textoAtual(dc, ui);
-    return Mn;
 }
 
-// FLA about x, I/H and U; a slender web goes to Viga_Esbelta: kN.cm.
-double FLA_X_I(DesignCase& dc, UserDialogs& ui)
+// FLM about x, I/H and U.
+void FLM_X_I(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const SecaoI s = secaoI(dc);
-    dc.lambda = cdiv(s.hw, s.tw);
-    dc.Mpl = s.Zx * dc.fy;
-    dc.Mr = dc.fy * s.Wx;
+    r.texto = TextoIntervalo::Faixa;
+    const bool soldado = s.tipo == Perfil::H_Soldado;
+    r.lambda = s.tipo == Perfil::U_Laminado ? cdiv(s.bf, s.tf) : cdiv(s.bf, 2 * s.tf);
+    r.Mpl = s.Zx * b.fy;
+    r.Mr = (b.fy - fr) * s.Wx;
+    r.lambda_p = kMesa_p * raizEfy(b.fy);
+    r.lambda_r = (soldado ? kMesaSoldada_r : kMesaLaminada_r) * csqrt(cdiv(E * s.Wx, *r.Mr));
+    r.Mn = tresFaixas(r, [&] {
+        r.Mcr = cdiv((soldado ? E038 : E067) * s.Wx, *r.lambda * *r.lambda);
+        return *r.Mcr;
+    });
+}
+
+// FLA about x, I/H and U; a slender web goes to Viga_Esbelta.
+void FLA_X_I(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
+{
+    r.texto = TextoIntervalo::Faixa;
+    r.lambda = cdiv(alturaAlma(s), s.tw);
+    r.Mpl = s.Zx * b.fy;
+    r.Mr = b.fy * s.Wx;
     // The U keeps the full web limit under every effort.
-    dc.lambda_p = dc.Tipo_Perfil == Perfil::U_Laminado ? 3.5 * raizEfy(dc) : lambdaP_Alma(dc);
-    dc.lambda_r = 5.6 * raizEfy(dc);
-    const double lambda = dc.lambda;
-    const Faixa f = faixaAtual(dc);
-    const double Mn = tresFaixas(dc, [&] { return Viga_Esbelta(dc, ui); });
-    dc.Intervalo_FLA_x = textoIntervalo(f, lambda, ui.decimalSeparator());
-    return Mn;
+    r.lambda_p = s.tipo == Perfil::U_Laminado ? kAlma_p * raizEfy(b.fy) : lambdaP_Alma(s, b, r);
+    r.lambda_r = kAlma_r * raizEfy(b.fy);
+    r.Mn = tresFaixas(r, [&] {
+        r.vigaEsbelta = Viga_Esbelta(s, b);
+        r.mensagem = r.vigaEsbelta->mensagem;
+        return r.vigaEsbelta->Mn;
+    });
 }
 
 // FLT about y, I/H and U: no lateral-torsional buckling about the weak axis,
-// the plastic moment, kN.cm.
-double FLT_Y_I(DesignCase& dc, UserDialogs& ui)
+// the plastic moment.
+void FLT_Y_I(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const SecaoI s = secaoI(dc);
-    dc.rx = csqrt(cdiv(dc.Ix, dc.Ag));
-    dc.lambda = cdiv(dc.Lbx, dc.rx);
-    dc.Mpl = s.Zy * dc.fy;
-    dc.Intervalo_FLT_y = textoSemFaixa(dc, ui);
-    return dc.Mpl;
+    r.texto = TextoIntervalo::Lambda;
+    r.rx = csqrt(cdiv(s.Ix, s.Ag));
+    r.lambda = cdiv(b.Lbx, *r.rx);
+    r.Mpl = s.Zy * b.fy;
+    r.Mn = *r.Mpl;
 }
 
-// FLM about y, I/H: the plastic moment, kN.cm.
-double FLM_Y_I(DesignCase& dc, UserDialogs&)
+// FLM about y, I/H: the plastic moment.
+void FLM_Y_I(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    dc.Mpl = secaoI(dc).Zy * dc.fy;
-    dc.Intervalo_FLM_y.clear();
-    return dc.Mpl;
+    r.texto = TextoIntervalo::Limpo;
+    r.Mpl = s.Zy * b.fy;
+    r.Mn = *r.Mpl;
 }
 
-// FLA about y (the flange read as web, λ = bf/2tf for I/H, B/D for U),
-// kN.cm; beyond λr the standard has no value: message and 1.0.
-double FLA_Y_I(DesignCase& dc, UserDialogs& ui)
+// FLA about y (the flange read as web, λ = bf/2tf for I/H, B/D for U);
+// beyond λr the standard has no value: message and 1.0.
+void FLA_Y_I(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const SecaoI s = secaoI(dc);
-    const bool u = dc.Tipo_Perfil == Perfil::U_Laminado;
-    dc.lambda = u ? cdiv(s.bf, s.tf) : cdiv(s.bf, 2 * s.tf);
-    dc.Mpl = s.Zy * dc.fy;
-    dc.Mr = s.Wy * dc.fy;
-    dc.lambda_p = 0.38 * raizEfy(dc);
+    r.texto = TextoIntervalo::Faixa;
+    const bool u = s.tipo == Perfil::U_Laminado;
+    r.lambda = u ? cdiv(s.bf, s.tf) : cdiv(s.bf, 2 * s.tf);
+    r.Mpl = s.Zy * b.fy;
+    r.Mr = s.Wy * b.fy;
+    r.lambda_p = kMesa_p * raizEfy(b.fy);
     // I/H: the limit rounded to a whole number (16 for fy 25); U: not rounded.
-    dc.lambda_r = u ? 0.55 * raizEfy(dc) : std::round(0.55 * raizEfy(dc));
-    const double Mn = tresFaixas(dc, [&] {
-        ui.message(MensagemMomento::AlmaEsbeltaY);
+    r.lambda_r = u ? kAlmaY_r * raizEfy(b.fy) : std::round(kAlmaY_r * raizEfy(b.fy));
+    r.Mn = tresFaixas(r, [&] {
+        r.mensagem = MensagemMomento::AlmaEsbeltaY;
         return 1.0;
     });
-    dc.Intervalo_FLA_y = textoAtual(dc, ui);
-    return Mn;
 }
 
-// FLM about y, U: flanges free at the tip; effective web beyond λr, kN.cm.
+// FLM about y, U: flanges free at the tip; effective web beyond λr.
 // λr lies below λp for the usual steels, so the inelastic range is empty.
-double FLM_Y_U(DesignCase& dc, UserDialogs& ui)
+void FLM_Y_U(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const auto& p = dc.Perfil_U_Flexao;
-    dc.lambda = cdiv(p.B, p.D);
-    dc.Mpl = p.Zy * dc.fy;
-    dc.Mr = (dc.fy - fr) * p.Wy;
-    dc.lambda_p = 1.12 * raizEfy(dc);
-    dc.lambda_r = csqrt(cdiv(E067, dc.fy - fr));
-    const double Mn = tresFaixas(dc, [&] { return dc.fy * Wef_U_Y(dc); });
-    dc.Intervalo_FLM_y = textoAtual(dc, ui);
-    return Mn;
+    r.texto = TextoIntervalo::Faixa;
+    r.lambda = cdiv(s.bf, s.tf);
+    r.Mpl = s.Zy * b.fy;
+    r.Mr = (b.fy - fr) * s.Wy;
+    r.lambda_p = kMesaEnrijecida_p * raizEfy(b.fy);
+    r.lambda_r = csqrt(cdiv(E067, b.fy - fr));
+    r.Mn = tresFaixas(r, [&] {
+        r.secaoEfetiva = Wef_U_Y(s, b.fy);
+        return b.fy * r.secaoEfetiva->W_ef;
+    });
 }
 
 // Double angles (types 5, 6): x axis only, no range texts.
 
-struct CantoneiraDupla {
-    double A, L, e, t, x, Y0, Wx, It;
-};
-
-CantoneiraDupla cantoneiraDupla(const DesignCase& dc)
-{
-    if (dc.Tipo_Perfil == Perfil::Cantoneira_Dupla_Abas_Desiguais) {
-        const auto& p = dc.Canto_Dupla_Desiguais_Flexao;
-        return {p.A, p.B, p.e, p.t, p.x, p.Y0, p.Wx, p.It};
-    }
-    const auto& p = dc.Cant_Dupla_Iguais_Flexao;
-    return {p.A, p.A, p.e, p.t, p.x, p.Y0, p.Wx, p.It};
-}
-
 // FLT about x of the monosymmetric double angle: the smaller of Mcr and Mr,
-// no plastic range, kN.cm.
-double FLT_X_Cantoneiras(DesignCase& dc, UserDialogs&)
+// no plastic range.
+void FLT_X_Cantoneiras(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const CantoneiraDupla c = cantoneiraDupla(dc);
-    dc.rx = csqrt(cdiv(dc.Ix, dc.Ag));
-    dc.ry = csqrt(cdiv(dc.Iy, dc.Ag));
-    dc.Mr = c.Wx * dc.fy;
-    const bool mesaComprimida = dc.Mesa_Comprimida == 1;
-    const double betax = betax_Cantoneiras(dc);
-    dc.lambda = cdiv(dc.Lby, dc.ry);
+    r.rx = csqrt(cdiv(s.Ix, s.Ag));
+    r.ry = csqrt(cdiv(s.Iy, s.Ag));
+    r.Mr = s.Wx * b.fy;
+    r.S = S_Cantoneiras(s);
+    r.betax = betax_Cantoneiras(s, b.mesaComprimida);
+    const double betax = *r.betax;
+    r.lambda = cdiv(b.Lby, *r.ry);
+    const double lambda = *r.lambda;
     // A fully braced beam has no critical moment: Mr governs.
-    if (dc.lambda == 0)
-        return dc.Mr;
-    const double P = PI * PI * E * dc.Ag * betax / 2;
-    const double q = cdiv(G4 * c.It, betax * betax * PI * PI * E * dc.Ag);
-    const double lambda2 = dc.lambda * dc.lambda;
+    if (lambda == 0) {
+        r.Mn = *r.Mr;
+        return;
+    }
+    const double P = PI * PI * E * s.Ag * betax / 2;
+    const double q = cdiv(G4 * s.It, betax * betax * PI * PI * E * s.Ag);
+    const double lambda2 = lambda * lambda;
     const double raiz = csqrt(1 + lambda2 * q);
-    if (mesaComprimida) {
+    if (b.mesaComprimida) {
         // Braced so closely that Mcr = Cb·P·(1 + √(1 + λ²q))/λ² leaves the
         // range of a double: Mr governs, as for a fully braced beam.
-        if (!std::isfinite(dc.Cb * P * (1 + raiz) / lambda2))
-            return dc.Mr;
-        dc.Mcr = cdiv(dc.Cb * P, lambda2) * (1 + raiz);
+        if (!std::isfinite(b.Cb * P * (1 + raiz) / lambda2)) {
+            r.Mn = *r.Mr;
+            return;
+        }
+        r.Mcr = cdiv(b.Cb * P, lambda2) * (1 + raiz);
     } else {
         // With the flange in tension the formula's sign is only the moment's
         // direction; the critical moment is its magnitude. Cb·P/λ²·(1 − √(1 +
         // λ²q)) is written −Cb·P·q/(1 + √(1 + λ²q)): the same value, without
         // the division by λ² that a closely braced beam overflows.
-        dc.Mcr = std::fabs(cdiv(dc.Cb * P * q, 1 + raiz));
+        r.Mcr = std::fabs(cdiv(b.Cb * P * q, 1 + raiz));
     }
-    return dc.Mcr < dc.Mr ? dc.Mcr : dc.Mr;
+    r.Mn = *r.Mcr < *r.Mr ? *r.Mcr : *r.Mr;
 }
 
 // FLM about x of the double angle (horizontal legs A/e): the smaller of Mcr
-// and Mr, kN.cm; the user is reminded when it applies.
-double FLM_X_Cantoneiras(DesignCase& dc, UserDialogs& ui)
+// and Mr; the user is reminded, before, that it applies.
+void FLM_X_Cantoneiras(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    ui.message(MensagemMomento::MesaCantoneira);
-    const CantoneiraDupla c = cantoneiraDupla(dc);
-    dc.lambda = cdiv(c.A, c.e);
-    dc.Mr = c.Wx * dc.fy;
-    dc.Mcr = cdiv(E067 * c.Wx, dc.lambda * dc.lambda);
-    return dc.Mcr < dc.Mr ? dc.Mcr : dc.Mr;
+    r.mensagem = MensagemMomento::MesaCantoneira;
+    r.mensagemAntes = true;
+    r.lambda = cdiv(s.A, s.e);
+    r.Mr = s.Wx * b.fy;
+    r.Mcr = cdiv(E067 * s.Wx, *r.lambda * *r.lambda);
+    r.Mn = *r.Mcr < *r.Mr ? *r.Mcr : *r.Mr;
 }
 
-// FLA about x of the double angle: Mr whatever the legs' slenderness, kN.cm.
-double FLA_X_Cantoneiras(DesignCase& dc, UserDialogs&)
+// FLA about x of the double angle: Mr whatever the legs' slenderness.
+void FLA_X_Cantoneiras(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    dc.Mr = cantoneiraDupla(dc).Wx * dc.fy;
-    return dc.Mr;
+    r.Mr = s.Wx * b.fy;
+    r.Mn = *r.Mr;
 }
 
 // Welded box (type 7), solid rectangle (type 9).
 
-// FLT of the box and solid rectangle on the working values λ, Mpl, Mr already
-// set: limits and elastic value from √(It·Ag), kN.cm.
-double FLT_Fechada(DesignCase& dc, double It)
+// FLT of the box and solid rectangle on the record's λ, Mpl, Mr already
+// set: limits and elastic value from √(It·Ag).
+double FLT_Fechada(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const double raizItAg = csqrt(It * dc.Ag);
-    dc.lambda_p = cdiv(E013 * raizItAg, dc.Mpl);
-    dc.lambda_r = cdiv(E195 * dc.Cb * raizItAg, dc.Mr);
-    return tresFaixas(dc, [&] {
-        dc.Mcr = cdiv(1.95 * dc.Cb * E * raizItAg, dc.lambda);
-        return dc.Mcr;
+    const double raizItAg = csqrt(s.It * s.Ag);
+    r.lambda_p = cdiv(E013 * raizItAg, *r.Mpl);
+    r.lambda_r = cdiv(E195 * b.Cb * raizItAg, *r.Mr);
+    return tresFaixas(r, [&] {
+        r.Mcr = cdiv(kFechada * b.Cb * E * raizItAg, *r.lambda);
+        return *r.Mcr;
     });
 }
 
-// FLT about x of the box: kN.cm.
-double FLT_X_Caixao(DesignCase& dc, UserDialogs& ui)
+// FLT about x of the box.
+void FLT_X_Caixao(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const auto& p = dc.Perfil_Caixa_Flexao;
-    dc.ry = csqrt(cdiv(dc.Iy, dc.Ag));
-    dc.lambda = cdiv(dc.Lby, dc.ry);
-    dc.Mpl = p.Zx * dc.fy;
-    dc.Mr = (dc.fy - fr) * p.Wx;
-    const double Mn = FLT_Fechada(dc, p.It);
-    dc.Intervalo_FLT_x = textoAtual(dc, ui);
-    return Mn;
+    r.texto = TextoIntervalo::Faixa;
+    r.ry = csqrt(cdiv(s.Iy, s.Ag));
+    r.lambda = cdiv(b.Lby, *r.ry);
+    r.Mpl = s.Zx * b.fy;
+    r.Mr = (b.fy - fr) * s.Wx;
+    r.Mn = FLT_Fechada(s, b, r);
 }
 
-// FLT about y of the box: kN.cm.
-double FLT_Y_Caixao(DesignCase& dc, UserDialogs& ui)
+// FLT about y of the box.
+void FLT_Y_Caixao(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const auto& p = dc.Perfil_Caixa_Flexao;
-    dc.rx = csqrt(cdiv(dc.Ix, dc.Ag));
-    dc.lambda = cdiv(dc.Lbx, dc.rx);
-    dc.Mpl = p.Zy * dc.fy;
-    dc.Mr = (dc.fy - fr) * p.Wy;
-    const double Mn = FLT_Fechada(dc, p.It);
-    dc.Intervalo_FLT_y = textoAtual(dc, ui);
-    return Mn;
+    r.texto = TextoIntervalo::Faixa;
+    r.rx = csqrt(cdiv(s.Ix, s.Ag));
+    r.lambda = cdiv(b.Lbx, *r.rx);
+    r.Mpl = s.Zy * b.fy;
+    r.Mr = (b.fy - fr) * s.Wy;
+    r.Mn = FLT_Fechada(s, b, r);
 }
 
-// FLM about x of the box (flanges A/tf), effective flange beyond λr: kN.cm.
-double FLM_X_Caixao(DesignCase& dc, UserDialogs& ui)
+// FLM about x of the box (flanges A/tf), effective flange beyond λr.
+void FLM_X_Caixao(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const auto& p = dc.Perfil_Caixa_Flexao;
-    dc.lambda = cdiv(p.A, p.tf);
-    dc.Mpl = p.Zx * dc.fy;
-    dc.Mr = (dc.fy - fr) * p.Wx;
-    dc.lambda_p = 1.12 * raizEfy(dc);
-    dc.lambda_r = csqrt(cdiv(E038, dc.fy - fr));
-    const double Mn = tresFaixas(dc, [&] { return dc.fy * Wef_Caixao_X(dc); });
-    dc.Intervalo_FLM_x = textoAtual(dc, ui);
-    return Mn;
+    r.texto = TextoIntervalo::Faixa;
+    r.lambda = cdiv(s.bf, s.tf);
+    r.Mpl = s.Zx * b.fy;
+    r.Mr = (b.fy - fr) * s.Wx;
+    r.lambda_p = kMesaEnrijecida_p * raizEfy(b.fy);
+    r.lambda_r = csqrt(cdiv(E038, b.fy - fr));
+    r.Mn = tresFaixas(r, [&] {
+        r.secaoEfetiva = Wef_Caixao_X(s, b.fy);
+        return b.fy * r.secaoEfetiva->W_ef;
+    });
 }
 
-// FLM about y of the box (webs B/tw), effective webs beyond λr: kN.cm.
-double FLM_Y_Caixao(DesignCase& dc, UserDialogs& ui)
+// FLM about y of the box (webs B/tw), effective webs beyond λr.
+void FLM_Y_Caixao(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const auto& p = dc.Perfil_Caixa_Flexao;
-    dc.lambda = cdiv(p.B, p.tw);
-    dc.Mpl = p.Zy * dc.fy;
-    dc.Mr = (dc.fy - fr) * p.Wy;
-    dc.lambda_p = 1.12 * raizEfy(dc);
-    dc.lambda_r = csqrt(cdiv(E038, dc.fy - fr));
-    const double Mn = tresFaixas(dc, [&] { return dc.fy * Wef_Caixao_Y(dc); });
-    dc.Intervalo_FLM_y = textoAtual(dc, ui);
-    return Mn;
+    r.texto = TextoIntervalo::Faixa;
+    r.lambda = cdiv(s.d, s.tw);
+    r.Mpl = s.Zy * b.fy;
+    r.Mr = (b.fy - fr) * s.Wy;
+    r.lambda_p = kMesaEnrijecida_p * raizEfy(b.fy);
+    r.lambda_r = csqrt(cdiv(E038, b.fy - fr));
+    r.Mn = tresFaixas(r, [&] {
+        r.secaoEfetiva = Wef_Caixao_Y(s, b.fy);
+        return b.fy * r.secaoEfetiva->W_ef;
+    });
 }
 
-// FLA about x of the box (webs (B − 2tf)/tw): kN.cm; a slender web is
-// outside the standard: message and 0.
-double FLA_X_Caixao(DesignCase& dc, UserDialogs& ui)
+// FLA about x of the box (webs (B − 2tf)/tw); a slender web is outside the
+// standard: message and 0.
+void FLA_X_Caixao(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const auto& p = dc.Perfil_Caixa_Flexao;
-    dc.lambda = cdiv(p.B - 2 * p.tf, p.tw);
-    dc.Mpl = p.Zx * dc.fy;
-    dc.Mr = dc.fy * p.Wx;
-    dc.lambda_p = lambdaP_Alma(dc);
-    dc.lambda_r = 5.6 * raizEfy(dc);
-    const double Mn = tresFaixas(dc, [&] {
-        ui.message(MensagemMomento::ElementoEsbeltoX);
+    r.texto = TextoIntervalo::Faixa;
+    r.lambda = cdiv(s.h, s.tw);
+    r.Mpl = s.Zx * b.fy;
+    r.Mr = b.fy * s.Wx;
+    r.lambda_p = lambdaP_Alma(s, b, r);
+    r.lambda_r = kAlma_r * raizEfy(b.fy);
+    r.Mn = tresFaixas(r, [&] {
+        r.mensagem = MensagemMomento::ElementoEsbeltoX;
         return 0.0;
     });
-    dc.Intervalo_FLA_x = textoAtual(dc, ui);
-    return Mn;
 }
 
-// FLA about y of the box (flanges A/tf read as webs): kN.cm; beyond λr
-// message and 1.0.
-double FLA_Y_Caixao(DesignCase& dc, UserDialogs& ui)
+// FLA about y of the box (flanges A/tf read as webs); beyond λr message and
+// 1.0.
+void FLA_Y_Caixao(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const auto& p = dc.Perfil_Caixa_Flexao;
-    dc.lambda = cdiv(p.A, p.tf);
-    dc.Mpl = p.Zy * dc.fy;
-    dc.Mr = dc.fy * p.Wy;
-    dc.lambda_p = lambdaP_Alma(dc);
-    dc.lambda_r = 5.6 * raizEfy(dc);
-    const double Mn = tresFaixas(dc, [&] {
-        ui.message(MensagemMomento::AlmaEsbeltaY);
+    r.texto = TextoIntervalo::Faixa;
+    r.lambda = cdiv(s.bf, s.tf);
+    r.Mpl = s.Zy * b.fy;
+    r.Mr = b.fy * s.Wy;
+    r.lambda_p = lambdaP_Alma(s, b, r);
+    r.lambda_r = kAlma_r * raizEfy(b.fy);
+    r.Mn = tresFaixas(r, [&] {
+        r.mensagem = MensagemMomento::AlmaEsbeltaY;
         return 1.0;
     });
-    dc.Intervalo_FLA_y = textoAtual(dc, ui);
-    return Mn;
 }
 
-// FLT about x of the solid rectangle: kN.cm.
-double FLT_X_Retangular(DesignCase& dc, UserDialogs& ui)
+// FLT about x of the solid rectangle.
+void FLT_X_Retangular(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const auto& p = dc.Perfil_Ret_Cheia_Flexao;
-    dc.ry = csqrt(cdiv(dc.Iy, dc.Ag));
-    dc.lambda = cdiv(dc.Lby, dc.ry);
-    dc.Mpl = p.Zx * dc.fy;
-    dc.Mr = p.Wx * dc.fy;
-    const double Mn = FLT_Fechada(dc, p.It);
-    dc.Intervalo_FLT_x = textoAtual(dc, ui);
-    return Mn;
+    r.texto = TextoIntervalo::Faixa;
+    r.ry = csqrt(cdiv(s.Iy, s.Ag));
+    r.lambda = cdiv(b.Lby, *r.ry);
+    r.Mpl = s.Zx * b.fy;
+    r.Mr = s.Wx * b.fy;
+    r.Mn = FLT_Fechada(s, b, r);
 }
 
-// FLT about y of the solid rectangle: the plastic moment, kN.cm.
-double FLT_Y_Retangular(DesignCase& dc, UserDialogs& ui)
+// FLT about y of the solid rectangle: the plastic moment.
+void FLT_Y_Retangular(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    dc.rx = csqrt(cdiv(dc.Ix, dc.Ag));
-    dc.lambda = cdiv(dc.Lbx, dc.rx);
-    dc.Mpl = dc.Perfil_Ret_Cheia_Flexao.Zy * dc.fy;
-    dc.Intervalo_FLT_y = textoSemFaixa(dc, ui);
-    return dc.Mpl;
+    r.texto = TextoIntervalo::Lambda;
+    r.rx = csqrt(cdiv(s.Ix, s.Ag));
+    r.lambda = cdiv(b.Lbx, *r.rx);
+    r.Mpl = s.Zy * b.fy;
+    r.Mn = *r.Mpl;
 }
 
 // Circular tube (type 10).
 
 // Local buckling of the tube wall (D/t), the same about both axes: Mpl, then
-// Mr as a step; beyond λr the standard has no value: message and 0. kN.cm.
-double FLA_X_Tubo(DesignCase& dc, UserDialogs& ui)
+// Mr as a step; beyond λr the standard has no value: message and 0.
+void FLA_X_Tubo(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
 {
-    const auto& p = dc.Perfil_Circ_Flexao;
-    dc.Mpl = p.Zx * dc.fy;
-    dc.Mr = p.Wx * dc.fy;
-    dc.lambda = cdiv(2 * p.R, p.e);
-    dc.lambda_p = cdiv(E0087, dc.fy);
-    dc.lambda_r = cdiv(E011, dc.fy);
-    double Mn = 0;
-    switch (faixaAtual(dc)) {
-    case Faixa::Plastica: Mn = dc.Mpl; break;
-    case Faixa::Inelastica: Mn = dc.Mr; break;
+    r.texto = TextoIntervalo::Faixa;
+    r.Mpl = s.Zx * b.fy;
+    r.Mr = s.Wx * b.fy;
+    r.lambda = cdiv(2 * s.R, s.e);
+    r.lambda_p = cdiv(E0087, b.fy);
+    r.lambda_r = cdiv(E011, b.fy);
+    r.faixa = faixa(*r.lambda, *r.lambda_p, *r.lambda_r);
+    switch (*r.faixa) {
+    case Faixa::Plastica: r.Mn = *r.Mpl; break;
+    case Faixa::Inelastica: r.Mn = *r.Mr; break;
     case Faixa::Elastica:
-        ui.message(MensagemMomento::TuboEsbelto);
-        Mn = 0;
+        r.mensagem = MensagemMomento::TuboEsbelto;
+        r.Mn = 0;
         break;
     }
-    dc.Intervalo_FLA_x = textoAtual(dc, ui);
-    dc.Intervalo_FLA_y = dc.Intervalo_FLA_x;
-    return Mn;
+}
+
+using Passo = void (*)(const SecaoMomento&, const BarraMomento&, EstadoLimite&);
+
+// The routine of a limit state for a section type; null where it has none.
+Passo passoFLT_X(int tipo)
+{
+    if (ehTipoI(tipo))
+        return FLT_X_I;
+    switch (tipo) {
+    case Perfil::Cantoneira_Dupla_Abas_Iguais:
+    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return FLT_X_Cantoneiras;
+    case Perfil::Caixao_Soldado: return FLT_X_Caixao;
+    case Perfil::Retangular_Cheia: return FLT_X_Retangular;
+    default: return nullptr;
+    }
+}
+
+Passo passoFLM_X(int tipo)
+{
+    if (ehTipoI(tipo))
+        return FLM_X_I;
+    switch (tipo) {
+    case Perfil::Cantoneira_Dupla_Abas_Iguais:
+    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return FLM_X_Cantoneiras;
+    case Perfil::Caixao_Soldado: return FLM_X_Caixao;
+    default: return nullptr;
+    }
+}
+
+Passo passoFLA_X(int tipo)
+{
+    if (ehTipoI(tipo))
+        return FLA_X_I;
+    switch (tipo) {
+    case Perfil::Cantoneira_Dupla_Abas_Iguais:
+    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return FLA_X_Cantoneiras;
+    case Perfil::Caixao_Soldado: return FLA_X_Caixao;
+    case Perfil::Tubular_Circular: return FLA_X_Tubo;
+    default: return nullptr;
+    }
+}
+
+Passo passoFLT_Y(int tipo)
+{
+    if (ehTipoI(tipo))
+        return FLT_Y_I;
+    switch (tipo) {
+    case Perfil::Caixao_Soldado: return FLT_Y_Caixao;
+    case Perfil::Retangular_Cheia: return FLT_Y_Retangular;
+    default: return nullptr;
+    }
+}
+
+Passo passoFLM_Y(int tipo)
+{
+    switch (tipo) {
+    case Perfil::H_Laminado:
+    case Perfil::H_Soldado: return FLM_Y_I;
+    case Perfil::U_Laminado: return FLM_Y_U;
+    case Perfil::Caixao_Soldado: return FLM_Y_Caixao;
+    default: return nullptr;
+    }
+}
+
+Passo passoFLA_Y(int tipo)
+{
+    if (ehTipoI(tipo))
+        return FLA_Y_I;
+    return tipo == Perfil::Caixao_Soldado ? FLA_Y_Caixao : nullptr;
+}
+
+EstadoLimite avalia(Passo passo, const SecaoMomento& s, const BarraMomento& b)
+{
+    EstadoLimite r;
+    if (passo) {
+        r.avaliado = true;
+        passo(s, b, r);
+    }
+    return r;
+}
+
+// The working values a record holds, into the state's fields.
+void copiaValores(DesignCase& dc, const EstadoLimite& r)
+{
+    auto copia = [](double& campo, const std::optional<double>& v) {
+        if (v)
+            campo = *v;
+    };
+    copia(dc.rx, r.rx);
+    copia(dc.ry, r.ry);
+    copia(dc.lambda, r.lambda);
+    copia(dc.beta1, r.beta1);
+    copia(dc.beta2, r.beta2);
+    copia(dc.Ny, r.Ny);
+    copia(dc.Mpl, r.Mpl);
+    copia(dc.Mr, r.Mr);
+    copia(dc.lambda_p, r.lambda_p);
+    copia(dc.lambda_r, r.lambda_r);
+    copia(dc.Mcr, r.Mcr);
+    if (r.secaoEfetiva) {
+        dc.b_ef = r.secaoEfetiva->b_ef;
+        dc.I_ef = r.secaoEfetiva->I_ef;
+        dc.W_ef = r.secaoEfetiva->W_ef;
+    }
+}
+
+// One limit state on the state: the record (shown its message), its working
+// values and its range text. A fault in the middle leaves the values found
+// before it stored.
+EstadoLimite executa(DesignCase& dc, UserDialogs& ui, Passo passo, const SecaoMomento& s,
+                     const BarraMomento& b, std::string& intervalo)
+{
+    EstadoLimite r;
+    if (!passo)
+        return r;
+    r.avaliado = true;
+    try {
+        passo(s, b, r);
+    } catch (const FloatingPointFault&) {
+        if (r.mensagemAntes)
+            ui.message(r.mensagem);
+        copiaValores(dc, r);
+        throw;
+    }
+    if (!r.mensagem.empty())
+        ui.message(r.mensagem);
+    copiaValores(dc, r);
+    if (r.texto != TextoIntervalo::Nenhum)
+        intervalo = textoIntervalo(r, ui.decimalSeparator());
+    // The tube wall is the same about both axes.
+    if (s.tipo == Perfil::Tubular_Circular && passo == FLA_X_Tubo)
+        dc.Intervalo_FLA_y = intervalo;
+    return r;
 }
 
 double menor(double a, double b, double c) { return std::min({a, b, c}); }
 
+// Mnx and Mny: the smallest of the limit states a section type has.
+void governantes(int tipo, ResultadoMomento& m)
+{
+    switch (tipo) {
+    case Perfil::H_Laminado:
+    case Perfil::H_Soldado:
+    case Perfil::U_Laminado:
+    case Perfil::Caixao_Soldado:
+        m.Mnx = menor(m.FLT_x.Mn, m.FLM_x.Mn, m.FLA_x.Mn);
+        m.Mny = menor(m.FLT_y.Mn, m.FLM_y.Mn, m.FLA_y.Mn);
+        break;
+    case Perfil::Cantoneira_Dupla_Abas_Iguais:
+    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
+        m.Mnx = menor(m.FLT_x.Mn, m.FLM_x.Mn, m.FLA_x.Mn);
+        break;
+    case Perfil::Retangular_Cheia:
+        m.Mnx = m.FLT_x.Mn;
+        m.Mny = m.FLT_y.Mn;
+        break;
+    case Perfil::Tubular_Circular:
+        m.Mnx = m.FLA_x.Mn;
+        m.Mny = m.FLA_y.Mn;
+        break;
+    default:
+        break;
+    }
+}
+
+// The moment resistance on the state with its section and member read once.
+ResultadoMomento momentoResistente(DesignCase& dc, UserDialogs& ui, const SecaoMomento& s,
+                                   const BarraMomento& b)
+{
+    ResultadoMomento m;
+    auto FLT_x = [&] {
+        m.FLT_x = executa(dc, ui, passoFLT_X(s.tipo), s, b, dc.Intervalo_FLT_x);
+        dc.Mn_FLT_x = cfinite(m.FLT_x.Mn);
+    };
+    auto FLM_x = [&] {
+        m.FLM_x = executa(dc, ui, passoFLM_X(s.tipo), s, b, dc.Intervalo_FLM_x);
+        dc.Mn_FLM_x = cfinite(m.FLM_x.Mn);
+    };
+    auto FLA_x = [&] {
+        m.FLA_x = executa(dc, ui, passoFLA_X(s.tipo), s, b, dc.Intervalo_FLA_x);
+        dc.Mn_FLA_x = cfinite(m.FLA_x.Mn);
+    };
+    auto FLT_y = [&] {
+        m.FLT_y = executa(dc, ui, passoFLT_Y(s.tipo), s, b, dc.Intervalo_FLT_y);
+        dc.Mn_FLT_y = cfinite(m.FLT_y.Mn);
+    };
+    auto FLM_y = [&] {
+        m.FLM_y = executa(dc, ui, passoFLM_Y(s.tipo), s, b, dc.Intervalo_FLM_y);
+        dc.Mn_FLM_y = cfinite(m.FLM_y.Mn);
+    };
+    auto FLA_y = [&] {
+        m.FLA_y = executa(dc, ui, passoFLA_Y(s.tipo), s, b, dc.Intervalo_FLA_y);
+        dc.Mn_FLA_y = cfinite(m.FLA_y.Mn);
+    };
+
+    switch (s.tipo) {
+    case Perfil::H_Laminado:
+    case Perfil::H_Soldado:
+    case Perfil::U_Laminado:
+    case Perfil::Caixao_Soldado:
+        FLT_x();
+        FLM_x();
+        FLA_x();
+        FLT_y();
+        FLM_y();
+        FLA_y();
+        break;
+    case Perfil::Cantoneira_Dupla_Abas_Iguais:
+    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
+        FLT_x();
+        FLM_x();
+        FLA_x();
+        break;
+    case Perfil::Retangular_Cheia:
+        FLT_x();
+        FLT_y();
+        break;
+    case Perfil::Tubular_Circular:
+        // The wall is the same about both axes: one evaluation (and at most
+        // one message) serves both.
+        FLA_x();
+        m.FLA_y = m.FLA_x;
+        dc.Mn_FLA_y = dc.Mn_FLA_x;
+        break;
+    default:
+        return m;
+    }
+    governantes(s.tipo, m);
+    dc.Mnx = m.Mnx;
+    if (m.FLT_y.avaliado || m.FLM_y.avaliado || m.FLA_y.avaliado)
+        dc.Mny = m.Mny;
+    return m;
+}
+
 }  // namespace
+
+SecaoMomento secaoMomento(const DesignCase& dc)
+{
+    SecaoMomento s;
+    s.tipo = dc.Tipo_Perfil;
+    s.Ag = dc.Ag;
+    s.Ix = dc.Ix;
+    s.Iy = dc.Iy;
+    s.Cw = dc.Cw;
+    auto modulos = [&s](const auto& p) {
+        s.Wx = p.Wx;
+        s.Wy = p.Wy;
+        s.Zx = p.Zx;
+        s.Zy = p.Zy;
+        s.It = p.It;
+        s.rt = p.rt;
+    };
+    switch (dc.Tipo_Perfil) {
+    case Perfil::H_Laminado: {
+        const auto& p = dc.Perfil_H_Lam_Flexao;
+        modulos(p);
+        s.d = p.H;
+        s.h = p.H - 2 * p.D;
+        s.bf = p.B;
+        s.tf = p.D;
+        s.tw = p.e;
+        s.d0 = p.d0;
+        break;
+    }
+    case Perfil::H_Soldado: {
+        const auto& p = dc.Perfil_H_Soldado_Flexao;
+        modulos(p);
+        s.d = p.d;
+        s.h = p.h;
+        s.bf = p.bf;
+        s.tf = p.tf;
+        s.tw = p.tw;
+        s.d0 = p.d0;
+        break;
+    }
+    case Perfil::U_Laminado: {
+        const auto& p = dc.Perfil_U_Flexao;
+        modulos(p);
+        s.d = p.H;
+        s.h = p.H - 2 * p.D;
+        s.bf = p.B;
+        s.tf = p.D;
+        s.tw = p.e;
+        s.d0 = p.d0;
+        break;
+    }
+    case Perfil::Cantoneira_Dupla_Abas_Iguais: {
+        const auto& p = dc.Cant_Dupla_Iguais_Flexao;
+        modulos(p);
+        s.A = p.A;
+        s.L = p.A;
+        s.e = p.e;
+        s.t = p.t;
+        s.x = p.x;
+        s.Y0 = p.Y0;
+        break;
+    }
+    case Perfil::Cantoneira_Dupla_Abas_Desiguais: {
+        const auto& p = dc.Canto_Dupla_Desiguais_Flexao;
+        modulos(p);
+        s.A = p.A;
+        s.L = p.B;
+        s.e = p.e;
+        s.t = p.t;
+        s.x = p.x;
+        s.Y0 = p.Y0;
+        break;
+    }
+    case Perfil::Caixao_Soldado: {
+        const auto& p = dc.Perfil_Caixa_Flexao;
+        modulos(p);
+        s.d = p.B;
+        s.h = p.B - 2 * p.tf;
+        s.bf = p.A;
+        s.tf = p.tf;
+        s.tw = p.tw;
+        s.e = p.e;
+        break;
+    }
+    case Perfil::Retangular_Cheia: {
+        const auto& p = dc.Perfil_Ret_Cheia_Flexao;
+        modulos(p);
+        s.d = p.H;
+        s.bf = p.B;
+        break;
+    }
+    case Perfil::Tubular_Circular: {
+        const auto& p = dc.Perfil_Circ_Flexao;
+        modulos(p);
+        s.R = p.R;
+        s.e = p.e;
+        break;
+    }
+    default:
+        break;
+    }
+    return s;
+}
+
+BarraMomento barraMomento(const DesignCase& dc)
+{
+    BarraMomento b;
+    b.fy = dc.fy;
+    b.Lbx = dc.Lbx;
+    b.Lby = dc.Lby;
+    b.Cb = dc.Cb;
+    b.mesaComprimida = dc.Mesa_Comprimida == 1;
+    b.flexocompressao = dc.Tipo_Esforco == Esforco::Flexocompressao;
+    b.Nd = dc.Nd;
+    return b;
+}
 
 Faixa faixa(double lambda, double lambda_p, double lambda_r)
 {
@@ -481,198 +797,225 @@ std::string textoIntervalo(Faixa f, double lambda, char decimalSeparator)
     return "lt < l = " + t;
 }
 
-double S_Cantoneiras(const DesignCase& dc)
+std::string textoIntervalo(const EstadoLimite& r, char decimalSeparator)
 {
-    const CantoneiraDupla c = cantoneiraDupla(dc);
-    const double c1 = c.L - c.x;
-    const double c2 = c.x - c.e / 2;
-    const double F = 2 * c.A * c.e;
-    const double K = (c.L / 2 - c.e / 2) * (c.L / 2 - c.e / 2) * F + 2 * c.A * c.e * c.e * c.e / 12;
-    return ((2 * c.e + c.t) / 4) * (c1 * c1 * c1 * c1 - c2 * c2 * c2 * c2) - c2 * K - c2 * c2 * c2 * F;
+    switch (r.texto) {
+    case TextoIntervalo::Lambda: return "l = " + fmt2(*r.lambda, decimalSeparator);
+    case TextoIntervalo::Faixa: return textoIntervalo(*r.faixa, *r.lambda, decimalSeparator);
+    case TextoIntervalo::Nenhum:
+    case TextoIntervalo::Limpo: break;
+    }
+    return {};
 }
+
+double S_Cantoneiras(const SecaoMomento& s)
+{
+    const double c1 = s.L - s.x;
+    const double c2 = s.x - s.e / 2;
+    const double F = 2 * s.A * s.e;
+    const double K = (s.L / 2 - s.e / 2) * (s.L / 2 - s.e / 2) * F + 2 * s.A * s.e * s.e * s.e / 12;
+    return ((2 * s.e + s.t) / 4) * (c1 * c1 * c1 * c1 - c2 * c2 * c2 * c2) - c2 * K - c2 * c2 * c2 * F;
+}
+
+double betax_Cantoneiras(const SecaoMomento& s, bool mesaComprimida)
+{
+    const double S = S_Cantoneiras(s);
+    if (mesaComprimida)
+        return 2 * s.Y0 + cdiv(S, s.Ix);
+    return 2 * s.Y0 - cdiv(S, s.Ix);
+}
+
+double S_Cantoneiras(const DesignCase& dc) { return S_Cantoneiras(secaoMomento(dc)); }
 
 double betax_Cantoneiras(const DesignCase& dc)
 {
-    const double S = S_Cantoneiras(dc);
-    const double Y0 = cantoneiraDupla(dc).Y0;
-    if (dc.Mesa_Comprimida == 1)
-        return 2 * Y0 + cdiv(S, dc.Ix);
-    return 2 * Y0 - cdiv(S, dc.Ix);
+    return betax_Cantoneiras(secaoMomento(dc), dc.Mesa_Comprimida == 1);
 }
+
+EstadoLimite FLT_X(const SecaoMomento& s, const BarraMomento& b) { return avalia(passoFLT_X(s.tipo), s, b); }
+EstadoLimite FLM_X(const SecaoMomento& s, const BarraMomento& b) { return avalia(passoFLM_X(s.tipo), s, b); }
+EstadoLimite FLA_X(const SecaoMomento& s, const BarraMomento& b) { return avalia(passoFLA_X(s.tipo), s, b); }
+EstadoLimite FLT_Y(const SecaoMomento& s, const BarraMomento& b) { return avalia(passoFLT_Y(s.tipo), s, b); }
+EstadoLimite FLM_Y(const SecaoMomento& s, const BarraMomento& b) { return avalia(passoFLM_Y(s.tipo), s, b); }
+EstadoLimite FLA_Y(const SecaoMomento& s, const BarraMomento& b) { return avalia(passoFLA_Y(s.tipo), s, b); }
 
 double FLT_X(DesignCase& dc, UserDialogs& ui)
 {
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-    case Perfil::U_Laminado: return FLT_X_I(dc, ui);
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return FLT_X_Cantoneiras(dc, ui);
-    case Perfil::Caixao_Soldado: return FLT_X_Caixao(dc, ui);
-    case Perfil::Retangular_Cheia: return FLT_X_Retangular(dc, ui);
-    default: return 0;
-    }
+    return executa(dc, ui, passoFLT_X(dc.Tipo_Perfil), secaoMomento(dc), barraMomento(dc),
+                   dc.Intervalo_FLT_x).Mn;
 }
 
 double FLM_X(DesignCase& dc, UserDialogs& ui)
 {
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-    case Perfil::U_Laminado: return FLM_X_I(dc, ui);
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return FLM_X_Cantoneiras(dc, ui);
-    case Perfil::Caixao_Soldado: return FLM_X_Caixao(dc, ui);
-    default: return 0;
-    }
+    return executa(dc, ui, passoFLM_X(dc.Tipo_Perfil), secaoMomento(dc), barraMomento(dc),
+                   dc.Intervalo_FLM_x).Mn;
 }
 
 double FLA_X(DesignCase& dc, UserDialogs& ui)
 {
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-    case Perfil::U_Laminado: return FLA_X_I(dc, ui);
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return FLA_X_Cantoneiras(dc, ui);
-    case Perfil::Caixao_Soldado: return FLA_X_Caixao(dc, ui);
-    case Perfil::Tubular_Circular: return FLA_X_Tubo(dc, ui);
-    default: return 0;
-    }
+    return executa(dc, ui, passoFLA_X(dc.Tipo_Perfil), secaoMomento(dc), barraMomento(dc),
+                   dc.Intervalo_FLA_x).Mn;
 }
 
 double FLT_Y(DesignCase& dc, UserDialogs& ui)
 {
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-    case Perfil::U_Laminado: return FLT_Y_I(dc, ui);
-    case Perfil::Caixao_Soldado: return FLT_Y_Caixao(dc, ui);
-    case Perfil::Retangular_Cheia: return FLT_Y_Retangular(dc, ui);
-    default: return 0;
-    }
+    return executa(dc, ui, passoFLT_Y(dc.Tipo_Perfil), secaoMomento(dc), barraMomento(dc),
+                   dc.Intervalo_FLT_y).Mn;
 }
 
 double FLM_Y(DesignCase& dc, UserDialogs& ui)
 {
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado: return FLM_Y_I(dc, ui);
-    case Perfil::U_Laminado: return FLM_Y_U(dc, ui);
-    case Perfil::Caixao_Soldado: return FLM_Y_Caixao(dc, ui);
-    default: return 0;
-    }
+    return executa(dc, ui, passoFLM_Y(dc.Tipo_Perfil), secaoMomento(dc), barraMomento(dc),
+                   dc.Intervalo_FLM_y).Mn;
 }
 
 double FLA_Y(DesignCase& dc, UserDialogs& ui)
 {
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-    case Perfil::U_Laminado: return FLA_Y_I(dc, ui);
-    case Perfil::Caixao_Soldado: return FLA_Y_Caixao(dc, ui);
-    default: return 0;
-    }
+    return executa(dc, ui, passoFLA_Y(dc.Tipo_Perfil), secaoMomento(dc), barraMomento(dc),
+                   dc.Intervalo_FLA_y).Mn;
 }
 
 // Slender web: nominal moment about x of an I/H or U whose web exceeds λr,
-// from the smaller of the lateral and flange buckling stresses, kN.cm.
-double Viga_Esbelta(DesignCase& dc, UserDialogs& ui)
+// from the smaller of the lateral and flange buckling stresses.
+RegistroVigaEsbelta Viga_Esbelta(const SecaoMomento& s, const BarraMomento& b)
 {
-    const SecaoI s = secaoI(dc);
-    const double fy = dc.fy;
-    const double r = raizEfy(dc);
+    RegistroVigaEsbelta v;
+    const double fy = b.fy;
+    const double r = raizEfy(fy);
+    const double hw = alturaAlma(s);
 
     // Lateral buckling stress σ1 (kN/cm²).
-    const double lambda1 = cdiv(dc.Lby, s.rt);
-    const double lambda_p1 = 1.75 * r;
-    const double lambda_r1 = 4.44 * csqrt(cdiv(dc.Cb * E, fy));
+    v.lambda1 = cdiv(b.Lby, s.rt);
+    v.lambda_p1 = kFLT_p * r;
+    v.lambda_r1 = kLateral_r * csqrt(cdiv(b.Cb * E, fy));
     // λ1 ≤ λp1 is tested first: a small Cb can put λr1 below λp1.
-    double sigma1;
-    if (lambda1 <= lambda_p1)
-        sigma1 = fy;
-    else if (lambda1 < lambda_r1)
-        sigma1 = fy * (1 - 0.5 * cdiv(lambda1 - lambda_p1, lambda_r1 - lambda_p1));
+    if (v.lambda1 <= v.lambda_p1)
+        v.sigma1 = fy;
+    else if (v.lambda1 < v.lambda_r1)
+        v.sigma1 = fy * (1 - kInelastico * cdiv(v.lambda1 - v.lambda_p1, v.lambda_r1 - v.lambda_p1));
     else
-        sigma1 = cdiv(PI * PI * dc.Cb * E, lambda1 * lambda1);
+        v.sigma1 = cdiv(PI * PI * b.Cb * E, v.lambda1 * v.lambda1);
 
     // Flange buckling stress σ2 (kN/cm²).
-    const double lambda2 = cdiv(0.5 * s.bf, s.tf);
-    const double lambda_p2 = 0.38 * r;
-    const double lambda_r2 = 0.87 * r;
-    double sigma2 = fy;
-    if (lambda2 > lambda_p2 && lambda2 < lambda_r2)
-        sigma2 = fy * (1 - 0.5 * cdiv(lambda2 - lambda_p2, lambda_r2 - lambda_p2));
-    else if (lambda2 >= lambda_r2)
-        sigma2 = cdiv(E038, lambda2 * lambda2);
+    v.lambda2 = cdiv(0.5 * s.bf, s.tf);
+    v.lambda_p2 = kMesa_p * r;
+    v.lambda_r2 = kMesa_r2 * r;
+    v.sigma2 = fy;
+    if (v.lambda2 > v.lambda_p2 && v.lambda2 < v.lambda_r2)
+        v.sigma2 = fy * (1 - kInelastico * cdiv(v.lambda2 - v.lambda_p2, v.lambda_r2 - v.lambda_p2));
+    else if (v.lambda2 >= v.lambda_r2)
+        v.sigma2 = cdiv(E038, v.lambda2 * v.lambda2);
 
-    const double sigma_cr = std::min(sigma1, sigma2);
+    v.sigma_cr = std::min(v.sigma1, v.sigma2);
 
     // Plate-girder reduction kpg.
-    const double ar = cdiv(s.hw * s.tw, s.bf * s.tf);
-    double kpg = 1 - 0.0005 * ar * (cdiv(s.hw, s.tw) - 5.6 * csqrt(cdiv(E, sigma_cr)));
-    if (kpg > 1)
-        kpg = 1;
-    if (kpg < 0) {
-        ui.message(MensagemMomento::KpgNegativo);
-        return 0;
+    v.ar = cdiv(hw * s.tw, s.bf * s.tf);
+    v.kpg = 1 - kKpg * v.ar * (cdiv(hw, s.tw) - kAlma_r * csqrt(cdiv(E, v.sigma_cr)));
+    if (v.kpg > 1)
+        v.kpg = 1;
+    if (v.kpg < 0) {
+        v.kpgNegativo = true;
+        v.mensagem = MensagemMomento::KpgNegativo;
+        v.Mn = 0;
+        return v;
     }
 
-    const double Mn_cr = s.Wx * kpg * sigma_cr;
-    const double Mn_fy = s.Wx * kpg * fy;
-    return std::min(Mn_cr, Mn_fy);
+    v.Mn_cr = s.Wx * v.kpg * v.sigma_cr;
+    v.Mn_fy = s.Wx * v.kpg * fy;
+    v.Mn = std::min(v.Mn_cr, v.Mn_fy);
+    return v;
 }
 
-// Effective flange of the box about x: b_ef (cm) limited to A, W_ef,x (cm³).
-double Wef_Caixao_X(DesignCase& dc)
+double Viga_Esbelta(DesignCase& dc, UserDialogs& ui)
 {
-    const auto& p = dc.Perfil_Caixa_Flexao;
-    const double raiz10fy = csqrt(10 * dc.fy);  // √fy with fy in MPa
-    dc.b_ef = cdiv(862 * p.tf, raiz10fy) * (1 - cdiv(173, cdiv(p.A, p.tf) * raiz10fy));
-    if (dc.b_ef > p.A)
-        dc.b_ef = p.A;
-    const double hw = p.B - 2 * p.tf;
-    const double yf = p.B / 2 - p.tf / 2;
-    dc.I_ef = 2 * (yf * yf * (dc.b_ef * p.tf) + dc.b_ef * p.tf * p.tf * p.tf / 12)
-              + 2 * hw * p.tw * hw * hw / 12;
-    dc.W_ef = cdiv(dc.I_ef, 0.5 * p.B);
-    return dc.W_ef;
+    const RegistroVigaEsbelta v = Viga_Esbelta(secaoMomento(dc), barraMomento(dc));
+    if (!v.mensagem.empty())
+        ui.message(v.mensagem);
+    return v.Mn;
 }
 
-// Effective webs of the box about y: b_ef (cm) limited to the clear web
-// height B − 2tf, W_ef,y (cm³); a fully effective web gives Wy.
-double Wef_Caixao_Y(DesignCase& dc)
+// Effective flange of the box about x: b_ef limited to A.
+SecaoEfetiva Wef_Caixao_X(const SecaoMomento& s, double fy)
 {
-    const auto& p = dc.Perfil_Caixa_Flexao;
-    const double raiz10fy = csqrt(10 * dc.fy);  // √fy with fy in MPa
-    const double hw = p.B - 2 * p.tf;
-    dc.b_ef = cdiv(862 * p.tw, raiz10fy) * (1 - cdiv(173, cdiv(hw, p.tw) * raiz10fy));
-    if (dc.b_ef > hw)
-        dc.b_ef = hw;
-    const double xw = (p.A - 2 * p.e) / 2 - p.tw / 2;  // web centre line from the y axis
-    dc.I_ef = 2 * (xw * xw * (dc.b_ef * p.tw) + dc.b_ef * p.tw * p.tw * p.tw / 12)
-              + 2 * p.tf * p.A * p.A * p.A / 12;
-    dc.W_ef = cdiv(dc.I_ef, 0.5 * p.A);
-    return dc.W_ef;
+    SecaoEfetiva w;
+    w.b = s.bf;
+    w.t = s.tf;
+    w.b_ef = Largura_Efetiva(10 * fy, s.tf, cdiv(s.bf, s.tf), constantesTubo(true));
+    if (w.b_ef > s.bf)
+        w.b_ef = s.bf;
+    const double hw = s.h;
+    const double yf = s.d / 2 - s.tf / 2;
+    w.I_ef = 2 * (yf * yf * (w.b_ef * s.tf) + w.b_ef * s.tf * s.tf * s.tf / 12)
+             + 2 * hw * s.tw * hw * hw / 12;
+    w.W_ef = cdiv(w.I_ef, 0.5 * s.d);
+    return w;
 }
 
-// Effective web of the U about y: b_ef (cm) limited to H, W_ef (cm³) over
-// the centroid distance of the effective section, weighted by the channel's
-// own flange thickness D.
-double Wef_U_Y(DesignCase& dc)
+// Effective webs of the box about y: b_ef limited to the clear web height
+// B − 2tf; a fully effective web gives Wy.
+SecaoEfetiva Wef_Caixao_Y(const SecaoMomento& s, double fy)
 {
-    const auto& p = dc.Perfil_U_Flexao;
-    const double raiz10fy = csqrt(10 * dc.fy);  // √fy with fy in MPa
-    dc.b_ef = cdiv(862 * p.e, raiz10fy) * (1 - cdiv(152, raiz10fy * cdiv(p.H, p.e)));
-    if (dc.b_ef > p.H)
-        dc.b_ef = p.H;
-    dc.I_ef = 2 * p.D * p.B * p.B * p.B / 12 + dc.b_ef * p.e * p.e * p.e / 12;
-    const double X = p.D;
-    const double flange = p.B - dc.b_ef;
-    const double xbar = cdiv(p.H * dc.b_ef * dc.b_ef * 0.5 + flange * flange * X,
-                             p.H * dc.b_ef + 2 * flange * X);
-    dc.W_ef = cdiv(dc.I_ef, xbar);
-    return dc.W_ef;
+    SecaoEfetiva w;
+    const double hw = s.h;
+    w.b = hw;
+    w.t = s.tw;
+    w.b_ef = Largura_Efetiva(10 * fy, s.tw, cdiv(hw, s.tw), constantesTubo(true));
+    if (w.b_ef > hw)
+        w.b_ef = hw;
+    const double xw = (s.bf - 2 * s.e) / 2 - s.tw / 2;  // web centre line from the y axis
+    w.I_ef = 2 * (xw * xw * (w.b_ef * s.tw) + w.b_ef * s.tw * s.tw * s.tw / 12)
+             + 2 * s.tf * s.bf * s.bf * s.bf / 12;
+    w.W_ef = cdiv(w.I_ef, 0.5 * s.bf);
+    return w;
+}
+
+// Effective web of the U about y: b_ef limited to H, W_ef over the centroid
+// distance of the effective section, weighted by the channel's own flange
+// thickness D.
+SecaoEfetiva Wef_U_Y(const SecaoMomento& s, double fy)
+{
+    SecaoEfetiva w;
+    const double H = s.d;
+    w.b = H;
+    w.t = s.tw;
+    w.b_ef = Largura_Efetiva(10 * fy, s.tw, cdiv(H, s.tw), constantesEnrijecido(true));
+    if (w.b_ef > H)
+        w.b_ef = H;
+    w.I_ef = 2 * s.tf * s.bf * s.bf * s.bf / 12 + w.b_ef * s.tw * s.tw * s.tw / 12;
+    const double X = s.tf;
+    const double flange = s.bf - w.b_ef;
+    const double xbar = cdiv(H * w.b_ef * w.b_ef * 0.5 + flange * flange * X, H * w.b_ef + 2 * flange * X);
+    w.W_ef = cdiv(w.I_ef, xbar);
+    return w;
+}
+
+namespace {
+double guardaSecaoEfetiva(DesignCase& dc, const SecaoEfetiva& w)
+{
+    dc.b_ef = w.b_ef;
+    dc.I_ef = w.I_ef;
+    dc.W_ef = w.W_ef;
+    return w.W_ef;
+}
+}  // namespace
+
+double Wef_Caixao_X(DesignCase& dc) { return guardaSecaoEfetiva(dc, Wef_Caixao_X(secaoMomento(dc), dc.fy)); }
+double Wef_Caixao_Y(DesignCase& dc) { return guardaSecaoEfetiva(dc, Wef_Caixao_Y(secaoMomento(dc), dc.fy)); }
+double Wef_U_Y(DesignCase& dc) { return guardaSecaoEfetiva(dc, Wef_U_Y(secaoMomento(dc), dc.fy)); }
+
+ResultadoMomento Calcula_Momento(const SecaoMomento& s, const BarraMomento& b)
+{
+    ResultadoMomento m;
+    m.FLT_x = FLT_X(s, b);
+    m.FLM_x = FLM_X(s, b);
+    m.FLA_x = FLA_X(s, b);
+    m.FLT_y = FLT_Y(s, b);
+    m.FLM_y = FLM_Y(s, b);
+    m.FLA_y = FLA_Y(s, b);
+    if (s.tipo == Perfil::Tubular_Circular)
+        m.FLA_y = m.FLA_x;
+    governantes(s.tipo, m);
+    return m;
 }
 
 void Momento_Resistente(DesignCase& dc, UserDialogs& ui)
@@ -687,45 +1030,7 @@ void Momento_Resistente(DesignCase& dc, UserDialogs& ui)
     dc.Intervalo_FLM_y.clear();
     dc.Intervalo_FLA_y.clear();
     dc.Mny = 0;
+    dc.Registros.momento.reset();
 
-    // The order of the calls matters: the routines share the working values
-    // and some show messages.
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-    case Perfil::U_Laminado:
-    case Perfil::Caixao_Soldado:
-        dc.Mn_FLT_x = cfinite(FLT_X(dc, ui));
-        dc.Mn_FLM_x = cfinite(FLM_X(dc, ui));
-        dc.Mn_FLA_x = cfinite(FLA_X(dc, ui));
-        dc.Mn_FLT_y = cfinite(FLT_Y(dc, ui));
-        dc.Mn_FLM_y = cfinite(FLM_Y(dc, ui));
-        dc.Mn_FLA_y = cfinite(FLA_Y(dc, ui));
-        dc.Mnx = menor(dc.Mn_FLT_x, dc.Mn_FLM_x, dc.Mn_FLA_x);
-        dc.Mny = menor(dc.Mn_FLT_y, dc.Mn_FLM_y, dc.Mn_FLA_y);
-        break;
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        dc.Mn_FLT_x = cfinite(FLT_X(dc, ui));
-        dc.Mn_FLM_x = cfinite(FLM_X(dc, ui));
-        dc.Mn_FLA_x = cfinite(FLA_X(dc, ui));
-        dc.Mnx = menor(dc.Mn_FLT_x, dc.Mn_FLM_x, dc.Mn_FLA_x);
-        break;
-    case Perfil::Retangular_Cheia:
-        dc.Mn_FLT_x = cfinite(FLT_X(dc, ui));
-        dc.Mn_FLT_y = cfinite(FLT_Y(dc, ui));
-        dc.Mnx = dc.Mn_FLT_x;
-        dc.Mny = dc.Mn_FLT_y;
-        break;
-    case Perfil::Tubular_Circular:
-        // The wall is the same about both axes: one evaluation (and at most
-        // one message) serves both.
-        dc.Mn_FLA_x = cfinite(FLA_X(dc, ui));
-        dc.Mn_FLA_y = dc.Mn_FLA_x;
-        dc.Mnx = dc.Mn_FLA_x;
-        dc.Mny = dc.Mn_FLA_y;
-        break;
-    default:
-        break;
-    }
+    dc.Registros.momento = momentoResistente(dc, ui, secaoMomento(dc), barraMomento(dc));
 }

@@ -2,21 +2,82 @@
 // of the current section by lateral-torsional buckling (FLT), flange local
 // buckling (FLM) and web local buckling (FLA), each with the text of the
 // slenderness range it fell in. Units: cm, kN/cm², kN.cm.
+//
+// Each limit state is a function of the section and the member that returns
+// its record (EstadoLimite); the routines on the state run them, copy the
+// records into the state's fields and show their messages.
 #pragma once
 
 #include <string>
 
+#include "core/records/Registros.h"
+
 struct DesignCase;
 class UserDialogs;
 
+// The section as the moment and shear routines read it: the flexure
+// window's group of its type under the standard's generic symbols, with the
+// shared properties. Which fields a type fills:
+//   I/H and U   d (H or d), h (clear web H − 2D or h), bf, tf, tw, d0
+//   box         d = B, h = B − 2tf, bf = A, tf, tw, e
+//   double angle A (horizontal leg), L (vertical leg), e, t, x, Y0
+//   rectangle   d = H, bf = B
+//   tube        R, e
+struct SecaoMomento {
+    int tipo = -1;  // Tipo_Perfil
+    double Ag = 0, Ix = 0, Iy = 0, Cw = 0;  // cm², cm⁴, cm⁴, cm⁶
+    double d = 0;   // total height, cm
+    double h = 0;   // clear web height between the flanges, cm
+    double bf = 0;  // flange width, cm
+    double tf = 0;  // flange thickness, cm
+    double tw = 0;  // web thickness, cm
+    double e = 0;   // box: inset of the webs; double angle: leg; tube: wall (cm)
+    double A = 0, L = 0;   // double angle: horizontal and vertical leg, cm
+    double t = 0;          // double angle: gap between the angles, cm
+    double x = 0, Y0 = 0;  // double angle: centroid x and Y0, cm
+    double R = 0;   // circular tube: outer radius, cm
+    double d0 = 0;  // rolled I/H and U: d0 of the shear area, cm (0: none given)
+    double Wx = 0, Wy = 0, Zx = 0, Zy = 0;  // cm³
+    double It = 0;  // cm⁴
+    double rt = 0;  // cm
+};
+
+// The member and steel as the moment routines read them.
+struct BarraMomento {
+    double fy = 0;             // kN/cm²
+    double Lbx = 0, Lby = 0;   // unbraced lengths, cm
+    double Cb = 0;
+    bool mesaComprimida = false;   // double angles: the horizontal legs in compression
+    bool flexocompressao = false;  // λp of the webs falls with the axial force
+    double Nd = 0;                 // design axial force, kN (its magnitude is taken)
+};
+
+// The adapters: one reading of the state's flexure group of Tipo_Perfil.
+SecaoMomento secaoMomento(const DesignCase& dc);
+BarraMomento barraMomento(const DesignCase& dc);
+
+// The six limit states of a section: records. A section type that has no
+// such limit state gives a record not evaluated, with Mn 0.
+EstadoLimite FLT_X(const SecaoMomento& s, const BarraMomento& b);
+EstadoLimite FLM_X(const SecaoMomento& s, const BarraMomento& b);
+EstadoLimite FLA_X(const SecaoMomento& s, const BarraMomento& b);
+EstadoLimite FLT_Y(const SecaoMomento& s, const BarraMomento& b);
+EstadoLimite FLM_Y(const SecaoMomento& s, const BarraMomento& b);
+EstadoLimite FLA_Y(const SecaoMomento& s, const BarraMomento& b);
+
+// All six and the governing moments, as Momento_Resistente computes them;
+// no message is shown (they are in the records).
+ResultadoMomento Calcula_Momento(const SecaoMomento& s, const BarraMomento& b);
+
 // Mnx and Mny (kN.cm) of the current Tipo_Perfil, with the six limit-state
 // values and range texts; clears those (and Mny) first, so nothing of an
-// earlier run is ever shown.
+// earlier run is ever shown. Keeps the records in Registros.momento.
 void Momento_Resistente(DesignCase& dc, UserDialogs& ui);
 
 // The six limit states of the current Tipo_Perfil: nominal moment, kN.cm.
-// Each writes its range text (Intervalo_FLT_x, ...). A section type that has
-// no such routine gives 0 and writes nothing.
+// Each writes its range text (Intervalo_FLT_x, ...) and its working values
+// (lambda, lambda_p, ...). A section type that has no such routine gives 0
+// and writes nothing.
 double FLT_X(DesignCase& dc, UserDialogs& ui);
 double FLM_X(DesignCase& dc, UserDialogs& ui);
 double FLA_X(DesignCase& dc, UserDialogs& ui);
@@ -27,27 +88,35 @@ double FLA_Y(DesignCase& dc, UserDialogs& ui);
 // Slender web (λ > λr in FLA_X) of the I/H and U sections: nominal moment
 // about x, kN.cm. Never negative: a kpg below zero is outside the standard's
 // procedure; the user is told and the result is 0.
+RegistroVigaEsbelta Viga_Esbelta(const SecaoMomento& s, const BarraMomento& b);
 double Viga_Esbelta(DesignCase& dc, UserDialogs& ui);
 
-// Effective sections of the elastic flange ranges: store b_ef, I_ef, W_ef and
-// return W_ef (cm³). Box about x (flanges), box about y (webs), U about y.
+// Effective sections of the elastic flange ranges (box about x: flanges; box
+// about y: webs; U about y: web), at the stress fy.
+SecaoEfetiva Wef_Caixao_X(const SecaoMomento& s, double fy);
+SecaoEfetiva Wef_Caixao_Y(const SecaoMomento& s, double fy);
+SecaoEfetiva Wef_U_Y(const SecaoMomento& s, double fy);
+// The same on the state: store b_ef, I_ef, W_ef and return W_ef (cm³).
 double Wef_Caixao_X(DesignCase& dc);
 double Wef_Caixao_Y(DesignCase& dc);
 double Wef_U_Y(DesignCase& dc);
 
 // Monosymmetry of the double angles (types 5, 6) for their lateral-torsional
 // buckling: S (cm⁵) and βx (cm), the sign of S/Ix by Mesa_Comprimida.
+double S_Cantoneiras(const SecaoMomento& s);
+double betax_Cantoneiras(const SecaoMomento& s, bool mesaComprimida);
 double S_Cantoneiras(const DesignCase& dc);
 double betax_Cantoneiras(const DesignCase& dc);
 
-// Range of a slenderness in the three-range scheme: plastic λ ≤ λp,
-// inelastic λp < λ ≤ λr, elastic λ > λr.
-enum class Faixa { Plastica, Inelastica, Elastica };
 Faixa faixa(double lambda, double lambda_p, double lambda_r);
 
 // Range text, λ with two decimals: "l = 39,22 < lr", "lr < l = 78,44 < lt",
 // "lt < l = 209,17" (shown with Greek letters by the results windows).
 std::string textoIntervalo(Faixa f, double lambda, char decimalSeparator);
+
+// The text a limit-state record leaves in its Intervalo_ field, with the
+// user's separator (empty for Nenhum and Limpo).
+std::string textoIntervalo(const EstadoLimite& r, char decimalSeparator);
 
 // Messages of the moment routines.
 namespace MensagemMomento {

@@ -17,44 +17,145 @@ namespace {
 constexpr double fator_pl = 0.6;        // plastic shear stress = 0.6·fy
 constexpr double h_tw_limite = 260.0;   // web slenderness from which a/h is limited
 constexpr double a_h_limite = 3.0;      // largest a/h with stiffener benefit
+constexpr double k_p = 1.08;            // λp = 1.08·√(k·E/fy)
+constexpr double k_r = 1.40;            // λr = 1.40·√(k·E/fy)
+constexpr double k_elastico = 1.28;     // Vn = 1.28·(λp/λ)²·Vpl
+constexpr double fatorAreaLaminado = 0.67;  // Aw = 0.67·d0·e of the rolled shapes
+constexpr double fatorAreaRetangulo = 0.67; // Aw = 0.67·Ag of the solid rectangle
+constexpr double fatorAreaTubo = 0.5;       // Aw = 0.5·Ag of the circular tube
 
-// Plastic method: Vn = Vpl = 0.6·Aw·fy (kN); the direction has no range.
-double metodoPlastico(DesignCase& dc, std::string& intervalo)
+// Web area of the rolled I/H and U: the clear web, or 0.67·d0·e when d0 is given.
+double areaAlmaLaminado(const SecaoMomento& s)
 {
-    dc.Vpl = cfinite(fator_pl * dc.Aw * dc.fy);
-    intervalo.clear();
-    return dc.Vpl;
+    if (s.d0 == 0)
+        return s.h * s.tw;
+    return fatorAreaLaminado * s.d0 * s.tw;
 }
 
-// Web method: the web (h, tw) buckles in shear between stiffeners a apart;
-// nominal resistance, kN.
-double metodoAlma(DesignCase& dc, UserDialogs& ui, double h, double tw, std::string& intervalo)
+// The shear area of a direction and, for the web method, the web (h, tw).
+// False for a section type without a shear check.
+bool area(char direcao, const SecaoMomento& s, RegistroCisalhamento& r)
 {
-    const double h_tw = cdiv(h, tw);
-    dc.a_h = cdiv(dc.a, h);
+    r.direcao = direcao;
+    r.avaliado = true;
+    auto alma = [&r](double h, double tw) {
+        r.metodoAlma = true;
+        r.h = h;
+        r.tw = tw;
+    };
+    const bool x = direcao == 'x';
+    switch (s.tipo) {
+    case Perfil::H_Laminado:
+    case Perfil::U_Laminado:
+        if (x) {
+            r.Aw = areaAlmaLaminado(s);
+            alma(s.h, s.tw);
+        } else {
+            r.Aw = 2 * s.bf * s.tf;
+        }
+        return true;
+    case Perfil::H_Soldado:
+        if (x) {
+            r.Aw = s.h * s.tw;
+            alma(s.h, s.tw);
+        } else {
+            r.Aw = 2 * s.bf * s.tf;
+        }
+        return true;
+    case Perfil::Cantoneira_Dupla_Abas_Iguais:
+    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
+        r.Aw = x ? 2 * (s.L - s.e) * s.e : 2 * s.A * s.e;
+        return true;
+    case Perfil::Caixao_Soldado:
+        // The box's flanges buckle as its webs: the same web along y.
+        r.Aw = x ? 2 * s.h * s.tw : 2 * (s.bf - 2 * s.tw) * s.tf;
+        alma(s.h, s.tw);
+        return true;
+    case Perfil::Retangular_Cheia:
+        r.Aw = fatorAreaRetangulo * s.Ag;
+        return true;
+    case Perfil::Tubular_Circular:
+        r.Aw = fatorAreaTubo * s.Ag;
+        return true;
+    default:
+        r.avaliado = false;
+        return false;
+    }
+}
 
-    const CisalhamentoAlma r = Cisalhamento_Alma(h_tw, dc.a_h, dc.Aw, dc.fy);
-    // A very slender web needs stiffeners close enough: ask for another a.
+// The web method from h/tw and a/h already in the record.
+void metodoAlma(RegistroCisalhamento& r, double fy)
+{
+    const CisalhamentoAlma alma = Cisalhamento_Alma(r.h_tw, r.a_h, r.Aw, fy);
+    // A very slender web needs stiffeners close enough: another a is asked.
+    if (alma.aHAlta) {
+        r.aHAlta = true;
+        r.mensagem = MensagemCisalhamento::RelacaoAHAlta;
+        r.Vn = 0;
+        return;
+    }
+    r.k = alma.k;
+    r.lambda_p = alma.lambda_p;
+    r.lambda_r = alma.lambda_r;
+    r.Vpl = alma.Vpl;
+    r.faixa = alma.faixa;
+    r.Vn = alma.Vn;
+}
+
+RegistroCisalhamento registro(char direcao, const SecaoMomento& s, double fy, double a)
+{
+    RegistroCisalhamento r;
+    if (!area(direcao, s, r))
+        return r;
+    if (!r.metodoAlma) {
+        r.Vpl = fator_pl * r.Aw * fy;
+        r.Vn = r.Vpl;
+        return r;
+    }
+    r.h_tw = cdiv(r.h, r.tw);
+    r.a = a;
+    r.a_h = cdiv(a, r.h);
+    metodoAlma(r, fy);
+    return r;
+}
+
+// One direction on the state, the steps in the order they store: Aw, then
+// for the web a/h, then the rest.
+double cisalhamento(DesignCase& dc, UserDialogs& ui, char direcao, std::string& intervalo,
+                    std::optional<RegistroCisalhamento>& guardado)
+{
+    guardado.reset();
+    RegistroCisalhamento r;
+    if (!area(direcao, secaoMomento(dc), r))
+        return 0;
+    dc.Aw = r.Aw;
+    if (!r.metodoAlma) {
+        // Plastic method: Vn = Vpl; the direction has no range.
+        r.Vpl = fator_pl * r.Aw * dc.fy;
+        r.Vn = r.Vpl;
+        dc.Vpl = cfinite(r.Vpl);
+        intervalo.clear();
+        guardado = r;
+        return dc.Vpl;
+    }
+    r.h_tw = cdiv(r.h, r.tw);
+    r.a = dc.a;
+    r.a_h = cdiv(dc.a, r.h);
+    dc.a_h = r.a_h;
+    metodoAlma(r, dc.fy);
+    guardado = r;
     if (r.aHAlta) {
-        ui.message(MensagemCisalhamento::RelacaoAHAlta);
+        ui.message(r.mensagem);
         ui.askStiffenerSpacing();
         return 0;
     }
     dc.k = r.k;
-    dc.lambda = h_tw;
+    dc.lambda = r.h_tw;
     dc.lambda_p = r.lambda_p;
     dc.lambda_r = r.lambda_r;
     dc.Vpl = r.Vpl;
-    intervalo = textoIntervalo(r.faixa, dc.lambda, ui.decimalSeparator());
+    intervalo = textoIntervalo(*r.faixa, r.h_tw, ui.decimalSeparator());
     return cfinite(r.Vn);
-}
-
-// Web area of the rolled I/H and U: the clear web, or 0.67·d0·e when d0 is given.
-double areaAlmaLaminado(double H, double D, double e, double d0)
-{
-    if (d0 == 0)
-        return (H - 2 * D) * e;
-    return 0.67 * d0 * e;
 }
 
 }  // namespace
@@ -77,8 +178,8 @@ CisalhamentoAlma Cisalhamento_Alma(double h_tw, double a_h, double Aw, double fy
         r.k = 5.34;
 
     const double raiz_kEfy = csqrt(cdiv(r.k * Const::E, fy));
-    r.lambda_p = 1.08 * raiz_kEfy;
-    r.lambda_r = 1.40 * raiz_kEfy;
+    r.lambda_p = k_p * raiz_kEfy;
+    r.lambda_r = k_r * raiz_kEfy;
     r.Vpl = fator_pl * Aw * fy;
 
     r.faixa = faixa(h_tw, r.lambda_p, r.lambda_r);
@@ -87,89 +188,29 @@ CisalhamentoAlma Cisalhamento_Alma(double h_tw, double a_h, double Aw, double fy
         r.Vn = cdiv(r.lambda_p, h_tw) * r.Vpl;
     } else if (r.faixa == Faixa::Elastica) {
         const double razao = cdiv(r.lambda_p, h_tw);
-        r.Vn = 1.28 * razao * razao * r.Vpl;
+        r.Vn = k_elastico * razao * razao * r.Vpl;
     }
     return r;
+}
+
+RegistroCisalhamento Cisalhamento_X(const SecaoMomento& s, double fy, double a)
+{
+    return registro('x', s, fy, a);
+}
+
+RegistroCisalhamento Cisalhamento_Y(const SecaoMomento& s, double fy, double a)
+{
+    return registro('y', s, fy, a);
 }
 
 // Shear along x (web direction of the I/H, U and box): Vn, kN.
 double Cisalhamento_X(DesignCase& dc, UserDialogs& ui)
 {
-    std::string& intervalo = dc.Intervalo_Vx;
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado: {
-        const auto& p = dc.Perfil_H_Lam_Flexao;
-        dc.Aw = areaAlmaLaminado(p.H, p.D, p.e, p.d0);
-        return metodoAlma(dc, ui, p.H - 2 * p.D, p.e, intervalo);
-    }
-    case Perfil::H_Soldado: {
-        const auto& p = dc.Perfil_H_Soldado_Flexao;
-        dc.Aw = p.h * p.tw;
-        return metodoAlma(dc, ui, p.h, p.tw, intervalo);
-    }
-    case Perfil::U_Laminado: {
-        const auto& p = dc.Perfil_U_Flexao;
-        dc.Aw = areaAlmaLaminado(p.H, p.D, p.e, p.d0);
-        return metodoAlma(dc, ui, p.H - 2 * p.D, p.e, intervalo);
-    }
-    case Perfil::Cantoneira_Dupla_Abas_Iguais: {
-        const auto& p = dc.Cant_Dupla_Iguais_Flexao;
-        dc.Aw = 2 * (p.A - p.e) * p.e;
-        return metodoPlastico(dc, intervalo);
-    }
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: {
-        const auto& p = dc.Canto_Dupla_Desiguais_Flexao;
-        dc.Aw = 2 * (p.B - p.e) * p.e;
-        return metodoPlastico(dc, intervalo);
-    }
-    case Perfil::Caixao_Soldado: {
-        const auto& p = dc.Perfil_Caixa_Flexao;
-        dc.Aw = 2 * (p.B - 2 * p.tf) * p.tw;
-        return metodoAlma(dc, ui, p.B - 2 * p.tf, p.tw, intervalo);
-    }
-    case Perfil::Retangular_Cheia:
-        dc.Aw = 0.67 * dc.Ag;
-        return metodoPlastico(dc, intervalo);
-    case Perfil::Tubular_Circular:
-        dc.Aw = 0.5 * dc.Ag;
-        return metodoPlastico(dc, intervalo);
-    default:
-        return 0;
-    }
+    return cisalhamento(dc, ui, 'x', dc.Intervalo_Vx, dc.Registros.cisalhamentoX);
 }
 
 // Shear along y (flange direction; the box's flanges buckle as its webs): Vn, kN.
 double Cisalhamento_Y(DesignCase& dc, UserDialogs& ui)
 {
-    std::string& intervalo = dc.Intervalo_Vy;
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado:
-        dc.Aw = 2 * dc.Perfil_H_Lam_Flexao.B * dc.Perfil_H_Lam_Flexao.D;
-        return metodoPlastico(dc, intervalo);
-    case Perfil::H_Soldado:
-        dc.Aw = 2 * dc.Perfil_H_Soldado_Flexao.bf * dc.Perfil_H_Soldado_Flexao.tf;
-        return metodoPlastico(dc, intervalo);
-    case Perfil::U_Laminado:
-        dc.Aw = 2 * dc.Perfil_U_Flexao.B * dc.Perfil_U_Flexao.D;
-        return metodoPlastico(dc, intervalo);
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-        dc.Aw = 2 * dc.Cant_Dupla_Iguais_Flexao.A * dc.Cant_Dupla_Iguais_Flexao.e;
-        return metodoPlastico(dc, intervalo);
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        dc.Aw = 2 * dc.Canto_Dupla_Desiguais_Flexao.A * dc.Canto_Dupla_Desiguais_Flexao.e;
-        return metodoPlastico(dc, intervalo);
-    case Perfil::Caixao_Soldado: {
-        const auto& p = dc.Perfil_Caixa_Flexao;
-        dc.Aw = 2 * (p.A - 2 * p.tw) * p.tf;
-        return metodoAlma(dc, ui, p.B - 2 * p.tf, p.tw, intervalo);
-    }
-    case Perfil::Retangular_Cheia:
-        dc.Aw = 0.67 * dc.Ag;
-        return metodoPlastico(dc, intervalo);
-    case Perfil::Tubular_Circular:
-        dc.Aw = 0.5 * dc.Ag;
-        return metodoPlastico(dc, intervalo);
-    default:
-        return 0;
-    }
+    return cisalhamento(dc, ui, 'y', dc.Intervalo_Vy, dc.Registros.cisalhamentoY);
 }

@@ -11,9 +11,15 @@ class UserDialogs;
 // Nominal shear resistance along x, kN. Sets Aw and Intervalo_Vx (cleared by
 // the plastic method). A slender web with too large a/h shows its message,
 // asks for a new stiffener spacing and gives 0, leaving the text as it was.
+// Keeps the record in Registros.cisalhamentoX.
 double Cisalhamento_X(DesignCase& dc, UserDialogs& ui);
-// The same along y, with Intervalo_Vy.
+// The same along y, with Intervalo_Vy and Registros.cisalhamentoY.
 double Cisalhamento_Y(DesignCase& dc, UserDialogs& ui);
+
+// The same as records, for a section, the steel fy (kN/cm²) and the
+// stiffener spacing a (cm); the message, if any, is in the record.
+RegistroCisalhamento Cisalhamento_X(const SecaoMomento& s, double fy, double a);
+RegistroCisalhamento Cisalhamento_Y(const SecaoMomento& s, double fy, double a);
 
 // The web method at one web slenderness h/tw, for a panel of aspect a/h, a
 // shear area Aw (cm²) and the steel fy (kN/cm²); the same evaluation as the

@@ -188,6 +188,8 @@ void rejeitaPerfil(Windows& reg)
 
 void abandonaPerfil(Windows& reg)
 {
+    // Back to the stage where a section is chosen.
+    reg.state.Etapa = Etapas::RetornoAoInicio;
     fecha(reg.find(QStringLiteral("TResultado2")));
     if (reg.state.Tipo_Esforco == Esforco::Compressao) {
         // The results window's hourglass is still up; the user types a new

@@ -39,9 +39,9 @@ void fixaTipoDePerfil(Windows& reg);
 // window where a section of the current type is entered (axial kinds), or
 // that window closed (flexure kinds).
 void rejeitaPerfil(Windows& reg);
-// The decline steps after the compression warning: the results window closes
-// and the section window of the current type is reopened (compression) or
-// closed (bending with compression).
+// The decline steps after the compression warning: the stage goes back, the
+// results window closes and the section window of the current type is
+// reopened (compression) or closed (bending with compression).
 void abandonaPerfil(Windows& reg);
 
 // "Dados Adicionais" (Ct, An) for the tension kinds: while Ct is still 0,

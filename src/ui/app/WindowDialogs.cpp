@@ -1,9 +1,9 @@
 #include "WindowDialogs.h"
 
-#include "ui/kit/Numbers.h"
-#include "ui/kit/MessageBoxes.h"
-#include "Windows.h"
 #include "Flow.h"
+#include "Windows.h"
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 
 void WindowDialogs::message(const std::string& text) { showMessage(QString::fromStdString(text)); }
 
