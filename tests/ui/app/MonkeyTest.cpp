@@ -398,7 +398,7 @@ void MonkeyTest::act(QWidget* window)
         }
     }
     const int total = int(edits.size() + radios.size() + combos.size() + buttons.size());
-    int pick = rng_.bounded(total);
+    qsizetype pick = rng_.bounded(total);
     if (pick < edits.size()) {
         QLineEdit* edit = edits[pick];
         if (edit->isReadOnly())
