@@ -275,8 +275,8 @@ QStringList CatalogoSecoesTest::runMember(int esforco, const QString& length, in
         driver.yes();
     } else {
         // Pinned ends, the same length about both axes.
-        for (const char* w : {"TTraComp1", "TTraComp2"})
-            driver.expect(w, [length](QWidget* w) {
+        for (const char* janelaDeK : {"TTraComp1", "TTraComp2"})
+            driver.expect(janelaDeK, [length](QWidget* w) {
                 clickButton(w, "RadioButton4");
                 typeInto(w, "Edit2", length);
                 clickLater(w, "Button1");
