@@ -14,3 +14,10 @@ set_tests_properties(tarvena_versao PROPERTIES
 set_tests_properties(tarvena_ajuda PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=xcb;DISPLAY=;${TARVENA_TEST_LOCALE}"
     PASS_REGULAR_EXPRESSION "Uso: .*tarvena \\[opções\\] \\[CASO.tarvena\\]")
+
+# The checker's memorial, as text and as PDF (read back with pdftotext).
+tarvena_core_test(cli_memorial tests/cli/MemorialCliTest.cpp)
+add_dependencies(cli_memorial tarvena-verificar)
+target_compile_definitions(cli_memorial PRIVATE
+    TARVENA_VERIFICAR="$<TARGET_FILE:tarvena-verificar>"
+    TARVENA_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")

@@ -1,9 +1,19 @@
 // tarvena-verificar: checks case files without a window and prints, for each,
 // what its results window shows — the same texts and numbers — with the
 // messages of the calculation as "Aviso: …" lines, or the same as JSON.
+// With --memorial it prints the calculation memorial of each case instead;
+// with --memorial-pdf it also writes the memorial as a PDF, charts
+// included, drawn on Qt's offscreen platform so that no display is needed.
 // Exit status: 0 every check met, 1 some check not met, 2 a bad file or a
-// calculation that stopped (its message on stderr, nothing on stdout).
+// calculation that stopped (its message on stderr, nothing on stdout), or a
+// PDF that could not be written.
 #include <nlohmann/json.hpp>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <memory>
 
 #include <cstdio>
 #include <cstring>
@@ -12,10 +22,13 @@
 
 #include "ProgramIdentity.h"
 #include "core/app/Acos.h"
+#include "core/app/Checked.h"
 #include "core/app/Format.h"
 #include "core/app/Itens.h"
 #include "core/catalogue/Catalogue.h"
+#include "core/memorial/MemorialCaso.h"
 #include "core/results/VerificaCaso.h"
+#include "ui/memorial/DocumentoMemorial.h"
 
 namespace {
 using ordered_json = nlohmann::ordered_json;
@@ -28,13 +41,19 @@ const char* const ajuda =
     "Opções:\n"
     "  --ponto        números com ponto decimal (o padrão é a vírgula)\n"
     "  --json         resultados em JSON, para outros programas\n"
+    "  --memorial     mostra o memorial de cálculo de cada caso em vez dos resultados\n"
+    "  --memorial-pdf DESTINO\n"
+    "                 grava o memorial de cálculo em PDF, com os gráficos: no arquivo\n"
+    "                 DESTINO para um caso; numa pasta DESTINO (um CASO.pdf por caso)\n"
+    "                 quando há vários casos ou DESTINO é uma pasta\n"
     "  --catalogo     propriedades calculadas de todos os perfis do catálogo, em CSV\n"
     "                 (ponto decimal), e termina\n"
     "  -h, --help     mostra esta ajuda\n"
     "  -v, --version  mostra a versão\n"
     "\n"
     "Saída: 0 todas as verificações satisfeitas; 1 alguma verificação não satisfeita;\n"
-    "2 arquivo inválido ou cálculo interrompido (a mensagem vai para a saída de erros).\n";
+    "2 arquivo inválido, cálculo interrompido ou PDF não gravado (a mensagem vai para a\n"
+    "saída de erros).\n";
 
 void escreve(std::FILE* f, const std::string& texto) { std::fwrite(texto.data(), 1, texto.size(), f); }
 
@@ -144,7 +163,8 @@ ordered_json comoJson(const std::string& nome, const CasoVerificado& v)
 
 int main(int argc, char* argv[])
 {
-    bool ponto = false, json = false, opcoes = true;
+    bool ponto = false, json = false, memorial = false, opcoes = true;
+    std::string destinoPdf;
     std::vector<std::string> arquivos;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -164,6 +184,14 @@ int main(int argc, char* argv[])
             ponto = true;
         } else if (opcoes && arg == "--json") {
             json = true;
+        } else if (opcoes && arg == "--memorial") {
+            memorial = true;
+        } else if (opcoes && arg == "--memorial-pdf") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                escreve(stderr, "tarvena-verificar: --memorial-pdf precisa de um destino.\n" + std::string(ajuda));
+                return 2;
+            }
+            destinoPdf = argv[++i];
         } else if (opcoes && arg == "--") {
             opcoes = false;
         } else if (opcoes && arg.size() > 1 && arg[0] == '-') {
@@ -179,6 +207,30 @@ int main(int argc, char* argv[])
     }
 
     const char sep = ponto ? '.' : ',';
+    // The PDF's charts are widgets: an application on the offscreen
+    // platform draws them without a display.
+    std::unique_ptr<QApplication> app;
+    QString pastaPdf;
+    if (!destinoPdf.empty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The toolkit's notes about the platform (no runtime folder, no
+        // window manager) are not the user's business: the checker's
+        // stderr holds only its own messages.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+        static int argcQt = 1;
+        static char nome[] = "tarvena-verificar";
+        static char* argvQt[] = {nome, nullptr};
+        app = std::make_unique<QApplication>(argcQt, argvQt);
+        QLocale::setDefault(ponto ? QLocale::c() : QLocale(QLocale::Portuguese, QLocale::Brazil));
+        const QString destino = QString::fromLocal8Bit(destinoPdf.c_str());
+        if (arquivos.size() > 1 || QFileInfo(destino).isDir()) {
+            if (!QDir().mkpath(destino)) {
+                escreve(stderr, "tarvena-verificar: não foi possível criar a pasta " + destinoPdf + ".\n");
+                return 2;
+            }
+            pastaPdf = destino;
+        }
+    }
     int status = 0;
     ordered_json todos = ordered_json::array();
     bool primeiro = true;
@@ -193,8 +245,30 @@ int main(int argc, char* argv[])
         }
         if (!v.resultado.satisfeito() && status == 0)
             status = 1;
+        if (!destinoPdf.empty()) {
+            const QString caso = QString::fromLocal8Bit(arquivo.c_str());
+            const QString pdf = pastaPdf.isEmpty()
+                ? QString::fromLocal8Bit(destinoPdf.c_str())
+                : QDir(pastaPdf).filePath(QFileInfo(caso).completeBaseName() + QStringLiteral(".pdf"));
+            bool gravado = false;
+            try {
+                gravado = escrevePdf(pdf, Monta_Memorial(v.caso, v.resultado, sep), graficosDoMemorial(v.caso),
+                                     {QFileInfo(caso).fileName(), QDateTime::currentDateTime()});
+            } catch (const FloatingPointFault& falha) {
+                escreve(stderr, std::string(textoFalha(falha.kind())) + "\n");
+            }
+            if (!gravado) {
+                escreve(stderr, "tarvena-verificar: não foi possível gravar o memorial em "
+                                    + pdf.toLocal8Bit().toStdString() + ".\n");
+                status = 2;
+            }
+        }
         if (json) {
             todos.push_back(comoJson(arquivo, v));
+        } else if (memorial) {
+            escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + arquivo + "\n"
+                               + comoTexto(Monta_Memorial(v.caso, v.resultado, sep)));
+            primeiro = false;
         } else {
             escreve(stdout, (primeiro ? "" : "\n") + relatorio(arquivo, v, sep));
             primeiro = false;

@@ -18,8 +18,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/kit/MessageBoxes.h"
-#include "ui/kit/Numbers.h"
 #include "Flow.h"
 #include "Sobre.h"
 #include "Windows.h"
@@ -30,6 +28,8 @@
 #include "core/case_file/CasoArquivo.h"
 #include "ui/catalogue/Catalogo_Perfis.h"
 #include "ui/kit/Fields.h"
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 
 namespace {
 const auto& steels = Acos::tabela;

@@ -9,6 +9,7 @@
 #include "core/results/Resultados.h"
 #include "ui/charts/BotaoGrafico.h"
 #include "ui/kit/FaultGuard.h"
+#include "ui/memorial/BotaoMemorial.h"
 
 namespace {
 QPushButton* resultButton(QWidget* window, const QString& name, const QString& text)
@@ -27,7 +28,8 @@ ResultButtons createResultButtons(QWidget* window, const DesignCase& dc, bool wi
     b.close = resultButton(window, QStringLiteral("Button2"), QStringLiteral("Fechar"));
     if (withChart)
         b.chart = criaBotaoGrafico(window, dc);
-    for (QPushButton* button : {b.results, b.chart, b.close}) {
+    b.memorial = new BotaoMemorial(window, dc);
+    for (QPushButton* button : {b.results, b.chart, static_cast<QPushButton*>(b.memorial), b.close}) {
         if (!button)
             continue;
         QFont f = button->font();
@@ -38,7 +40,7 @@ ResultButtons createResultButtons(QWidget* window, const DesignCase& dc, bool wi
         button->setMinimumSize(90, 27);
     }
     QWidget* previous = b.results;
-    for (QPushButton* button : {b.chart, b.close}) {
+    for (QPushButton* button : {b.chart, static_cast<QPushButton*>(b.memorial), b.close}) {
         if (!button)
             continue;
         QWidget::setTabOrder(previous, button);
@@ -51,7 +53,8 @@ QHBoxLayout* resultButtonRow(const ResultButtons& buttons)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    for (QPushButton* button : {buttons.results, buttons.chart, buttons.close}) {
+    for (QPushButton* button :
+         {buttons.results, buttons.chart, static_cast<QPushButton*>(buttons.memorial), buttons.close}) {
         if (!button)
             continue;
         row->addWidget(button);
@@ -60,16 +63,22 @@ QHBoxLayout* resultButtonRow(const ResultButtons& buttons)
     return row;
 }
 
-bool runCheck(Windows& reg, const std::function<void(const ResultadoCaso&)>& show)
+void runCheck(Windows& reg, QWidget* window, const ResultButtons& buttons,
+              const std::function<void(const ResultadoCaso&)>& show)
 {
     BusyCursor busy;
     bool calculado = false;
     guarded([&] {
         const ResultadoCaso r = Calcula_Resultados(reg.state, reg.dialogs());
+        buttons.memorial->resultados(r);
         show(r);
         calculado = r.calculado;
     });
-    return calculado;
+    // A window closed by the check (a declined section) offers nothing.
+    const bool usable = calculado && window->isVisible();
+    if (buttons.chart)
+        buttons.chart->setEnabled(usable);
+    buttons.memorial->setEnabled(usable);
 }
 
 void closeResults(Windows& reg, QDialog* window, const ResultButtons& buttons)
@@ -79,5 +88,6 @@ void closeResults(Windows& reg, QDialog* window, const ResultButtons& buttons)
     window->done(QDialog::Accepted);
     if (buttons.chart)
         buttons.chart->setEnabled(false);
+    buttons.memorial->limpa();
     buttons.results->setFocus();
 }

@@ -6,16 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/kit/Labels.h"
-#include "ui/kit/Labels.h"
-#include "ui/axial/ResultLabels.h"
 #include "core/app/DesignCase.h"
 #include "core/results/Resultados.h"
 #include "ui/app/Flow.h"
 #include "ui/app/ResultButtons.h"
-#include "ui/kit/FaultGuard.h"
-#include "ui/kit/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/axial/ResultLabels.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/Labels.h"
+#include "ui/kit/Numbers.h"
 
 namespace {
 const QString kN = QStringLiteral(" kN");
@@ -104,10 +103,11 @@ TResultado1::TResultado1(DesignCase& state, Windows& windows)
     layout->addLayout(grid);
     layout->addStretch();
 
-    const ResultButtons botoes = createResultButtons(this, dc, false);
-    Button1 = botoes.results;
-    Button2 = botoes.close;
-    layout->addLayout(resultButtonRow(botoes));
+    buttons_ = createResultButtons(this, dc, false);
+    Button1 = buttons_.results;
+    Button2 = buttons_.close;
+    BitBtnMemorial = buttons_.memorial;
+    layout->addLayout(resultButtonRow(buttons_));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Button1->setFocus();
 
@@ -118,7 +118,7 @@ TResultado1::TResultado1(DesignCase& state, Windows& windows)
 void TResultado1::Button1Click()
 {
     // A refused net area shows its message and no result.
-    runCheck(reg, [this](const ResultadoCaso& r) { mostraResultados(this, r); });
+    runCheck(reg, this, buttons_, [this](const ResultadoCaso& r) { mostraResultados(this, r); });
 }
 
 void TResultado1::Button2Click()
@@ -133,8 +133,5 @@ void TResultado1::Button2Click()
     Label7->setText(QStringLiteral("ry = "));
     Label10->setText(QStringLiteral("y = "));
     Label22->setText(QStringLiteral("Ae = "));
-    Button1->setFocus();
-    // The chooser opens over this window, which goes once it is answered.
-    escolheProximoProcedimento(reg);
-    finish();
+    closeResults(reg, this, buttons_);
 }

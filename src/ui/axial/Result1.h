@@ -3,8 +3,10 @@
 // with the section's properties.
 #pragma once
 
+#include "ui/app/ResultButtons.h"
 #include "ui/kit/Window.h"
 
+class BotaoMemorial;
 class QLabel;
 class QPushButton;
 
@@ -25,8 +27,11 @@ public:
     QLabel* Label10 = nullptr;  // λy
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    BotaoMemorial* BitBtnMemorial = nullptr;  // "Memorial"
 
 private:
+    ResultButtons buttons_;
+
     void Button1Click();
     void Button2Click();
 };

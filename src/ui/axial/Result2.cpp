@@ -8,16 +8,15 @@
 #include <QVBoxLayout>
 #include <iterator>
 
-#include "ui/kit/Labels.h"
-#include "ui/kit/Labels.h"
-#include "ui/axial/ResultLabels.h"
 #include "core/app/DesignCase.h"
-#include "core/results/Resultados.h"
 #include "core/axial/Compressao.h"
+#include "core/results/Resultados.h"
 #include "ui/app/Flow.h"
-#include "ui/kit/FaultGuard.h"
-#include "ui/kit/Numbers.h"
 #include "ui/app/Windows.h"
+#include "ui/axial/ResultLabels.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/Labels.h"
+#include "ui/kit/Numbers.h"
 
 namespace {
 const QString igual = QStringLiteral(" = ");
@@ -129,6 +128,7 @@ void TResultado2::build()
     Button1 = buttons_.results;
     Button2 = buttons_.close;
     BitBtnGrafico = buttons_.chart;
+    BitBtnMemorial = buttons_.memorial;
 }
 
 void TResultado2::arrange()
@@ -204,8 +204,7 @@ void TResultado2::hideLabels()
 void TResultado2::Button1Click()
 {
     // Filled also after a declined section; the window then closes.
-    const bool calculado = runCheck(reg, [this](const ResultadoCaso& r) { mostraResultados(this, r); });
-    BitBtnGrafico->setEnabled(calculado && isVisible());
+    runCheck(reg, this, buttons_, [this](const ResultadoCaso& r) { mostraResultados(this, r); });
 }
 
 void TResultado2::resetCaptions()
@@ -228,7 +227,6 @@ void TResultado2::resetCaptions()
 void TResultado2::Button2Click()
 {
     resetCaptions();
-    BitBtnGrafico->setEnabled(false);
     dc.Etapa = Etapas::Inicio;
     closeResults(reg, this, buttons_);
 }

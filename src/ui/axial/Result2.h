@@ -13,6 +13,7 @@
 #include "ui/app/ResultButtons.h"
 #include "ui/kit/Window.h"
 
+class BotaoMemorial;
 class QLabel;
 class QPushButton;
 
@@ -51,6 +52,7 @@ public:
     QPushButton* Button1 = nullptr;  // "Resultados"
     QPushButton* Button2 = nullptr;  // "Fechar"
     QPushButton* BitBtnGrafico = nullptr;  // "Gráfico"
+    BotaoMemorial* BitBtnMemorial = nullptr;  // "Memorial"
 
 protected:
     // For the derived windows: the same controls under another class name,

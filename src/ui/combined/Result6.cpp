@@ -8,13 +8,13 @@
 
 #include "Simbolos.h"
 #include "core/app/DesignCase.h"
-#include "core/results/Resultados.h"
-#include "ui/axial/ResultLabels.h"
-#include "ui/kit/Labels.h"
 #include "core/combined/Flexocompressao.h"
-#include "ui/kit/Numbers.h"
+#include "core/results/Resultados.h"
 #include "ui/app/Windows.h"
+#include "ui/axial/ResultLabels.h"
 #include "ui/flexure/Result3.h"
+#include "ui/kit/Labels.h"
+#include "ui/kit/Numbers.h"
 #include "ui/resources/InteractionDrawings.h"
 
 namespace {

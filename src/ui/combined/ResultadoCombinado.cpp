@@ -27,6 +27,7 @@ void ResultadoCombinado::poeBotoes(QBoxLayout* layout, int pixelSize)
     Button1 = buttons_.results;
     Button2 = buttons_.close;
     BitBtnGrafico = buttons_.chart;
+    BitBtnMemorial = buttons_.memorial;
     layout->addLayout(resultButtonRow(buttons_));
     connect(Button1, &QPushButton::clicked, this, &ResultadoCombinado::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &ResultadoCombinado::Button2Click);
@@ -36,13 +37,12 @@ void ResultadoCombinado::Button1Click()
 {
     // A check that calculated nothing (a refused net area, a section given
     // up) leaves nothing of it shown.
-    const bool calculado = runCheck(reg, [this](const ResultadoCaso& r) {
+    runCheck(reg, this, buttons_, [this](const ResultadoCaso& r) {
         if (r.calculado)
             mostraResultados(this, r);
         else
             limpaValores();
     });
-    BitBtnGrafico->setEnabled(calculado && isVisible());
 }
 
 void ResultadoCombinado::Button2Click()

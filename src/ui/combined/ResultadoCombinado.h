@@ -6,6 +6,7 @@
 #include "ui/app/ResultButtons.h"
 #include "ui/kit/Window.h"
 
+class BotaoMemorial;
 class QBoxLayout;
 class QVBoxLayout;
 class QPushButton;
@@ -16,6 +17,7 @@ public:
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
     QPushButton* BitBtnGrafico = nullptr;  // "Gráfico"
+    BotaoMemorial* BitBtnMemorial = nullptr;  // "Memorial"
 
 protected:
     // The window titled, in a font of `pixelSize` pixels, its column of

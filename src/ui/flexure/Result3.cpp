@@ -8,14 +8,14 @@
 
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
-#include "core/results/Resultados.h"
 #include "core/flexure/Anexo_D.h"
+#include "core/results/Resultados.h"
 #include "ui/app/Flow.h"
-#include "ui/kit/FaultGuard.h"
-#include "ui/kit/Numbers.h"
 #include "ui/app/Windows.h"
-#include "ui/kit/Labels.h"
 #include "ui/axial/ResultLabels.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/Labels.h"
+#include "ui/kit/Numbers.h"
 
 namespace {
 constexpr int detalhe = 13;  // pixel size of the limit-state rows

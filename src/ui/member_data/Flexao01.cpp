@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/app/DesignCase.h"
 #include "ui/kit/Fields.h"
 #include "ui/kit/Form.h"
-#include "core/app/DesignCase.h"
 #include "ui/kit/MessageBoxes.h"
 
 TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)

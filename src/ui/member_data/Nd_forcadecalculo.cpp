@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/kit/Fields.h"
-#include "ui/kit/Form.h"
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
+#include "ui/kit/Fields.h"
+#include "ui/kit/Form.h"
 #include "ui/kit/MessageBoxes.h"
 #include "ui/kit/Numbers.h"
 

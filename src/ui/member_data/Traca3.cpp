@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/app/DesignCase.h"
 #include "ui/kit/Fields.h"
 #include "ui/kit/Form.h"
-#include "core/app/DesignCase.h"
 #include "ui/kit/MessageBoxes.h"
 
 TTracao3::TTracao3(DesignCase& state, Windows& windows)

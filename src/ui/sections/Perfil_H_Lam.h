@@ -8,10 +8,10 @@
 #include <QList>
 #include <vector>
 
-#include "ui/kit/Window.h"
 #include "ui/catalogue/CatalogoJanelas.h"
-#include "ui/sections/Entradas.h"
+#include "ui/kit/Window.h"
 #include "ui/resources/SectionDrawings.h"
+#include "ui/sections/Entradas.h"
 
 class QFrame;
 class QGridLayout;

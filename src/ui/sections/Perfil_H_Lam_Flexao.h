@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ui/kit/Window.h"
-#include "ui/sections/Entradas.h"
 #include "ui/resources/FlexureDrawings.h"
+#include "ui/sections/Entradas.h"
 
 class QGridLayout;
 

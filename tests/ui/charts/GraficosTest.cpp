@@ -297,7 +297,11 @@ void GraficosJanelaTest::botao()
     QVERIFY(g->geometry().right() < fechar->geometry().left());
     QVERIFY(g->width() >= g->sizeHint().width());
     QCOMPARE(resultados->nextInFocusChain(), g);
-    QCOMPARE(g->nextInFocusChain(), fechar);
+    // Then "Memorial", then "Fechar".
+    auto* memorial = w->findChild<QPushButton*>(QStringLiteral("BitBtnMemorial"));
+    QVERIFY(memorial);
+    QCOMPARE(g->nextInFocusChain(), memorial);
+    QCOMPARE(memorial->nextInFocusChain(), fechar);
     QCOMPARE(w->focusWidget(), resultados);
 
     clickButton(resultados);
