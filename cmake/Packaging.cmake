@@ -71,6 +71,12 @@ foreach(exe ${tarvena_executables})
     target_link_options(${exe} PRIVATE LINKER:-z,relro LINKER:-z,now)
     install(TARGETS ${exe} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endforeach()
+# The checker's PDF writer is no command of its own: it lies where the
+# checker looks for it, ../libexec/tarvena from the checker.
+if(TARGET tarvena-verificar-pdf)
+    target_link_options(tarvena-verificar-pdf PRIVATE LINKER:-z,relro LINKER:-z,now)
+    install(TARGETS tarvena-verificar-pdf RUNTIME DESTINATION ${CMAKE_INSTALL_LIBEXECDIR}/tarvena)
+endif()
 install(FILES ${pkg_src}/${TARVENA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${pkg_out}/${TARVENA_APP_ID}.metainfo.xml

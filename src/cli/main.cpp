@@ -4,16 +4,26 @@
 // With --memorial it prints the calculation memorial of each case instead;
 // with --memorial-pdf it also writes the memorial as a PDF, charts
 // included, drawn on Qt's offscreen platform so that no display is needed.
+// The checker itself links the core only; the PDF needs the window library
+// (the charts are widgets), so the same source built with
+// TARVENA_VERIFICAR_PDF is a second program, tarvena-verificar-pdf, to which
+// the checker hands a run that asks for a PDF.
 // Exit status: 0 every check met, 1 some check not met, 2 a bad file or a
 // calculation that stopped (its message on stderr, nothing on stdout), or a
 // PDF that could not be written.
 #include <nlohmann/json.hpp>
 
+#ifdef TARVENA_VERIFICAR_PDF
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <memory>
+#else
+#include <unistd.h>
+
+#include <filesystem>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -28,7 +38,9 @@
 #include "core/catalogue/Catalogue.h"
 #include "core/memorial/MemorialCaso.h"
 #include "core/results/VerificaCaso.h"
+#ifdef TARVENA_VERIFICAR_PDF
 #include "ui/memorial/DocumentoMemorial.h"
+#endif
 
 namespace {
 using ordered_json = nlohmann::ordered_json;
@@ -159,6 +171,20 @@ ordered_json comoJson(const std::string& nome, const CasoVerificado& v)
     j["satisfeito"] = v.resultado.satisfeito();
     return j;
 }
+#ifndef TARVENA_VERIFICAR_PDF
+// The PDF writer beside this program: in the build folder, or installed
+// under libexec.
+std::string escritorDePdf()
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path aqui = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    for (const fs::path& p : {aqui / "tarvena-verificar-pdf", aqui / "../libexec/tarvena/tarvena-verificar-pdf"})
+        if (fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0)
+            return p.string();
+    return std::string();
+}
+#endif
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -206,7 +232,18 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+#ifndef TARVENA_VERIFICAR_PDF
+    if (!destinoPdf.empty()) {
+        const std::string escritor = escritorDePdf();
+        if (!escritor.empty())
+            ::execv(escritor.c_str(), argv);
+        escreve(stderr, "tarvena-verificar: não foi possível gravar o memorial em PDF: o programa "
+                        "tarvena-verificar-pdf não foi encontrado junto deste.\n");
+        return 2;
+    }
+#endif
     const char sep = ponto ? '.' : ',';
+#ifdef TARVENA_VERIFICAR_PDF
     // The PDF's charts are widgets: an application on the offscreen
     // platform draws them without a display.
     std::unique_ptr<QApplication> app;
@@ -231,6 +268,7 @@ int main(int argc, char* argv[])
             pastaPdf = destino;
         }
     }
+#endif
     int status = 0;
     ordered_json todos = ordered_json::array();
     bool primeiro = true;
@@ -245,6 +283,7 @@ int main(int argc, char* argv[])
         }
         if (!v.resultado.satisfeito() && status == 0)
             status = 1;
+#ifdef TARVENA_VERIFICAR_PDF
         if (!destinoPdf.empty()) {
             const QString caso = QString::fromLocal8Bit(arquivo.c_str());
             const QString pdf = pastaPdf.isEmpty()
@@ -263,6 +302,7 @@ int main(int argc, char* argv[])
                 status = 2;
             }
         }
+#endif
         if (json) {
             todos.push_back(comoJson(arquivo, v));
         } else if (memorial) {

@@ -31,6 +31,17 @@ for f in "$prefix"/bin/*; do
     printf '%s\n' "${binaries[@]}" | grep -qx "$(basename "$f")" || fail "unexpected bin/$(basename "$f")"
 done
 
+# The checker needs no window library; it hands a PDF to its writer, which
+# lies under libexec and draws without a display.
+if [ -x "$prefix/bin/tarvena-verificar" ]; then
+    ! ldd "$prefix/bin/tarvena-verificar" | grep -q 'libQt6' || fail "tarvena-verificar links Qt"
+    [ -x "$prefix/libexec/tarvena/tarvena-verificar-pdf" ] || fail "no libexec/tarvena/tarvena-verificar-pdf"
+    pdf=$prefix/memorial.pdf
+    (cd "$src/examples" && DISPLAY= QT_QPA_PLATFORM= "$prefix/bin/tarvena-verificar" --memorial-pdf "$pdf" \
+        flexao-i-laminado.tarvena >/dev/null) || fail "the installed checker wrote no PDF"
+    [ "$(head -c 4 "$pdf" 2>/dev/null)" = "%PDF" ] || fail "$pdf is not a PDF"
+fi
+
 # The menu entry.
 desktop=$share/applications/$id.desktop
 if [ -f "$desktop" ]; then

@@ -636,7 +636,10 @@ void estadoLimite(const DesignCase& dc, Escritor& w, const EstadoLimite& e, cons
             w.dado("Raio de giração em torno de X", "r_x", *e.rx, "cm");
             w.calculo("Esbeltez", "λ", "L_{bx} / r_x", w.e(dc.Lbx) + " / " + w.n(*e.rx), *e.lambda, "");
         } else {
-            w.dado(flt ? "Esbeltez" : "Esbeltez do elemento (b/t)", "λ", *e.lambda, "");
+            // FLM takes the flange's b/t; FLA the web's (or, about y, the
+            // element the section type checks there).
+            const bool flm = std::string(sigla) == "FLM";
+            w.dado(flt ? "Esbeltez" : flm ? "Esbeltez do elemento (b/t)" : "Esbeltez do elemento", "λ", *e.lambda, "");
         }
     }
     if (e.beta1)
