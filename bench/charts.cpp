@@ -140,7 +140,7 @@ double mede(const std::function<void()>& trabalho)
     QElapsedTimer t;
     t.start();
     trabalho();
-    return t.nsecsElapsed() / 1e6;
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
 }  // namespace

@@ -88,14 +88,14 @@ int main(int argc, char* argv[])
         const Memorial m = Monta_Memorial(v.caso, v.resultado, ',');
         vista.setHtml(QString::fromStdString(comoHtml(m)));
         vista.document()->size();  // laid out
-        janela.push_back(t.nsecsElapsed() / 1e6);
+        janela.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         passos = 0;
         for (const SecaoMemorial& s : m.secoes)
             passos += s.passos.size();
 
         t.restart();
         escrevePdf(arquivo, m, graficosDoMemorial(v.caso), {QStringLiteral("bench.tarvena"), QDateTime::currentDateTime()});
-        pdf.push_back(t.nsecsElapsed() / 1e6);
+        pdf.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
     }
     std::printf("memorial of %zu steps: window content %s ms, PDF with charts %s ms (medians of %d)\n", passos,
                 fmt2(mediana(janela), ',').c_str(), fmt2(mediana(pdf), ',').c_str(), runs);

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Principal.h"
+#include "Flow.h"
 #include "Windows.h"
 #include "core/app/DesignCase.h"
 
@@ -170,6 +170,5 @@ TForm4::TForm4(DesignCase& state, Windows& windows) : TForm2(QStringLiteral("TFo
 void TForm4::OKClick()
 {
     hide();
-    reg.Form3->prepareStart();
-    reg.Form3->exec();
+    abrePrincipal(reg);
 }

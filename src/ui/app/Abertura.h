@@ -2,7 +2,7 @@
 // notice to the user TForm4, which leads to the main window in stage 0.
 #pragma once
 
-#include "Window.h"
+#include "ui/kit/Window.h"
 
 class QPushButton;
 class QVBoxLayout;

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "Numbers.h"
+#include "ui/kit/Numbers.h"
 
 namespace {
 // A value label followed by "cm" and its raised exponent.

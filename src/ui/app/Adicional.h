@@ -2,7 +2,7 @@
 // shown before it goes on.
 #pragma once
 
-#include "Window.h"
+#include "ui/kit/Window.h"
 
 class TAdicional : public Window {
     Q_OBJECT

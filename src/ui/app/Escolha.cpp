@@ -1,7 +1,6 @@
 #include "Escolha.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,11 +8,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "MessageBoxes.h"
-#include "Principal.h"
-#include "Windows.h"
-#include "core/app/DesignCase.h"
-#include "core/sections/Perfil_Mantido.h"
+#include "Flow.h"
+
 
 namespace {
 constexpr int RetornarAoInicio = 0;
@@ -73,38 +69,11 @@ TEscolha1::TEscolha1(DesignCase& state, Windows& windows)
 
 void TEscolha1::Button1Click()
 {
-    TForm3& main = *reg.Form3;
     switch (choice->checkedId()) {
-    case RetornarAoInicio:
-        main.resetSectionList(false);
-        main.resetEffortList();
-        main.resetSteel();
-        dc.Etapa = 1;
-        break;
-    case OutroPerfil:
-        main.resetSectionList(true);
-        main.Button3->setEnabled(true);
-        main.Button2->setEnabled(false);
-        main.ComboBox2->setEnabled(false);
-        main.resetSteel();
-        dc.Etapa = 2;
-        break;
-    case MesmoPerfil:
-        Mantem_Perfil(dc);
-        main.ComboBox1->setEnabled(false);
-        main.resetEffortList();
-        main.resetSteel();
-        dc.Etapa = 3;
-        if (dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Compressao) {
-            showMessage(QStringLiteral(
-                "Somente poderá ser efetuado cálculos para esforços de tração e compressão"));
-            main.fillEffortList(true);
-        } else {
-            main.fillEffortList(false);
-        }
-        break;
-    default:
-        break;
+    case RetornarAoInicio: preparaProcedimento(reg, Procedimento::RetornarAoInicio); break;
+    case OutroPerfil: preparaProcedimento(reg, Procedimento::OutroPerfil); break;
+    case MesmoPerfil: preparaProcedimento(reg, Procedimento::MesmoPerfil); break;
+    default: break;
     }
     finish();
     choice->button(RetornarAoInicio)->setChecked(true);

@@ -3,7 +3,7 @@
 // conditions. It prepares the main window and the stage for it.
 #pragma once
 
-#include "Window.h"
+#include "ui/kit/Window.h"
 
 class QButtonGroup;
 class QGroupBox;

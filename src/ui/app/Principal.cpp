@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <iterator>
 #include <QLocale>
 #include <QSaveFile>
 #include <QTimer>
@@ -17,8 +18,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "MessageBoxes.h"
-#include "Numbers.h"
+#include "Flow.h"
 #include "Sobre.h"
 #include "Windows.h"
 #include "core/app/Acos.h"
@@ -27,8 +27,9 @@
 #include "core/app/RegrasEntrada.h"
 #include "core/case_file/CasoArquivo.h"
 #include "ui/catalogue/Catalogo_Perfis.h"
-#include "ui/member_data/DialogFields.h"
-#include "ui/member_data/PedeDadosAdicionais.h"
+#include "ui/kit/Fields.h"
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 
 namespace {
 const auto& steels = Acos::tabela;
@@ -43,6 +44,24 @@ QStringList itemList(const char* const* items, int count)
 }
 const QStringList effortItems = itemList(Itens::esforcos, Itens::numeroEsforcos);
 const QStringList sectionItems = itemList(Itens::perfis, Itens::numeroPerfis);
+
+// The stages of the main window: the controls usable on entering each,
+// and, after its step ("Esforço." or "Perfil."), the controls usable and
+// the stage that follows.
+constexpr ControlesDaEtapa esforco{true, false, false};
+constexpr ControlesDaEtapa perfil{false, true, false};
+constexpr ControlesDaEtapa calculo{false, false, true};
+struct LinhaEtapa {
+    ControlesDaEtapa entrada;
+    ControlesDaEtapa seguinte;
+    int etapaSeguinte;
+};
+const LinhaEtapa etapas[] = {
+    /* Inicio */ {esforco, perfil, Etapas::OutroPerfil},
+    /* RetornoAoInicio */ {esforco, perfil, Etapas::OutroPerfil},
+    /* OutroPerfil */ {perfil, calculo, Etapas::OutroPerfil},
+    /* MesmoPerfil */ {esforco, calculo, Etapas::MesmoPerfil},
+};
 
 const QString casoFilter = QStringLiteral("Casos Tarvena (*.tarvena)");
 
@@ -231,56 +250,40 @@ void TForm3::buildMenu(QMenuBar* bar)
     addToolsMenu(ferramentas, reg);
 }
 
-void TForm3::prepareStart()
+void TForm3::mostraControles(const ControlesDaEtapa& controles)
 {
-    setEffortControls(true);
-    setSectionControls(false);
-    setCalculationControls(false);
-    dc.Etapa = 0;
+    ComboBox2->setEnabled(controles.esforco);
+    Button2->setEnabled(controles.esforco);
+    ComboBox1->setEnabled(controles.perfil);
+    Button3->setEnabled(controles.perfil);
+    RadioGroup1->setEnabled(controles.calculo);
+    Button1->setEnabled(controles.calculo);
 }
 
-void TForm3::setEffortControls(bool enabled)
-{
-    ComboBox2->setEnabled(enabled);
-    Button2->setEnabled(enabled);
-}
+void TForm3::prepareStart() { entraNaEtapa(Etapas::Inicio); }
 
-void TForm3::setSectionControls(bool enabled)
+void TForm3::entraNaEtapa(int etapa)
 {
-    ComboBox1->setEnabled(enabled);
-    Button3->setEnabled(enabled);
-}
-
-void TForm3::setCalculationControls(bool enabled)
-{
-    RadioGroup1->setEnabled(enabled);
-    Button1->setEnabled(enabled);
+    if (etapa < 0 || etapa >= static_cast<int>(std::size(etapas)))
+        return;
+    mostraControles(etapas[etapa].entrada);
+    dc.Etapa = etapa;
 }
 
 void TForm3::Proxima_Etapa()
 {
-    switch (dc.Etapa) {
-    case 0:
-    case 1:
-        setEffortControls(false);
-        setSectionControls(true);
+    if (dc.Etapa < 0 || dc.Etapa >= static_cast<int>(std::size(etapas)))
+        return;
+    const LinhaEtapa& linha = etapas[dc.Etapa];
+    mostraControles(linha.seguinte);
+    if (linha.seguinte.perfil) {
         ComboBox1->setFocus();
-        setCalculationControls(false);
-        dc.Etapa = 2;
-        break;
-    case 2:
-    case 3:
-        setEffortControls(false);
-        setSectionControls(false);
-        setCalculationControls(true);
-        if (QAbstractButton* checked = steel->checkedButton())
-            checked->setFocus();
-        else
-            RadioGroup1->setFocus();
-        break;
-    default:
-        break;
+    } else if (QAbstractButton* checked = steel->checkedButton()) {
+        checked->setFocus();
+    } else {
+        RadioGroup1->setFocus();
     }
+    dc.Etapa = linha.etapaSeguinte;
 }
 
 void TForm3::fillEffortList(bool onlyAxial)
@@ -305,35 +308,7 @@ void TForm3::Button2Click()
         return;
     }
     dc.Tipo_Esforco = esforco;
-    switch (dc.Tipo_Esforco) {
-    case Esforco::Tracao:
-        execWindow(reg.find(QStringLiteral("TTraComp1")));
-        Pede_Dados_Adicionais(reg, PedidoAn::Esforco);
-        break;
-    case Esforco::Compressao:
-        execWindow(reg.find(QStringLiteral("TTraComp1")));
-        break;
-    case Esforco::Flexao:
-        execWindow(reg.find(QStringLiteral("TFlexao_01")));
-        break;
-    case Esforco::Cisalhamento:
-        execWindow(reg.find(QStringLiteral("TEnrijece")));
-        break;
-    case Esforco::Flexotracao:
-        execWindow(reg.find(QStringLiteral("TTraComp1")));
-        Pede_Dados_Adicionais(reg, PedidoAn::Esforco);
-        execWindow(reg.find(QStringLiteral("TFlexao_01")));
-        execWindow(reg.find(QStringLiteral("TMomentos")));
-        break;
-    case Esforco::Flexocompressao:
-        execWindow(reg.find(QStringLiteral("TTraComp1")));
-        execWindow(reg.find(QStringLiteral("TFlexao_01")));
-        execWindow(reg.find(QStringLiteral("TMomentos")));
-        execWindow(reg.find(QStringLiteral("TValoresdeCm")));
-        break;
-    default:
-        break;
-    }
+    pedeDadosDoEsforco(reg);
     Proxima_Etapa();
 }
 
@@ -345,17 +320,10 @@ void TForm3::Button3Click()
         return;
     }
     dc.Tipo_Perfil = perfil;
-    if (dc.Etapa >= 0 && dc.Etapa <= 2) {
-        if (dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Compressao) {
-            execWindow(reg.axialSectionWindow(dc.Tipo_Perfil));
-        } else if (dc.Tipo_Esforco != Esforco::Nenhum && dc.Tipo_Perfil >= 0 && dc.Tipo_Perfil <= 11) {
-            if (!Windows::flexureApplies(dc.Tipo_Perfil)) {
-                showMessage(QStringLiteral("Não aplicável este perfil ao esforço. Faça outra escolha."));
-                ComboBox1->setFocus();
-                return;
-            }
-            execWindow(reg.flexureSectionWindow(dc.Tipo_Perfil));
-        }
+    if (!abreJanelaDoPerfil(reg)) {
+        showMessage(QStringLiteral("Não aplicável este perfil ao esforço. Faça outra escolha."));
+        ComboBox1->setFocus();
+        return;
     }
     Proxima_Etapa();
 }
@@ -411,34 +379,33 @@ void TForm3::RadioGroup1Click()
     Edit2->setEnabled(outro);
 }
 
-void TForm3::resetSectionList(bool enabled)
+void TForm3::resetSectionList()
 {
     setNoSelection(ComboBox1, QStringLiteral("Tipo de perfil"));
-    ComboBox1->setEnabled(enabled);
 }
 
 void TForm3::resetEffortList()
 {
     setNoSelection(ComboBox2, QStringLiteral("Tipo de Esforço"));
-    ComboBox2->setEnabled(true);
-    Button2->setEnabled(true);
-    Button3->setEnabled(false);
 }
 
 void TForm3::resetSteel()
 {
     selectSteel(0);
-    RadioGroup1->setEnabled(false);
-    Button1->setEnabled(false);
+}
+
+void TForm3::fixaListaDePerfis()
+{
+    ComboBox1->setEnabled(false);
 }
 
 void TForm3::Limpar1Click()
 {
-    resetSectionList(false);
+    resetSectionList();
     resetEffortList();
     resetSteel();
     fillEffortList(false);
-    dc.Etapa = 0;
+    entraNaEtapa(Etapas::Inicio);
 }
 
 void TForm3::Abrir1Click()
@@ -517,7 +484,7 @@ void TForm3::carregaCaso(const LeituraCaso& lido, const QString& nome)
         mostra(reg.find(QStringLiteral("TCantoneira_Dupla_Iguais_Flexao")), "Edit14",
                texto(dc.Cant_Dupla_Iguais_Flexao.x));
 
-    dc.Etapa = 2;
+    dc.Etapa = Etapas::OutroPerfil;
     Proxima_Etapa();
     setWindowTitle(QStringLiteral("Estruturas Tarvena — ") + nome);
 }

@@ -3,7 +3,7 @@
 // stage deciding which of them the user may touch.
 #pragma once
 
-#include "Window.h"
+#include "ui/kit/Window.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -13,14 +13,26 @@ class QMenuBar;
 class QPushButton;
 struct LeituraCaso;
 
+// Which of the main window's groups are usable: the effort list and
+// "Esforço.", the section list and "Perfil.", the steels and "Calcular!".
+struct ControlesDaEtapa {
+    bool esforco;
+    bool perfil;
+    bool calculo;
+};
+
 class TForm3 : public Window {
     Q_OBJECT
 public:
     TForm3(DesignCase& state, Windows& windows);
 
-    // The main window as the start-up notice leaves it: stage 0, effort view.
+    // The main window as the start-up notice leaves it: the first stage.
     void prepareStart();
-    // Moves the window to the next view from Etapa.
+    // Enters a stage (Etapas in Flow.h): every control as the stage's row
+    // of the table has it.
+    void entraNaEtapa(int etapa);
+    // Moves the window to the view that "Esforço." or "Perfil." leads to
+    // from the current stage.
     void Proxima_Etapa();
 
     // The effort list's full and reduced item sets.
@@ -28,13 +40,14 @@ public:
     // Selects a steel grade (runs the selection handler).
     void selectSteel(int index);
 
-    // The resets shared by "Limpar" and the chooser: the section list with
-    // no item and its reset text; the effort list with no item and
-    // "Esforço." usable, "Perfil." not; "MR-250" again, the steel group and
-    // "Calcular!" unusable.
-    void resetSectionList(bool enabled);
+    // The resets that "Limpar" and the chooser make before entering a
+    // stage: the section list with no item and its reset text, the effort
+    // list with no item and its reset text, "MR-250" again.
+    void resetSectionList();
     void resetEffortList();
     void resetSteel();
+    // The section list closed: the type of a section being entered stays.
+    void fixaListaDePerfis();
 
     // Case files. Opening replaces the case and leaves the window ready for
     // "Calcular!"; a bad file leaves everything as it was, with a message.
@@ -67,7 +80,5 @@ private:
     void buildMenu(QMenuBar* bar);
     void carregaCaso(const LeituraCaso& lido, const QString& nome);
 
-    void setEffortControls(bool enabled);
-    void setSectionControls(bool enabled);
-    void setCalculationControls(bool enabled);
+    void mostraControles(const ControlesDaEtapa& controles);
 };

@@ -2,7 +2,7 @@
 // buckling-length windows share.
 #pragma once
 
-#include "Window.h"
+#include "ui/kit/Window.h"
 
 class QMenu;
 

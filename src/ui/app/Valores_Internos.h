@@ -1,7 +1,7 @@
 // The internal-values window: the constants every calculation uses.
 #pragma once
 
-#include "Window.h"
+#include "ui/kit/Window.h"
 
 class QPlainTextEdit;
 

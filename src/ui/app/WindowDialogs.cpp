@@ -1,11 +1,9 @@
 #include "WindowDialogs.h"
 
-#include "core/app/DesignCase.h"
-
-#include "Numbers.h"
-#include "MessageBoxes.h"
+#include "Flow.h"
 #include "Windows.h"
-#include "ui/sections/SectionNavigation.h"
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 
 void WindowDialogs::message(const std::string& text) { showMessage(QString::fromStdString(text)); }
 
@@ -17,11 +15,6 @@ void WindowDialogs::askStiffenerSpacing() { execWindow(reg_.find(QStringLiteral(
 
 void WindowDialogs::rejectSection() { rejeitaPerfil(reg_); }
 
-void WindowDialogs::declineSection()
-{
-    // Back to the stage where a section is chosen.
-    reg_.state.Etapa = 1;
-    abandonaPerfil(reg_);
-}
+void WindowDialogs::declineSection() { abandonaPerfil(reg_); }
 
 char WindowDialogs::decimalSeparator() const { return userDecimalSeparator(); }

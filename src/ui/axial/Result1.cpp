@@ -6,14 +6,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ResultLabels.h"
 #include "core/app/DesignCase.h"
 #include "core/results/Resultados.h"
-#include "ui/app/Escolha.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/Numbers.h"
+#include "ui/app/Flow.h"
+#include "ui/app/ResultButtons.h"
 #include "ui/app/Windows.h"
-#include "ui/memorial/BotaoMemorial.h"
+#include "ui/axial/ResultLabels.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/Labels.h"
+#include "ui/kit/Numbers.h"
 
 namespace {
 const QString kN = QStringLiteral(" kN");
@@ -102,21 +103,11 @@ TResultado1::TResultado1(DesignCase& state, Windows& windows)
     layout->addLayout(grid);
     layout->addStretch();
 
-    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Resultados"));
-    Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Fechar"));
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    for (QPushButton* b : {Button1, Button2}) {
-        QFont bf = b->font();
-        bf.setBold(true);
-        b->setFont(bf);
-        b->setMinimumSize(90, 27);
-        botoes->addWidget(b);
-        botoes->addStretch();
-    }
-    BitBtnMemorial = new BotaoMemorial(this, dc);
-    poeBotaoMemorial(botoes, Button1, BitBtnMemorial, Button2);
-    layout->addLayout(botoes);
+    buttons_ = createResultButtons(this, dc, false);
+    Button1 = buttons_.results;
+    Button2 = buttons_.close;
+    BitBtnMemorial = buttons_.memorial;
+    layout->addLayout(resultButtonRow(buttons_));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Button1->setFocus();
 
@@ -126,16 +117,8 @@ TResultado1::TResultado1(DesignCase& state, Windows& windows)
 
 void TResultado1::Button1Click()
 {
-    BusyCursor busy;
     // A refused net area shows its message and no result.
-    bool calculado = false;
-    guarded([&] {
-        const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
-        BitBtnMemorial->resultados(r);
-        mostraResultados(this, r);
-        calculado = r.calculado;
-    });
-    BitBtnMemorial->setEnabled(calculado && isVisible());
+    runCheck(reg, this, buttons_, [this](const ResultadoCaso& r) { mostraResultados(this, r); });
 }
 
 void TResultado1::Button2Click()
@@ -150,9 +133,5 @@ void TResultado1::Button2Click()
     Label7->setText(QStringLiteral("ry = "));
     Label10->setText(QStringLiteral("y = "));
     Label22->setText(QStringLiteral("Ae = "));
-    BitBtnMemorial->limpa();
-    Button1->setFocus();
-    // The chooser opens over this window, which goes once it is answered.
-    execWindow(reg.Escolha1);
-    finish();
+    closeResults(reg, this, buttons_);
 }

@@ -3,7 +3,8 @@
 // with the section's properties.
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ui/app/ResultButtons.h"
+#include "ui/kit/Window.h"
 
 class BotaoMemorial;
 class QLabel;
@@ -29,6 +30,8 @@ public:
     BotaoMemorial* BitBtnMemorial = nullptr;  // "Memorial"
 
 private:
+    ResultButtons buttons_;
+
     void Button1Click();
     void Button2Click();
 };

@@ -6,17 +6,17 @@
 #include <QLayoutItem>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <iterator>
 
-#include "ResultLabels.h"
 #include "core/app/DesignCase.h"
-#include "core/results/Resultados.h"
 #include "core/axial/Compressao.h"
-#include "ui/app/Escolha.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/Numbers.h"
+#include "core/results/Resultados.h"
+#include "ui/app/Flow.h"
 #include "ui/app/Windows.h"
-#include "ui/charts/BotaoGrafico.h"
-#include "ui/memorial/BotaoMemorial.h"
+#include "ui/axial/ResultLabels.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/Labels.h"
+#include "ui/kit/Numbers.h"
 
 namespace {
 const QString igual = QStringLiteral(" = ");
@@ -75,6 +75,7 @@ const Rotulo rotulos[] = {
 TResultado2::TResultado2(DesignCase& state, Windows& windows)
     : TResultado2(QStringLiteral("TResultado2"), state, windows)
 {
+    arrange();
 }
 
 TResultado2::TResultado2(const QString& className, DesignCase& state, Windows& windows)
@@ -85,7 +86,6 @@ TResultado2::TResultado2(const QString& className, DesignCase& state, Windows& w
     f.setPixelSize(FontPx::text);
     setFont(f);
     build();
-    arrange();
     Button1->setFocus();
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -96,43 +96,39 @@ void TResultado2::build()
     for (const Rotulo& r : rotulos) {
         const QString name = QStringLiteral("Label%1").arg(r.n);
         const QString text = QString::fromUtf8(r.text);
+        QLabel*& l = labels_[static_cast<size_t>(r.n)];
         switch (r.tipo) {
-        case Tipo::Texto: labels_[r.n] = pixelLabel(this, name, text, FontPx::text); break;
-        case Tipo::Titulo: labels_[r.n] = pixelLabel(this, name, text, FontPx::text, true); break;
-        case Tipo::Valor: labels_[r.n] = pixelLabel(this, name, text, FontPx::value); break;
-        case Tipo::Indice: labels_[r.n] = scriptLabel(this, name, text, FontPx::value, false); break;
-        case Tipo::Expoente: labels_[r.n] = scriptLabel(this, name, text, FontPx::text, true); break;
+        case Tipo::Texto: l = pixelLabel(this, name, text, FontPx::text); break;
+        case Tipo::Titulo: l = pixelLabel(this, name, text, FontPx::text, true); break;
+        case Tipo::Valor: l = pixelLabel(this, name, text, FontPx::value); break;
+        case Tipo::Indice: l = scriptLabel(this, name, text, FontPx::value, false); break;
+        case Tipo::Expoente: l = scriptLabel(this, name, text, FontPx::text, true); break;
         }
     }
     // The units stand a little apart from the values they follow.
     for (int n : {15, 17, 19, 21})
-        labels_[n]->setContentsMargins(4, 0, 0, 0);
-    Label1 = labels_[1];
-    Label2 = labels_[2];
-    Label7 = labels_[7];
-    Label8 = labels_[8];
-    Label9 = labels_[9];
-    Label10 = labels_[10];
-    Label11 = labels_[11];
-    Label12 = labels_[12];
-    Label13 = labels_[13];
-    Label14 = labels_[14];
+        labels_[static_cast<size_t>(n)]->setContentsMargins(4, 0, 0, 0);
+    QLabel** const nomeados[] = {
+        &Label1,  &Label2,  &Label3,  &Label4,  &Label5,  &Label6,  &Label7,  &Label8,  &Label9,
+        &Label10, &Label11, &Label12, &Label13, &Label14, &Label15, &Label16, &Label17, &Label18,
+    };
+    for (size_t n = 1; n <= std::size(nomeados); ++n)
+        *nomeados[n - 1] = labels_[n];
     Label29 = labels_[29];
     Label30 = labels_[30];
     Label31 = labels_[31];
     Label33 = labels_[33];
     Label35 = labels_[35];
+    Label36 = labels_[36];
+    Label37 = labels_[37];
+    Label38 = labels_[38];
+    Label39 = labels_[39];
 
-    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Resultados"));
-    Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Fechar"));
-    for (QPushButton* b : {Button1, Button2}) {
-        QFont bf = b->font();
-        bf.setBold(true);
-        b->setFont(bf);
-        b->setMinimumSize(90, 27);
-    }
-    BitBtnGrafico = criaBotaoGrafico(this, dc);
-    BitBtnMemorial = new BotaoMemorial(this, dc);
+    buttons_ = createResultButtons(this, dc, true);
+    Button1 = buttons_.results;
+    Button2 = buttons_.close;
+    BitBtnGrafico = buttons_.chart;
+    BitBtnMemorial = buttons_.memorial;
 }
 
 void TResultado2::arrange()
@@ -140,11 +136,11 @@ void TResultado2::arrange()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 14, 12);
     layout->setSpacing(4);
-    auto linha = [&](std::initializer_list<int> ns, int indent) {
+    auto linha = [&](std::initializer_list<size_t> ns, int indent) {
         auto* row = new QHBoxLayout;
         row->setSpacing(0);
         row->setContentsMargins(indent, 0, 0, 0);
-        for (int n : ns)
+        for (size_t n : ns)
             row->addWidget(labels_[n], 0, Qt::AlignTop);
         row->addStretch();
         return row;
@@ -153,13 +149,13 @@ void TResultado2::arrange()
     for (QLabel* l : {Label1, Label2})
         l->setMinimumWidth(big.horizontalAdvance(QStringLiteral("Nn = 9999999,99 kN")));
 
-    layout->addWidget(labels_[3]);
+    layout->addWidget(Label3);
     layout->addLayout(linha({4}, 12));
     layout->addLayout(linha({36, 37, 1}, 18));
     layout->addLayout(linha({5}, 12));
     layout->addLayout(linha({38, 39, 2}, 18));
     layout->addSpacing(12);
-    layout->addWidget(labels_[6]);
+    layout->addWidget(Label6);
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(22, 8, 0, 8);
@@ -192,22 +188,14 @@ void TResultado2::arrange()
     layout->addLayout(fatores);
     layout->addStretch();
 
-    auto* botoes = new QHBoxLayout;
+    QHBoxLayout* botoes = resultButtonRow(buttons_);
     botoes->setContentsMargins(0, 12, 0, 0);
-    botoes->addStretch();
-    botoes->addWidget(Button1);
-    botoes->addStretch();
-    botoes->addWidget(Button2);
-    botoes->addStretch();
-    poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
-    poeBotaoMemorial(botoes, BitBtnGrafico, BitBtnMemorial, Button2);
     layout->addLayout(botoes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TResultado2::resetLayout()
+void TResultado2::hideLabels()
 {
-    delete layout();  // sub-layouts go with it; the controls stay
     for (QLabel* l : labels_)
         if (l)
             l->hide();
@@ -215,17 +203,8 @@ void TResultado2::resetLayout()
 
 void TResultado2::Button1Click()
 {
-    BusyCursor busy;
     // Filled also after a declined section; the window then closes.
-    bool calculado = false;
-    guarded([&] {
-        const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
-        BitBtnMemorial->resultados(r);
-        mostraResultados(this, r);
-        calculado = r.calculado;
-    });
-    BitBtnGrafico->setEnabled(calculado && isVisible());
-    BitBtnMemorial->setEnabled(calculado && isVisible());
+    runCheck(reg, this, buttons_, [this](const ResultadoCaso& r) { mostraResultados(this, r); });
 }
 
 void TResultado2::resetCaptions()
@@ -248,11 +227,6 @@ void TResultado2::resetCaptions()
 void TResultado2::Button2Click()
 {
     resetCaptions();
-    BitBtnGrafico->setEnabled(false);
-    BitBtnMemorial->limpa();
-    dc.Etapa = 0;
-    Button1->setFocus();
-    // The chooser opens over this window, which goes once it is answered.
-    execWindow(reg.Escolha1);
-    finish();
+    dc.Etapa = Etapas::Inicio;
+    closeResults(reg, this, buttons_);
 }

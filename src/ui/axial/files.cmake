@@ -1,5 +1,4 @@
 list(APPEND UI_SOURCES
-    src/ui/axial/AbandonaPerfil.cpp
     src/ui/axial/ResultLabels.cpp
     src/ui/axial/Result1.cpp
     src/ui/axial/Result2.cpp

@@ -1,5 +1,9 @@
 #include "CatalogoJanelas.h"
 
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "TextosCatalogo.h"
 #include "core/app/DesignCase.h"
 #include "core/catalogue/Catalogue.h"
@@ -81,4 +85,50 @@ CamposPreenchidos propriedadesDoPerfil(const QString& janela, const CatalogueEnt
                 {"Edit3", textoDuasCasas(par.A)}};
     }
     return {};
+}
+
+namespace {
+// Shows the button when its window is shown, if the window offers the
+// catalogue: the derived windows are named only after their base is built.
+class MostraSeHaCatalogo : public QObject {
+public:
+    MostraSeHaCatalogo(QWidget* janela, QPushButton* botao) : QObject(botao), janela_(janela), botao_(botao)
+    {
+        janela->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == janela_ && evento->type() == QEvent::Show)
+            botao_->setVisible(catalogoDaJanela(janela_->objectName()).has_value());
+        return false;
+    }
+
+private:
+    QWidget* janela_;
+    QPushButton* botao_;
+};
+}  // namespace
+
+QPushButton* criaBotaoCatalogo(QWidget* janela, DesignCase& dc, Windows& reg,
+                               std::function<void(const CatalogueEntry&, const CamposPreenchidos&)> escolhido)
+{
+    auto* botao = new QPushButton(QStringLiteral("&Catálogo..."), janela);
+    botao->setObjectName(QStringLiteral("BitBtn2"));
+    botao->setAutoDefault(false);
+    botao->setToolTip(QStringLiteral("Escolher um perfil laminado do catálogo"));
+    botao->hide();
+    new MostraSeHaCatalogo(janela, botao);
+    QObject::connect(botao, &QPushButton::clicked, janela, [janela, &dc, &reg, escolhido = std::move(escolhido)] {
+        const std::optional<CatalogueUse> uso = catalogoDaJanela(janela->objectName());
+        const CatalogueEntry* perfil = uso ? pickShape(dc, reg, *uso) : nullptr;
+        if (!perfil)
+            return;
+        const CamposPreenchidos campos = camposDoPerfil(janela->objectName(), *perfil);
+        for (const auto& [edit, texto] : campos)
+            janela->findChild<QLineEdit*>(edit)->setText(texto);
+        escolhido(*perfil, campos);
+    });
+    return botao;
 }

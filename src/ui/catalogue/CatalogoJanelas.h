@@ -8,12 +8,16 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "Catalogo_Perfis.h"
 
 struct CatalogueEntry;
 struct DesignCase;
+struct Windows;
+class QPushButton;
+class QWidget;
 
 // Edit box (objectName) and the text it receives.
 using CamposPreenchidos = QList<QPair<QString, QString>>;
@@ -33,3 +37,9 @@ CamposPreenchidos camposDoPerfil(const QString& janela, const CatalogueEntry& pe
 // window has stored.
 CamposPreenchidos propriedadesDoPerfil(const QString& janelaPropriedades, const CatalogueEntry& perfil,
                                        const DesignCase& dc);
+
+// The "Catálogo..." button (BitBtn2) of a section window, shown only where
+// the window offers the catalogue: the shape the user picks fills the
+// window's fields, then `escolhido` gets the shape and what it wrote.
+QPushButton* criaBotaoCatalogo(QWidget* janela, DesignCase& dc, Windows& reg,
+                               std::function<void(const CatalogueEntry&, const CamposPreenchidos&)> escolhido);

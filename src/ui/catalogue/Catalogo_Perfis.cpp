@@ -18,7 +18,7 @@
 #include "DesenhoPerfil.h"
 #include "TextosCatalogo.h"
 #include "core/catalogue/Catalogue.h"
-#include "ui/app/FaultGuard.h"
+#include "ui/kit/FaultGuard.h"
 
 namespace {
 // The catalogue, or nothing when its computation stopped on a fault (the

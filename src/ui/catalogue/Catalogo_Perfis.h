@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 
 struct CatalogueEntry;
 class DesenhoPerfil;

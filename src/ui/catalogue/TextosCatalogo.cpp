@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/app/Format.h"
-#include "ui/app/Numbers.h"
+#include "ui/kit/Numbers.h"
 
 namespace {
 QString semZerosFinais(std::string text)

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/app/Format.h"
-#include "ui/app/Numbers.h"
+#include "ui/kit/Numbers.h"
 
 Escala escala(double min, double max, int alvo, bool estende)
 {

@@ -35,9 +35,9 @@
 #include "core/app/DesignCase.h"
 #include "core/charts/Graficos.h"
 #include "core/flexure/Anexo_D.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/MessageBoxes.h"
-#include "ui/app/Numbers.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 #include "ui/flexure/Result3.h"
 
 namespace {
@@ -473,7 +473,7 @@ Montado graficoValores(const QString& eixos, const MomentosLb& m, const bool apl
     for (int i = 0; i < conjunto->count(); ++i)
         new Anotacao(chart, barras, QPointF(i, conjunto->at(i)), fmt2q(conjunto->at(i)) + kNcm,
                      Anotacao::CentradoAcima);
-    const double n = categorias.size();
+    const auto n = static_cast<double>(categorias.size());
     poe(chart,
         linha({QPointF(-0.5, m.phiMn), QPointF(n - 0.5, m.phiMn)},
               QStringLiteral("φb·Mn = ") + fmt2q(m.phiMn) + kNcm, corCalculo, 2, Qt::DotLine),
@@ -633,7 +633,7 @@ Montado graficoInteracao(const QString& titulo, const std::vector<Expressao>& ex
     for (size_t i = 0; i < sobreAsBarras.size(); ++i)
         new Anotacao(chart, barras, QPointF(double(i), sobreAsBarras[i].first), sobreAsBarras[i].second,
                      Anotacao::CentradoAcima);
-    const double n = categorias.size();
+    const auto n = static_cast<double>(categorias.size());
     poe(chart, linha({QPointF(-0.5, 1.0), QPointF(n - 0.5, 1.0)}, QStringLiteral("Limite 1"), corCalculo, 2,
                      Qt::DashLine),
         x, y);

@@ -8,16 +8,13 @@
 
 #include "Simbolos.h"
 #include "core/app/DesignCase.h"
-#include "core/results/Resultados.h"
-#include "ui/axial/ResultLabels.h"
 #include "core/combined/Flexotracao.h"
-#include "ui/app/Escolha.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/Numbers.h"
+#include "core/results/Resultados.h"
 #include "ui/app/Windows.h"
-#include "ui/charts/BotaoGrafico.h"
-#include "ui/memorial/BotaoMemorial.h"
+#include "ui/axial/ResultLabels.h"
 #include "ui/flexure/Result3.h"
+#include "ui/kit/Labels.h"
+#include "ui/kit/Numbers.h"
 #include "ui/resources/InteractionDrawings.h"
 
 namespace {
@@ -27,19 +24,12 @@ const QString igual = QStringLiteral(" = ");
 }  // namespace
 
 TResultado5::TResultado5(DesignCase& state, Windows& windows)
-    : Window(QStringLiteral("TResultado5"), state, windows)
+    : ResultadoCombinado(QStringLiteral("TResultado5"), valor, state, windows)
 {
-    setWindowTitle(QStringLiteral("Barras sujeitas à flexão composta."));
-    QFont f = font();
-    f.setPixelSize(valor);
-    setFont(f);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 8, 14, 12);
-    layout->setSpacing(6);
-    layout->addWidget(rotulo(this, QStringLiteral("Label1"),
+    QVBoxLayout* layout = layout_;
+    layout->addWidget(pixelLabel(this, QStringLiteral("Label1"),
                              QStringLiteral("Resultados para o esforço de Flexo-tração:"), pequeno, true));
-    auto* equacao = rotulo(this, QStringLiteral("Label2"), QStringLiteral("Equação de interação: "), pequeno);
+    auto* equacao = pixelLabel(this, QStringLiteral("Label2"), QStringLiteral("Equação de interação: "), pequeno);
     equacao->setContentsMargins(14, 0, 0, 0);
     layout->addWidget(equacao);
 
@@ -49,20 +39,20 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setPixmap(desenhoExpressao(Expressao::Flexotracao));
     expressao->addWidget(image1);
-    Label3 = rotulo(this, QStringLiteral("Label3"), QString(), valor, true);
+    Label3 = pixelLabel(this, QStringLiteral("Label3"), QString(), valor, true);
     Label3->setMinimumWidth(QFontMetrics(Label3->font()).horizontalAdvance(QStringLiteral(" > ")));
     Label3->setAlignment(Qt::AlignCenter);
     expressao->addWidget(Label3);
-    expressao->addWidget(rotulo(this, QStringLiteral("Label4"), QStringLiteral("1"), valor, true));
+    expressao->addWidget(pixelLabel(this, QStringLiteral("Label4"), QStringLiteral("1"), valor, true));
     expressao->addStretch();
     layout->addLayout(expressao);
 
-    Label33 = rotulo(this, QStringLiteral("Label33"), QString(), 13, true);
+    Label33 = pixelLabel(this, QStringLiteral("Label33"), QString(), 13, true);
     Label33->setContentsMargins(40, 0, 0, 0);
     Label33->setMinimumHeight(QFontMetrics(Label33->font()).height());
     layout->addWidget(Label33);
     layout->addSpacing(6);
-    auto* obtidos = rotulo(this, QStringLiteral("Label5"), QStringLiteral("Resultados obtidos:"), pequeno);
+    auto* obtidos = pixelLabel(this, QStringLiteral("Label5"), QStringLiteral("Resultados obtidos:"), pequeno);
     obtidos->setContentsMargins(14, 0, 0, 0);
     layout->addWidget(obtidos);
 
@@ -71,7 +61,7 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(8);
     auto linha = [&](int r, QWidget* s, QLabel*& value, const char* name) {
-        value = rotulo(this, QString::fromLatin1(name), igual, valor);
+        value = pixelLabel(this, QString::fromLatin1(name), igual, valor);
         grid->addWidget(s, r, 0, Qt::AlignLeft | Qt::AlignTop);
         grid->addWidget(value, r, 1);
     };
@@ -82,7 +72,7 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
                             {"Label12", QStringLiteral("N"), false}, {"Label13", QStringLiteral("n "), true}},
                      valor),
           Label11, "Label11");
-    Label32 = rotulo(this, QStringLiteral("Label32"), QString(), 13);
+    Label32 = pixelLabel(this, QStringLiteral("Label32"), QString(), 13);
     Label32->setMinimumHeight(QFontMetrics(Label32->font()).height());
     grid->addWidget(Label32, 2, 0, 1, 2);
     linha(3, simbolo(this, {{"Label14", QStringLiteral("M"), false}, {"Label15", QStringLiteral("d "), true},
@@ -107,51 +97,16 @@ TResultado5::TResultado5(DesignCase& state, Windows& windows)
     layout->addLayout(grid);
     layout->addStretch();
 
-    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Resultados"));
-    Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Fechar"));
-    BitBtnGrafico = criaBotaoGrafico(this, dc);
-    BitBtnMemorial = new BotaoMemorial(this, dc);
-    QHBoxLayout* botoes = linhaDeBotoes(Button1, Button2, pequeno);
-    poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
-    poeBotaoMemorial(botoes, BitBtnGrafico, BitBtnMemorial, Button2);
-    layout->addLayout(botoes);
+    poeBotoes(layout, pequeno);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(349);
     Button1->setFocus();
-
-    connect(Button1, &QPushButton::clicked, this, &TResultado5::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TResultado5::Button2Click);
 }
 
-void TResultado5::Button1Click()
+void TResultado5::esqueceResultados()
 {
-    BusyCursor busy;
-    bool calculado = false;
-    guarded([&] {
-        const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
-        BitBtnMemorial->resultados(r);
-        // The net area was refused: nothing is shown.
-        if (!r.calculado) {
-            limpaValores();
-            return;
-        }
-        mostraResultados(this, r);
-        calculado = true;
-    });
-    BitBtnGrafico->setEnabled(calculado && isVisible());
-    BitBtnMemorial->setEnabled(calculado && isVisible());
-}
-
-void TResultado5::Button2Click()
-{
-    execWindow(reg.Escolha1);
-    finish();
-    BitBtnGrafico->setEnabled(false);
-    BitBtnMemorial->limpa();
     dc.Sinal_Interacao.clear();
     dc.Estado_Limite_Tracao.clear();
-    Button1->setFocus();
-    limpaValores();
 }
 
 void TResultado5::limpaValores()

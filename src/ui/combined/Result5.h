@@ -3,13 +3,11 @@
 // the design resistances and the governing tension limit state.
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ResultadoCombinado.h"
 
-class BotaoMemorial;
 class QLabel;
-class QPushButton;
 
-class TResultado5 : public Window {
+class TResultado5 : public ResultadoCombinado {
     Q_OBJECT
 public:
     TResultado5(DesignCase& state, Windows& windows);
@@ -23,13 +21,8 @@ public:
     QLabel* Label29 = nullptr;  // φb·Mny
     QLabel* Label32 = nullptr;  // governing tension limit state
     QLabel* Label33 = nullptr;  // value line
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* BitBtnGrafico = nullptr;  // "Gráfico"
-    BotaoMemorial* BitBtnMemorial = nullptr;  // "Memorial"
 
-private:
-    void Button1Click();
-    void Button2Click();
-    void limpaValores();
+protected:
+    void limpaValores() override;
+    void esqueceResultados() override;
 };

@@ -8,16 +8,13 @@
 
 #include "Simbolos.h"
 #include "core/app/DesignCase.h"
-#include "core/results/Resultados.h"
-#include "ui/axial/ResultLabels.h"
 #include "core/combined/Flexocompressao.h"
-#include "ui/app/Escolha.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/Numbers.h"
+#include "core/results/Resultados.h"
 #include "ui/app/Windows.h"
-#include "ui/charts/BotaoGrafico.h"
-#include "ui/memorial/BotaoMemorial.h"
+#include "ui/axial/ResultLabels.h"
 #include "ui/flexure/Result3.h"
+#include "ui/kit/Labels.h"
+#include "ui/kit/Numbers.h"
 #include "ui/resources/InteractionDrawings.h"
 
 namespace {
@@ -35,18 +32,18 @@ QHBoxLayout* expressaoComSinal(QWidget* owner, const char* image, Expressao e, Q
     picture->setObjectName(QString::fromLatin1(image));
     picture->setPixmap(desenhoExpressao(e));
     row->addWidget(picture);
-    sinal = rotulo(owner, QString::fromLatin1(sinalName), QString(), valor, true);
+    sinal = pixelLabel(owner, QString::fromLatin1(sinalName), QString(), valor, true);
     sinal->setMinimumWidth(QFontMetrics(sinal->font()).horizontalAdvance(QStringLiteral(" > ")));
     sinal->setAlignment(Qt::AlignCenter);
     row->addWidget(sinal);
-    row->addWidget(rotulo(owner, QString::fromLatin1(umName), QStringLiteral("1"), valor, true));
+    row->addWidget(pixelLabel(owner, QString::fromLatin1(umName), QStringLiteral("1"), valor, true));
     row->addStretch();
     return row;
 }
 
 QLabel* linhaDeResultado(QWidget* owner, const char* name)
 {
-    QLabel* l = rotulo(owner, QString::fromLatin1(name), QString(), pequeno, true);
+    QLabel* l = pixelLabel(owner, QString::fromLatin1(name), QString(), pequeno, true);
     l->setContentsMargins(16, 0, 0, 0);
     l->setMinimumHeight(QFontMetrics(l->font()).height());
     return l;
@@ -55,27 +52,20 @@ QLabel* linhaDeResultado(QWidget* owner, const char* name)
 }  // namespace
 
 TResultado6::TResultado6(DesignCase& state, Windows& windows)
-    : Window(QStringLiteral("TResultado6"), state, windows)
+    : ResultadoCombinado(QStringLiteral("TResultado6"), valor, state, windows)
 {
-    setWindowTitle(QStringLiteral("Barras sujeitas à flexão composta."));
-    QFont f = font();
-    f.setPixelSize(valor);
-    setFont(f);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(10, 8, 14, 12);
-    layout->setSpacing(6);
-    layout->addWidget(rotulo(this, QStringLiteral("Label1"), QStringLiteral("Interação de tensões:"), pequeno, true));
+    QVBoxLayout* layout = layout_;
+    layout->addWidget(pixelLabel(this, QStringLiteral("Label1"), QStringLiteral("Interação de tensões:"), pequeno, true));
     layout->addLayout(expressaoComSinal(this, "Image1", Expressao::Tensoes, Label3, "Label3", "Label4"));
     Label40 = linhaDeResultado(this, "Label40");
     layout->addWidget(Label40);
     layout->addWidget(
-        rotulo(this, QStringLiteral("Label2"), QStringLiteral("Interação de estabilidade:"), pequeno, true));
+        pixelLabel(this, QStringLiteral("Label2"), QStringLiteral("Interação de estabilidade:"), pequeno, true));
     layout->addLayout(expressaoComSinal(this, "Image2", Expressao::Estabilidade, Label5, "Label5", "Label6"));
     Label41 = linhaDeResultado(this, "Label41");
     layout->addWidget(Label41);
     layout->addSpacing(4);
-    layout->addWidget(rotulo(this, QStringLiteral("Label10"),
+    layout->addWidget(pixelLabel(this, QStringLiteral("Label10"),
                              QStringLiteral("Discriminação dos resultados obtidos:"), pequeno, true));
 
     auto* grid = new QGridLayout;
@@ -83,22 +73,22 @@ TResultado6::TResultado6(DesignCase& state, Windows& windows)
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(8);
     auto linha = [&](int r, int c, QWidget* s, QLabel*& value, const char* name) {
-        value = rotulo(this, QString::fromLatin1(name), igual, valor);
+        value = pixelLabel(this, QString::fromLatin1(name), igual, valor);
         grid->addWidget(s, r, c, Qt::AlignLeft | Qt::AlignVCenter);
         grid->addWidget(value, r, c + 1);
     };
     const QString phi = QStringLiteral("φ");
     const QString N = QStringLiteral("N");
     const QString M = QStringLiteral("M");
-    grid->addWidget(rotulo(this, QStringLiteral("Label42"), QStringLiteral("Interação de tensões:"), pequeno), 0, 0, 1, 2);
-    grid->addWidget(rotulo(this, QStringLiteral("Label48"), QStringLiteral("Interação de estabilidade:"), pequeno), 0, 3, 1, 2);
+    grid->addWidget(pixelLabel(this, QStringLiteral("Label42"), QStringLiteral("Interação de tensões:"), pequeno), 0, 0, 1, 2);
+    grid->addWidget(pixelLabel(this, QStringLiteral("Label48"), QStringLiteral("Interação de estabilidade:"), pequeno), 0, 3, 1, 2);
     linha(1, 0, simbolo(this, {{"Label43", phi, false}, {"Label44", QStringLiteral("c "), true},
                                {"Label46", N, false}, {"Label47", QStringLiteral("n "), true}}, valor),
           Label45, "Label45");
     linha(1, 3, simbolo(this, {{"Label11", phi, false}, {"Label12", QStringLiteral("c "), true},
                                {"Label14", N, false}, {"Label15", QStringLiteral("n "), true}}, valor),
           Label13, "Label13");
-    grid->addWidget(rotulo(this, QStringLiteral("Label49"), QStringLiteral("Gerais:"), pequeno), 2, 0, 1, 2);
+    grid->addWidget(pixelLabel(this, QStringLiteral("Label49"), QStringLiteral("Gerais:"), pequeno), 2, 0, 1, 2);
     linha(3, 0, simbolo(this, {{"Label7", N, false}, {"Label8", QStringLiteral("d "), true}}, valor), Label9, "Label9");
     linha(4, 0, simbolo(this, {{"Label16", M, false}, {"Label17", QStringLiteral("dx "), true}}, valor),
           Label18, "Label18");
@@ -130,51 +120,16 @@ TResultado6::TResultado6(DesignCase& state, Windows& windows)
     layout->addLayout(grid);
     layout->addStretch();
 
-    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Resultados"));
-    Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Fechar"));
-    BitBtnGrafico = criaBotaoGrafico(this, dc);
-    BitBtnMemorial = new BotaoMemorial(this, dc);
-    QHBoxLayout* botoes = linhaDeBotoes(Button1, Button2, pequeno);
-    poeBotaoGrafico(botoes, Button1, BitBtnGrafico, Button2);
-    poeBotaoMemorial(botoes, BitBtnGrafico, BitBtnMemorial, Button2);
-    layout->addLayout(botoes);
+    poeBotoes(layout, pequeno);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     setMinimumWidth(538);
     Button1->setFocus();
-
-    connect(Button1, &QPushButton::clicked, this, &TResultado6::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TResultado6::Button2Click);
 }
 
-void TResultado6::Button1Click()
+void TResultado6::esqueceResultados()
 {
-    BusyCursor busy;
-    bool mostrado = false;
-    guarded([&] {
-        const ResultadoCaso r = Calcula_Resultados(dc, reg.dialogs());
-        BitBtnMemorial->resultados(r);
-        // The section was given up: nothing of it is shown.
-        if (!r.calculado) {
-            limpaValores();
-            return;
-        }
-        mostraResultados(this, r);
-        mostrado = true;
-    });
-    BitBtnGrafico->setEnabled(mostrado && isVisible());
-    BitBtnMemorial->setEnabled(mostrado && isVisible());
-}
-
-void TResultado6::Button2Click()
-{
-    execWindow(reg.Escolha1);
-    finish();
-    BitBtnGrafico->setEnabled(false);
-    BitBtnMemorial->limpa();
     dc.Sinal_Tensoes.clear();
     dc.Sinal_Estabilidade.clear();
-    Button1->setFocus();
-    limpaValores();
 }
 
 void TResultado6::limpaValores()

@@ -4,13 +4,11 @@
 // the moment-amplification terms.
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ResultadoCombinado.h"
 
-class BotaoMemorial;
 class QLabel;
-class QPushButton;
 
-class TResultado6 : public Window {
+class TResultado6 : public ResultadoCombinado {
     Q_OBJECT
 public:
     TResultado6(DesignCase& state, Windows& windows);
@@ -30,13 +28,8 @@ public:
     QLabel* Label40 = nullptr;  // value line of the stress interaction
     QLabel* Label41 = nullptr;  // value line of the stability interaction
     QLabel* Label45 = nullptr;  // φc·Nn of the stress interaction
-    QPushButton* Button1 = nullptr;
-    QPushButton* Button2 = nullptr;
-    QPushButton* BitBtnGrafico = nullptr;  // "Gráfico"
-    BotaoMemorial* BitBtnMemorial = nullptr;  // "Memorial"
 
-private:
-    void Button1Click();
-    void Button2Click();
-    void limpaValores();
+protected:
+    void limpaValores() override;
+    void esqueceResultados() override;
 };

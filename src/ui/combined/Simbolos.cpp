@@ -2,20 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 
-#include "ui/app/Numbers.h"
-
-QLabel* rotulo(QWidget* parent, const QString& name, const QString& text, int pixelSize, bool bold)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont f = label->font();
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    label->setFont(f);
-    return label;
-}
+#include "ui/kit/Labels.h"
 
 QWidget* simbolo(QWidget* parent, std::initializer_list<ParteSimbolo> partes, int pixelSize)
 {
@@ -26,7 +14,7 @@ QWidget* simbolo(QWidget* parent, std::initializer_list<ParteSimbolo> partes, in
     const int indice = pixelSize * 11 / 16;
     QLabel* anterior = nullptr;
     for (const ParteSimbolo& p : partes) {
-        QLabel* label = rotulo(box, QString::fromLatin1(p.name), p.text, p.indice ? indice : pixelSize);
+        QLabel* label = pixelLabel(box, QString::fromLatin1(p.name), p.text, p.indice ? indice : pixelSize);
         if (p.indice) {
             label->setContentsMargins(0, pixelSize / 2, 0, 0);
             // Two subscripts in a row ("d ", "x ") read as one: the first
@@ -38,20 +26,4 @@ QWidget* simbolo(QWidget* parent, std::initializer_list<ParteSimbolo> partes, in
         anterior = p.indice ? label : nullptr;
     }
     return box;
-}
-
-QHBoxLayout* linhaDeBotoes(QPushButton* resultados, QPushButton* fechar, int pixelSize)
-{
-    auto* botoes = new QHBoxLayout;
-    botoes->addStretch();
-    for (QPushButton* b : {resultados, fechar}) {
-        QFont bf = b->font();
-        bf.setPixelSize(pixelSize);
-        bf.setBold(true);
-        b->setFont(bf);
-        b->setMinimumSize(90, 27);
-        botoes->addWidget(b);
-        botoes->addStretch();
-    }
-    return botoes;
 }

@@ -2,9 +2,10 @@
 // resistances φb·Mn about both axes and, below them, the nominal moment of
 // each limit state (FLT, FLM, FLA) with the slenderness range it fell in.
 //
-// It lays out the controls of TResultado2 its own way and adds the range
-// labels Label40 to Label45 and the second title line Label46. It is the
-// base of the shear results window.
+// It lays out the controls of TResultado2 its own way: the property labels
+// become the rows of the limit states, each with its range label (Label40
+// to Label45); Label46 is the second title line. It is the base of the
+// shear results window.
 #pragma once
 
 #include <string>
@@ -34,14 +35,24 @@ public:
     QLabel* Label46 = nullptr;  // second line of the title
 
 protected:
-    // For the shear results window: the same controls under its class name.
+    // For the shear results window: the same controls under its class name,
+    // not laid out.
     TResultado3(const QString& className, DesignCase& state, Windows& windows);
 
-    void Button1Click() override;
     void Button2Click() override;
 
-    // Hides Label40 to Label46 as resetLayout() hides the inherited labels.
+    // Hides Label40 to Label46 as hideLabels() hides the inherited labels.
     void hideOwnLabels();
+
+    // A limit state's row: "FLT: Mn = ..." and, under it, "Intervalo: "
+    // and the range.
+    struct LinhaEstadoLimite {
+        QLabel* valor;
+        QLabel* legenda;
+        QLabel* faixa;
+    };
+    // About X, then Y; FLT, FLM, FLA.
+    LinhaEstadoLimite estados_[2][3]{};
 
 private:
     void build();

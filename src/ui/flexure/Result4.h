@@ -1,7 +1,7 @@
 // TResultado4, "Barras fletidas - Força cortante.": the design shear
 // resistances φv·Vn along both directions, each with the slenderness range
-// of the web that governs it. It takes the controls of TResultado3, lays out
-// the few it uses and hides the others.
+// of the web that governs it. It takes the controls of TResultado3 and lays
+// out the few it uses.
 #pragma once
 
 #include "Result3.h"
@@ -12,7 +12,6 @@ public:
     TResultado4(DesignCase& state, Windows& windows);
 
 protected:
-    void Button1Click() override;
     void Button2Click() override;
 
 private:

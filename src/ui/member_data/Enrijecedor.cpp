@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogFields.h"
 #include "core/app/DesignCase.h"
-#include "ui/app/MessageBoxes.h"
-#include "ui/resources/SupportCases.h"
+#include "ui/kit/Fields.h"
+#include "ui/kit/Form.h"
+#include "ui/kit/MessageBoxes.h"
 
 TEnrijece::TEnrijece(DesignCase& state, Windows& windows)
     : Window(QStringLiteral("TEnrijece"), state, windows)
@@ -35,9 +35,7 @@ TEnrijece::TEnrijece(DesignCase& state, Windows& windows)
     a->setFont(large);
     Edit1 = makeEdit(QStringLiteral("Edit1"));
     Edit1->setFixedWidth(121);
-    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("Continua."));
-    BitBtn1->setIcon(checkMarkIcon());
-    BitBtn1->setDefault(true);
+    BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("Continua."));
     row->addWidget(a);
     row->addWidget(Edit1);
     row->addStretch();
@@ -58,17 +56,8 @@ TEnrijece::TEnrijece(DesignCase& state, Windows& windows)
 
 void TEnrijece::BitBtn1Click()
 {
-    const Entry entry = storeField(dc, this, Edit1, dc.a);
-    if (entry == Entry::NotANumber) {
-        showMessage(QStringLiteral("Campo com número inválido!"));
-        Edit1->setFocus();
-    }
-    if (entry != Entry::Stored)
+    if (!storeAndConfirm(dc, this, {{Edit1, &dc.a}}, QStringLiteral("Campo com número inválido!")))
         return;
-    if (!confirmed(QStringLiteral("Confirma os dados?"))) {
-        Edit1->setFocus();
-        return;
-    }
     Edit1->clear();
     Edit1->setFocus();
     finish();

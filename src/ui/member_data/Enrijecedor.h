@@ -2,7 +2,7 @@
 // (a), asked by the shear chain and by the shear calculation.
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 
 class TEnrijece : public Window {
     Q_OBJECT

@@ -5,10 +5,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogFields.h"
 #include "core/app/DesignCase.h"
-#include "ui/app/MessageBoxes.h"
-#include "ui/resources/SupportCases.h"
+#include "ui/kit/Fields.h"
+#include "ui/kit/Form.h"
+#include "ui/kit/MessageBoxes.h"
 
 TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
     : Window(QStringLiteral("TFlexao_01"), state, windows)
@@ -32,22 +32,14 @@ TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
     auto* grid = new QGridLayout;
     grid->setContentsMargins(24, 10, 8, 10);
     grid->setHorizontalSpacing(8);
-    QFont bold = font();
-    bold.setBold(true);
-    const char* const names[] = {"Label1", "Label2", "Label3"};
-    const char* const texts[] = {"Cb = ", "Lbx = ", "Lby = "};
-    QLineEdit** edits[] = {&Edit1, &Edit2, &Edit3};
-    for (int i = 0; i < 3; ++i) {
-        QLabel* label = makeLabel(QString::fromLatin1(names[i]), QString::fromLatin1(texts[i]));
-        label->setFont(bold);
-        *edits[i] = makeEdit(QStringLiteral("Edit%1").arg(i + 1));
-        (*edits[i])->setFixedWidth(121);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(*edits[i], i, 1);
-    }
-    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("Continuar!"));
-    BitBtn1->setIcon(checkMarkIcon());
-    BitBtn1->setDefault(true);
+    addValueRows(grid, this,
+                 {
+                     {"Label1", "Cb = ", "Edit1", &Edit1},
+                     {"Label2", "Lbx = ", "Edit2", &Edit2},
+                     {"Label3", "Lby = ", "Edit3", &Edit3},
+                 },
+                 121);
+    BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("Continuar!"));
     grid->setColumnMinimumWidth(2, 16);
     grid->addWidget(BitBtn1, 1, 3);
     grid->setColumnStretch(4, 1);
@@ -74,17 +66,9 @@ TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
 
 void TFlexao_01::BitBtn1Click()
 {
-    const Entry entry = storeFields(dc, this, {{Edit1, &dc.Cb}, {Edit2, &dc.Lbx}, {Edit3, &dc.Lby}});
-    if (entry == Entry::NotANumber) {
-        showMessage(QStringLiteral("Campos com números inválidos!"));
-        Edit1->setFocus();
-    }
-    if (entry != Entry::Stored)
+    if (!storeAndConfirm(dc, this, {{Edit1, &dc.Cb}, {Edit2, &dc.Lbx}, {Edit3, &dc.Lby}},
+                         QStringLiteral("Campos com números inválidos!")))
         return;
-    if (!confirmed(QStringLiteral("Confirma os dados?"))) {
-        Edit1->setFocus();
-        return;
-    }
     Edit1->clear();
     Edit2->clear();
     Edit3->clear();

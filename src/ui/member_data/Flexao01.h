@@ -2,7 +2,7 @@
 // beam (Cb and the unbraced lengths Lbx, Lby).
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 
 class TFlexao_01 : public Window {
     Q_OBJECT

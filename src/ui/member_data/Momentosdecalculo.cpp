@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogFields.h"
 #include "core/app/DesignCase.h"
-#include "ui/app/MessageBoxes.h"
-#include "ui/resources/SupportCases.h"
+#include "ui/kit/Fields.h"
+#include "ui/kit/Form.h"
+#include "ui/kit/MessageBoxes.h"
 
 TMomentos::TMomentos(DesignCase& state, Windows& windows)
     : Window(QStringLiteral("TMomentos"), state, windows)
@@ -25,43 +25,17 @@ TMomentos::TMomentos(DesignCase& state, Windows& windows)
     auto* grid = new QGridLayout(GroupBox1);
     grid->setContentsMargins(20, 18, 20, 18);
     grid->setVerticalSpacing(20);
-    QFont bold = font();
-    bold.setBold(true);
-    struct Row {
-        const char* label;
-        const char* text;
-        const char* unitLabel;
-        const char* unit;
-        QLineEdit** edit;
-        const char* editName;
-    };
-    const Row rows[] = {
-        {"Label5", "Nd = ", "Label6", "kN", &Edit3, "Edit3"},
-        {"Label1", "Mdx = ", "Label3", "kN.cm", &Edit1, "Edit1"},
-        {"Label2", "Mdy = ", "Label4", "kN.cm", &Edit2, "Edit2"},
-    };
-    for (int i = 0; i < 3; ++i) {
-        const Row& r = rows[i];
-        QLabel* label = makeLabel(QString::fromLatin1(r.label), QString::fromLatin1(r.text), GroupBox1);
-        QLabel* unit = makeLabel(QString::fromLatin1(r.unitLabel), QString::fromLatin1(r.unit), GroupBox1);
-        label->setFont(bold);
-        unit->setFont(bold);
-        *r.edit = makeEdit(QString::fromLatin1(r.editName), GroupBox1);
-        (*r.edit)->setFixedWidth(121);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(*r.edit, i, 1);
-        grid->addWidget(unit, i, 2);
-    }
+    addValueRows(grid, GroupBox1,
+                 {
+                     {"Label5", "Nd = ", "Edit3", &Edit3, "Label6", "kN"},
+                     {"Label1", "Mdx = ", "Edit1", &Edit1, "Label3", "kN.cm"},
+                     {"Label2", "Mdy = ", "Edit2", &Edit2, "Label4", "kN.cm"},
+                 },
+                 121);
     outer->addWidget(GroupBox1);
 
-    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("OK!"));
-    BitBtn1->setIcon(checkMarkIcon());
-    BitBtn1->setDefault(true);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(BitBtn1);
-    buttonRow->addStretch();
-    outer->addLayout(buttonRow);
+    BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("OK!"));
+    outer->addLayout(centredRow(BitBtn1));
 
     QWidget::setTabOrder(Edit3, Edit1);
     QWidget::setTabOrder(Edit1, Edit2);
@@ -73,17 +47,9 @@ TMomentos::TMomentos(DesignCase& state, Windows& windows)
 
 void TMomentos::BitBtn1Click()
 {
-    const Entry entry = storeFields(dc, this, {{Edit3, &dc.Nd}, {Edit1, &dc.Mdx}, {Edit2, &dc.Mdy}});
-    if (entry == Entry::NotANumber) {
-        showMessage(QStringLiteral("Campos com números inválidos!"));
-        Edit3->setFocus();
-    }
-    if (entry != Entry::Stored)
+    if (!storeAndConfirm(dc, this, {{Edit3, &dc.Nd}, {Edit1, &dc.Mdx}, {Edit2, &dc.Mdy}},
+                         QStringLiteral("Campos com números inválidos!")))
         return;
-    if (!confirmed(QStringLiteral("Confirma os dados?"))) {
-        Edit3->setFocus();
-        return;
-    }
     finish();
     Edit3->clear();
     Edit1->clear();

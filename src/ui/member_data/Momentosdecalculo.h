@@ -2,7 +2,7 @@
 // moments of a combined action (Nd, Mdx, Mdy).
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 
 class QGroupBox;
 

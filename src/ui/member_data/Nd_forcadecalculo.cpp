@@ -10,12 +10,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "DialogFields.h"
-#include "core/axial/Tracao.h"
 #include "core/app/DesignCase.h"
-#include "ui/app/MessageBoxes.h"
-#include "ui/app/Numbers.h"
-#include "ui/resources/SupportCases.h"
+#include "core/axial/Tracao.h"
+#include "ui/kit/Fields.h"
+#include "ui/kit/Form.h"
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 
 TForcadecalculo::TForcadecalculo(DesignCase& state, Windows& windows)
     : Window(QStringLiteral("TForcadecalculo"), state, windows)
@@ -47,14 +47,8 @@ TForcadecalculo::TForcadecalculo(DesignCase& state, Windows& windows)
     grid->setColumnStretch(3, 1);
     outer->addWidget(GroupBox1);
 
-    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("OK!"));
-    BitBtn1->setIcon(checkMarkIcon());
-    BitBtn1->setDefault(true);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(BitBtn1);
-    buttonRow->addStretch();
-    outer->addLayout(buttonRow);
+    BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("OK!"));
+    outer->addLayout(centredRow(BitBtn1));
 
     QWidget::setTabOrder(RadioButton1, RadioButton2);
     QWidget::setTabOrder(RadioButton2, Edit1);

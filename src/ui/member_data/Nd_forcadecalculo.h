@@ -3,7 +3,7 @@
 // 0,9·Ag·fy or a typed value.
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -12,15 +12,15 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "DialogFields.h"
 #include "core/app/DesignCase.h"
 #include "core/member_data/Esbeltez.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/MessageBoxes.h"
-#include "ui/app/Numbers.h"
 #include "ui/app/Sobre.h"
 #include "ui/app/Windows.h"
-#include "ui/resources/Drawings.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/Fields.h"
+#include "ui/kit/Labels.h"
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 #include "ui/resources/SupportCases.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // (X axis) opens TTraComp2 (Y axis) itself.
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 
 class QButtonGroup;
 class QFrame;

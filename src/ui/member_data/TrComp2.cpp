@@ -4,8 +4,8 @@
 
 #include "core/app/DesignCase.h"
 #include "core/member_data/Esbeltez.h"
-#include "ui/app/FaultGuard.h"
 #include "ui/app/Windows.h"
+#include "ui/kit/FaultGuard.h"
 
 TTraComp2::TTraComp2(DesignCase& state, Windows& windows)
     : TTraComp1(QStringLiteral("TTraComp2"), state, windows)

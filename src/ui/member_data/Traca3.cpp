@@ -4,9 +4,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "DialogFields.h"
 #include "core/app/DesignCase.h"
-#include "ui/app/MessageBoxes.h"
+#include "ui/kit/Fields.h"
+#include "ui/kit/Form.h"
+#include "ui/kit/MessageBoxes.h"
 
 TTracao3::TTracao3(DesignCase& state, Windows& windows)
     : Window(QStringLiteral("TTracao3"), state, windows)
@@ -15,22 +16,9 @@ TTracao3::TTracao3(DesignCase& state, Windows& windows)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(32, 22, 32, 22);
     grid->setVerticalSpacing(8);
-    QFont bold = font();
-    bold.setBold(true);
-    QLabel* ct = makeLabel(QStringLiteral("Label1"), QStringLiteral("Ct = "));
-    QLabel* an = makeLabel(QStringLiteral("Label2"), QStringLiteral("An = "));
-    ct->setFont(bold);
-    an->setFont(bold);
-    Edit1 = makeEdit(QStringLiteral("Edit1"));
-    Edit2 = makeEdit(QStringLiteral("Edit2"));
-    Edit1->setFixedWidth(90);
-    Edit2->setFixedWidth(90);
+    addValueRows(grid, this, {{"Label1", "Ct = ", "Edit1", &Edit1}, {"Label2", "An = ", "Edit2", &Edit2}}, 90);
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("OK!"));
     Button1->setDefault(true);
-    grid->addWidget(ct, 0, 0);
-    grid->addWidget(Edit1, 0, 1);
-    grid->addWidget(an, 1, 0);
-    grid->addWidget(Edit2, 1, 1);
     grid->setRowMinimumHeight(2, 18);
     grid->addWidget(Button1, 3, 1, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);

@@ -1,7 +1,7 @@
 // "Dados Adicionais": the net-area data of a tension member (Ct, An).
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 
 class TTracao3 : public Window {
     Q_OBJECT

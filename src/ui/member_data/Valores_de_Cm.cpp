@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DialogFields.h"
 #include "core/app/DesignCase.h"
-#include "ui/app/MessageBoxes.h"
-#include "ui/resources/SupportCases.h"
+#include "ui/kit/Fields.h"
+#include "ui/kit/Form.h"
+#include "ui/kit/MessageBoxes.h"
 
 TValoresdeCm::TValoresdeCm(DesignCase& state, Windows& windows)
     : Window(QStringLiteral("TValoresdeCm"), state, windows)
@@ -25,38 +25,18 @@ TValoresdeCm::TValoresdeCm(DesignCase& state, Windows& windows)
     auto* grid = new QGridLayout(GroupBox1);
     grid->setContentsMargins(16, 18, 16, 18);
     grid->setVerticalSpacing(16);
-    QFont bold = font();
-    bold.setBold(true);
     // Cmx and Cmy are coefficients: their unit labels stay empty.
-    const char* const labels[][4] = {
-        {"Label1", "Cmx = ", "Label3", ""},
-        {"Label2", "Cmy = ", "Label4", ""},
-    };
-    QLineEdit** edits[] = {&Edit1, &Edit2};
-    for (int i = 0; i < 2; ++i) {
-        QLabel* label = makeLabel(QString::fromLatin1(labels[i][0]), QString::fromLatin1(labels[i][1]),
-                                  GroupBox1);
-        QLabel* unit = makeLabel(QString::fromLatin1(labels[i][2]), QString::fromLatin1(labels[i][3]),
-                                 GroupBox1);
-        label->setFont(bold);
-        unit->setFont(bold);
-        *edits[i] = makeEdit(QStringLiteral("Edit%1").arg(i + 1), GroupBox1);
-        (*edits[i])->setFixedWidth(121);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(*edits[i], i, 1);
-        grid->addWidget(unit, i, 2);
-    }
+    addValueRows(grid, GroupBox1,
+                 {
+                     {"Label1", "Cmx = ", "Edit1", &Edit1, "Label3", ""},
+                     {"Label2", "Cmy = ", "Edit2", &Edit2, "Label4", ""},
+                 },
+                 121);
     grid->setColumnStretch(3, 1);
     outer->addWidget(GroupBox1);
 
-    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("OK!"));
-    BitBtn1->setIcon(checkMarkIcon());
-    BitBtn1->setDefault(true);
-    auto* buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(BitBtn1);
-    buttonRow->addStretch();
-    outer->addLayout(buttonRow);
+    BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("OK!"));
+    outer->addLayout(centredRow(BitBtn1));
 
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, BitBtn1);
@@ -67,17 +47,9 @@ TValoresdeCm::TValoresdeCm(DesignCase& state, Windows& windows)
 
 void TValoresdeCm::BitBtn1Click()
 {
-    const Entry entry = storeFields(dc, this, {{Edit1, &dc.Cmx}, {Edit2, &dc.Cmy}});
-    if (entry == Entry::NotANumber) {
-        showMessage(QStringLiteral("Campos com números inválidos!"));
-        Edit1->setFocus();
-    }
-    if (entry != Entry::Stored)
+    if (!storeAndConfirm(dc, this, {{Edit1, &dc.Cmx}, {Edit2, &dc.Cmy}},
+                         QStringLiteral("Campos com números inválidos!")))
         return;
-    if (!confirmed(QStringLiteral("Confirma os dados?"))) {
-        Edit1->setFocus();
-        return;
-    }
     finish();
     Edit1->clear();
     Edit2->clear();

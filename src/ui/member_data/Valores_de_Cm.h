@@ -2,7 +2,7 @@
 // with compression.
 #pragma once
 
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 
 class QGroupBox;
 

@@ -3,7 +3,6 @@ list(APPEND UI_SOURCES
     src/ui/member_data/Flexao01.cpp
     src/ui/member_data/Momentosdecalculo.cpp
     src/ui/member_data/Nd_forcadecalculo.cpp
-    src/ui/member_data/PedeDadosAdicionais.cpp
     src/ui/member_data/Traca3.cpp
     src/ui/member_data/TrComp1.cpp
     src/ui/member_data/TrComp2.cpp

@@ -1,13 +1,12 @@
 #include "BotaoMemorial.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 
 #include "JanelaMemorial.h"
 #include "core/app/DesignCase.h"
 #include "core/memorial/MemorialCaso.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/Numbers.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/Numbers.h"
 
 namespace {
 // The main window's title after a case file was opened or saved.
@@ -44,18 +43,6 @@ void BotaoMemorial::abre()
     }
     if (pronto)
         memorial->exec();
-}
-
-void poeBotaoMemorial(QHBoxLayout* botoes, QPushButton* anterior, QPushButton* memorial, QPushButton* seguinte)
-{
-    memorial->setFont(anterior->font());
-    memorial->setMinimumSize(anterior->minimumSize());
-    // The rows are stretch, button, stretch, button, stretch.
-    const int i = botoes->indexOf(anterior);
-    botoes->insertWidget(i + 2, memorial);
-    botoes->insertStretch(i + 3);
-    QWidget::setTabOrder(anterior, memorial);
-    QWidget::setTabOrder(memorial, seguinte);
 }
 
 QString arquivoDoCasoAtual()

@@ -8,7 +8,6 @@
 #include "core/results/Resultados.h"
 
 struct DesignCase;
-class QHBoxLayout;
 
 class BotaoMemorial : public QPushButton {
     Q_OBJECT
@@ -29,10 +28,6 @@ private:
     const DesignCase& dc_;
     ResultadoCaso ultimo_;
 };
-
-// Puts the button in the window's row of buttons right after `anterior`,
-// looking like it, and in the tab order between `anterior` and `seguinte`.
-void poeBotaoMemorial(QHBoxLayout* botoes, QPushButton* anterior, QPushButton* memorial, QPushButton* seguinte);
 
 // The name of the case file the main window last opened or saved; empty
 // when there is none.

@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "DocumentoMemorial.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/MessageBoxes.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/MessageBoxes.h"
 
 TMemorial::TMemorial(QWidget* parent) : QDialog(parent)
 {

@@ -4,31 +4,17 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include "ui/kit/Drafting.h"
+
 namespace {
-const QColor aco(196, 204, 216);
-const QColor contorno(30, 40, 60);
-const QColor cota(150, 30, 30);
-const QColor eixo(20, 90, 40);
+const QColor& cota = Palette::dimension;
+const QColor& eixo = Palette::axis;
 
-class Prancheta {
+class Prancheta : public Drafting {
 public:
-    explicit Prancheta(QPixmap& pixmap) : p(&pixmap)
-    {
-        p.setRenderHint(QPainter::Antialiasing);
-        QFont f = p.font();
-        f.setPixelSize(13);
-        f.setBold(true);
-        p.setFont(f);
-    }
+    explicit Prancheta(QPixmap& pixmap) : Drafting(pixmap, false) {}
 
-    // A steel outline, filled.
-    void secao(const QPainterPath& path)
-    {
-        p.setPen(QPen(contorno, 1.5));
-        p.setBrush(aco);
-        p.drawPath(path);
-        p.setBrush(Qt::NoBrush);
-    }
+    void secao(const QPainterPath& path) { section(path); }
 
     // X and Y through the point c, from `esquerda` to `direita` and from
     // `topo` to `base`; the letters at the right and top ends.
@@ -98,19 +84,8 @@ public:
             p.drawText(QRectF(x + 4, meio - 9, 24, 18), Qt::AlignLeft | Qt::AlignVCenter, letra);
     }
 
-    QPainter p;
-
 private:
-    // Arrowhead at `ponta`, pointing along `dir`.
-    void seta(QPointF ponta, QPointF dir)
-    {
-        const QPointF normal(-dir.y(), dir.x());
-        QPolygonF head;
-        head << ponta << ponta - dir * 6 + normal * 2.5 << ponta - dir * 6 - normal * 2.5;
-        p.setBrush(cota);
-        p.drawPolygon(head);
-        p.setBrush(Qt::NoBrush);
-    }
+    void seta(QPointF ponta, QPointF dir) { arrowHead(ponta, dir); }
 };
 
 QPainterPath retangulo(double x, double y, double w, double h)
@@ -250,15 +225,7 @@ void circular(Prancheta& d)
     d.eixos(c, R + 14, R + 12);
     // R along a radius at 45°, e across the wall on the right of the X axis.
     const QPointF dir(0.7071, -0.7071);
-    d.p.setPen(QPen(cota, 1.0));
-    d.p.drawLine(c, c + dir * R);
-    QPolygonF head;
-    const QPointF ponta = c + dir * R;
-    const QPointF normal(-dir.y(), dir.x());
-    head << ponta << ponta - dir * 6 + normal * 2.5 << ponta - dir * 6 - normal * 2.5;
-    d.p.setBrush(cota);
-    d.p.drawPolygon(head);
-    d.p.setBrush(Qt::NoBrush);
+    d.radius(c, c + dir * R);
     d.p.drawText(QRectF(c.x() + 0.35 * R - 4, c.y() - 0.35 * R - 22, 20, 18), Qt::AlignCenter, QStringLiteral("R"));
     d.cotaH(c.x() + R - e, c.x() + R, c.y() + 22, c.y(), QStringLiteral("e"), false);
 }

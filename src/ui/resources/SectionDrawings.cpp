@@ -5,31 +5,17 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "ui/kit/Drafting.h"
+
 namespace {
-const QColor aco(200, 208, 220);
-const QColor contorno(40, 50, 70);
-const QColor cota(170, 30, 30);
-const QColor eixo(30, 90, 170);
+const QColor& cota = Palette::dimension;
+const QColor& eixo = Palette::axis;
 
-class Desenho {
+class Desenho : public Drafting {
 public:
-    explicit Desenho(QPixmap& pixmap) : p(&pixmap)
-    {
-        p.setRenderHint(QPainter::Antialiasing);
-        QFont f = p.font();
-        f.setPixelSize(13);
-        f.setBold(true);
-        f.setItalic(true);
-        p.setFont(f);
-    }
+    explicit Desenho(QPixmap& pixmap) : Drafting(pixmap, true) {}
 
-    // The section's outline, filled.
-    void secao(const QPainterPath& path)
-    {
-        p.setPen(QPen(contorno, 1.5));
-        p.setBrush(aco);
-        p.drawPath(path);
-    }
+    void secao(const QPainterPath& path) { section(path); }
 
     // Dash-dot axes through (cx, cy), X to the right, Y upwards.
     void eixos(double cx, double cy, double meiaLargura, double meiaAltura, bool yEsquerda = false)
@@ -92,19 +78,9 @@ public:
         p.drawLine(a, b);
     }
 
-    QPainter p;
-
 private:
-    // Arrowhead with its tip at `ponta`, pointing along -direction.
-    void seta(QPointF ponta, QPointF direcao)
-    {
-        const QPointF n(-direcao.y(), direcao.x());
-        QPolygonF cabeca;
-        cabeca << ponta << ponta + direcao * 6 + n * 2.5 << ponta + direcao * 6 - n * 2.5;
-        p.setBrush(cota);
-        p.drawPolygon(cabeca);
-        p.setBrush(Qt::NoBrush);
-    }
+    // Arrowhead with its tip at `ponta`, its back towards `direcao`.
+    void seta(QPointF ponta, QPointF direcao) { arrowHead(ponta, -direcao); }
 
     void texto(QPointF centro, const QString& letra)
     {
@@ -285,16 +261,8 @@ void desenhaCirculo(Desenho& d, bool tubo)
     d.eixos(cx, cy, 100, 94);
     if (tubo) {
         // Radius at 45° from the centre to the outer face; wall on the left.
-        d.p.setPen(QPen(cota, 1));
         const double c45 = std::sqrt(0.5);
-        const QPointF fim(cx + r * c45, cy - r * c45);
-        d.p.drawLine(QPointF(cx, cy), fim);
-        d.p.setBrush(cota);
-        QPolygonF cabeca;
-        cabeca << fim << fim + QPointF(-7, 2) << fim + QPointF(-2, 7);
-        d.p.drawPolygon(cabeca);
-        d.p.setBrush(Qt::NoBrush);
-        d.p.setPen(cota);
+        d.radius(QPointF(cx, cy), QPointF(cx + r * c45, cy - r * c45));
         d.p.drawText(QPointF(cx + 24, cy - 34), QStringLiteral("R"));
         d.espessuraH(cx - r, cx - r + e, cy + 26, QStringLiteral("e"));
     } else {
@@ -325,15 +293,4 @@ QPixmap sectionDrawing(SectionShape shape)
     case SectionShape::Circular_Cheia: desenhaCirculo(d, false); break;
     }
     return pixmap;
-}
-
-QIcon checkMarkGlyph()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 140, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF{QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)});
-    return QIcon(pixmap);
 }

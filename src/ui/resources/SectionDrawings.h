@@ -3,7 +3,6 @@
 // (horizontal) and Y (vertical) axes through the centroid.
 #pragma once
 
-#include <QIcon>
 #include <QPixmap>
 
 enum class SectionShape {
@@ -26,6 +25,3 @@ QPixmap sectionDrawing(SectionShape shape);
 // Size of every drawing, in pixels.
 constexpr int larguraDesenhoSecao = 300;
 constexpr int alturaDesenhoSecao = 210;
-
-// The green check mark of the "OK!" buttons.
-QIcon checkMarkGlyph();

@@ -143,16 +143,3 @@ QPixmap supportCasesFigure(int width, int height)
     }
     return pixmap;
 }
-
-QIcon checkMarkIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0, 128, 0), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPolygonF mark;
-    mark << QPointF(3, 8.5) << QPointF(6.5, 12) << QPointF(13, 4);
-    p.drawPolyline(mark);
-    return QIcon(pixmap);
-}

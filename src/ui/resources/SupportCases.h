@@ -1,15 +1,10 @@
-// The support-case figure of the buckling-length windows, and the small
-// check mark of the member-data dialogs' confirm buttons, drawn by the
+// The support-case figure of the buckling-length windows, drawn by the
 // program.
 #pragma once
 
-#include <QIcon>
 #include <QPixmap>
 
 // Six framed column sketches, A B C above and D E F below, each with its end
 // supports, the straight column and its buckled shape dashed, and its letter
 // underneath.
 QPixmap supportCasesFigure(int width, int height);
-
-// A green check mark for the buttons that carry a picture.
-QIcon checkMarkIcon();

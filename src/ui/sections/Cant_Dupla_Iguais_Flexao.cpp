@@ -1,7 +1,7 @@
 #include "Cant_Dupla_Iguais_Flexao.h"
 
 #include "core/app/DesignCase.h"
-#include "ui/app/MessageBoxes.h"
+#include "ui/kit/MessageBoxes.h"
 
 TCantoneira_Dupla_Iguais_Flexao::TCantoneira_Dupla_Iguais_Flexao(DesignCase& state, Windows& windows)
     : TPerfil_H_La_Flexao(QStringLiteral("TCantoneira_Dupla_Iguais_Flexao"),

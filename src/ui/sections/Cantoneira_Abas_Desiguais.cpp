@@ -12,19 +12,20 @@ TCant_Abas_Desiguais::TCant_Abas_Desiguais(DesignCase& state, Windows& windows)
 {
     setObjectName(QStringLiteral("TCant_Abas_Desiguais"));
     setWindowTitle(QStringLiteral("Dados do Perfil - Cantoneira de Abas Desiguais"));
-    rotulaLinha(Edit1, QStringLiteral("A = "));
-    rotulaLinha(Edit2, QStringLiteral("B = "));
-    rotulaLinha(Edit3, QStringLiteral("e = "));
-    ordenaLinhas({Edit1, Edit2, Edit3});
+    auto& s = dc.Cantoneira_Abas_Desiguais;
+    dispoe({
+        {"Edit1", "A = ", Esquerda, 0, &s.A},
+        {"Edit2", "B = ", Esquerda, 1, &s.B},
+        {"Edit3", "e = ", Esquerda, 2, &s.e},
+    });
     desenha(SectionShape::Cantoneira_Desiguais);
 }
 
 void TCant_Abas_Desiguais::BitBtn1Click()
 {
     Curva_Flambagem(dc, Perfil::Cantoneira_Abas_Desiguais, GrupoSecao::Axial);
-    auto& s = dc.Cantoneira_Abas_Desiguais;
-    if (!leCampos({{Edit1, &s.A}, {Edit2, &s.B}, {Edit3, &s.e}}) || !confirma())
+    if (!leCampos() || !confirma())
         return;
-    if (passaAPropriedades(reg.Cant_Abas_Desiguais1, {Edit1, Edit2, Edit3}))
+    if (passaAPropriedades(reg.Cant_Abas_Desiguais1))
         finish();
 }

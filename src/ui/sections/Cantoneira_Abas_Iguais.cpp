@@ -11,18 +11,19 @@ TCant_Abas_Iguais::TCant_Abas_Iguais(DesignCase& state, Windows& windows) : TPer
 {
     setObjectName(QStringLiteral("TCant_Abas_Iguais"));
     setWindowTitle(QStringLiteral("Dados do Perfil - Cantoneira de Abas Iguais"));
-    rotulaLinha(Edit1, QStringLiteral("A = "));
-    rotulaLinha(Edit2, QStringLiteral("e = "));
-    ordenaLinhas({Edit1, Edit2});
+    auto& s = dc.Cantoneira_Abas_Iguais;
+    dispoe({
+        {"Edit1", "A = ", Esquerda, 0, &s.A},
+        {"Edit2", "e = ", Esquerda, 1, &s.e},
+    });
     desenha(SectionShape::Cantoneira_Iguais);
 }
 
 void TCant_Abas_Iguais::BitBtn1Click()
 {
     Curva_Flambagem(dc, Perfil::Cantoneira_Abas_Iguais, GrupoSecao::Axial);
-    auto& s = dc.Cantoneira_Abas_Iguais;
-    if (!leCampos({{Edit1, &s.A}, {Edit2, &s.e}}) || !confirma())
+    if (!leCampos() || !confirma())
         return;
-    if (passaAPropriedades(reg.Cant_Abas_Iguais1, {Edit1, Edit2}))
+    if (passaAPropriedades(reg.Cant_Abas_Iguais1))
         finish();
 }

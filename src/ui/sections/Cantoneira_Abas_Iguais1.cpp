@@ -9,13 +9,14 @@ TCant_Abas_Iguais1::TCant_Abas_Iguais1(DesignCase& state, Windows& windows) : TC
 {
     setObjectName(QStringLiteral("TCant_Abas_Iguais1"));
     Edit5 = adicionaLinha(QStringLiteral("Label7"), QStringLiteral("Edit5"), QString());
-    rotulaLinha(Edit1, QStringLiteral("Ix = "));
-    rotulaLinha(Edit4, QStringLiteral("Iy = "));
-    rotulaLinha(Edit5, QStringLiteral("Ag = "));
-    ordenaLinhas({Edit1, Edit4, Edit5});
+    dispoe({
+        {"Edit1", "Ix = ", Esquerda, 0, &dc.Ix},
+        {"Edit4", "Iy = ", Esquerda, 1, &dc.Iy},
+        {"Edit5", "Ag = ", Esquerda, 2, &dc.Ag},
+    });
 }
 
 void TCant_Abas_Iguais1::BitBtn1Click()
 {
-    fluxoPropriedades({{Edit1, &dc.Ix}, {Edit4, &dc.Iy}, {Edit5, &dc.Ag}}, Raios_de_Giracao, {Edit1, Edit4, Edit5});
+    fluxoPropriedades(Raios_de_Giracao);
 }

@@ -12,20 +12,21 @@ TCant_Dup_Abas_Desiguais::TCant_Dup_Abas_Desiguais(DesignCase& state, Windows& w
 {
     setObjectName(QStringLiteral("TCant_Dup_Abas_Desiguais"));
     setWindowTitle(QStringLiteral("Dados do Perfil - Cantoneira Dupla de Abas Desiguais"));
-    rotulaLinha(Edit1, QStringLiteral("A = "));
-    rotulaLinha(Edit2, QStringLiteral("B = "));
-    rotulaLinha(Edit3, QStringLiteral("e = "));
-    rotulaLinha(Edit4, QStringLiteral("c = "));
-    ordenaLinhas({Edit1, Edit2, Edit3, Edit4});
+    auto& s = dc.Cantoneira_Dupla_Abas_Desiguais;
+    dispoe({
+        {"Edit1", "A = ", Esquerda, 0, &s.A},
+        {"Edit2", "B = ", Esquerda, 1, &s.B},
+        {"Edit3", "e = ", Esquerda, 2, &s.e},
+        {"Edit4", "c = ", Esquerda, 3, &s.c},
+    });
     desenha(SectionShape::Dupla_Desiguais);
 }
 
 void TCant_Dup_Abas_Desiguais::BitBtn1Click()
 {
     Curva_Flambagem(dc, Perfil::Cantoneira_Dupla_Abas_Desiguais, GrupoSecao::Axial);
-    auto& s = dc.Cantoneira_Dupla_Abas_Desiguais;
-    if (!leCampos({{Edit1, &s.A}, {Edit2, &s.B}, {Edit3, &s.e}, {Edit4, &s.c}}) || !confirma())
+    if (!leCampos() || !confirma())
         return;
-    if (passaAPropriedades(reg.Cant_Dup_Abas_Desiguais1, {Edit1, Edit2, Edit3, Edit4}))
+    if (passaAPropriedades(reg.Cant_Dup_Abas_Desiguais1))
         finish();
 }

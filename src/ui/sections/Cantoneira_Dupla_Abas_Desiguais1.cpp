@@ -8,13 +8,14 @@
 TCant_Dup_Abas_Desiguais1::TCant_Dup_Abas_Desiguais1(DesignCase& state, Windows& windows) : TCant_Dup_Abas_Desiguais(state, windows)
 {
     setObjectName(QStringLiteral("TCant_Dup_Abas_Desiguais1"));
-    rotulaLinha(Edit1, QStringLiteral("Ix = "));
-    rotulaLinha(Edit2, QStringLiteral("Iy = "));
-    rotulaLinha(Edit3, QStringLiteral("Ag = "));
-    ordenaLinhas({Edit1, Edit2, Edit3});
+    dispoe({
+        {"Edit1", "Ix = ", Esquerda, 0, &dc.Ix},
+        {"Edit2", "Iy = ", Esquerda, 1, &dc.Iy},
+        {"Edit3", "Ag = ", Esquerda, 2, &dc.Ag},
+    });
 }
 
 void TCant_Dup_Abas_Desiguais1::BitBtn1Click()
 {
-    fluxoPropriedades({{Edit1, &dc.Ix}, {Edit2, &dc.Iy}, {Edit3, &dc.Ag}}, Raios_de_Giracao, {Edit1, Edit2, Edit3});
+    fluxoPropriedades(Raios_de_Giracao);
 }

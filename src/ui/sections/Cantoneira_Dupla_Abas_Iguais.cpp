@@ -13,19 +13,20 @@ TCant_Dup_Abas_Iguais::TCant_Dup_Abas_Iguais(DesignCase& state, Windows& windows
     setObjectName(QStringLiteral("TCant_Dup_Abas_Iguais"));
     setWindowTitle(QStringLiteral("Dados do Perfil - Cantoneira Dupla de Abas Iguais"));
     Label3->hide();
-    rotulaLinha(Edit1, QStringLiteral("A = "));
-    rotulaLinha(Edit2, QStringLiteral("e = "));
-    rotulaLinha(Edit3, QStringLiteral("c = "));
-    ordenaLinhas({Edit1, Edit2, Edit3});
+    auto& s = dc.Cantoneira_Dupla_Abas_Iguais;
+    dispoe({
+        {"Edit1", "A = ", Esquerda, 0, &s.A},
+        {"Edit2", "e = ", Esquerda, 1, &s.e},
+        {"Edit3", "c = ", Esquerda, 2, &s.c},
+    });
     desenha(SectionShape::Dupla_Iguais);
 }
 
 void TCant_Dup_Abas_Iguais::BitBtn1Click()
 {
     Curva_Flambagem(dc, Perfil::Cantoneira_Dupla_Abas_Iguais, GrupoSecao::Axial);
-    auto& s = dc.Cantoneira_Dupla_Abas_Iguais;
-    if (!leCampos({{Edit1, &s.A}, {Edit2, &s.e}, {Edit3, &s.c}}) || !confirma())
+    if (!leCampos() || !confirma())
         return;
-    if (passaAPropriedades(reg.Cant_Dup_Abas_Iguais1, {Edit1, Edit2, Edit3}))
+    if (passaAPropriedades(reg.Cant_Dup_Abas_Iguais1))
         finish();
 }

@@ -5,26 +5,27 @@
 #include "core/app/DesignCase.h"
 #include "core/sections/CurvasFlambagem.h"
 #include "core/sections/Propriedades.h"
-#include "ui/app/FaultGuard.h"
+#include "ui/kit/FaultGuard.h"
 
 TPerfil_Circular_Cheia::TPerfil_Circular_Cheia(DesignCase& state, Windows& windows) : TPerfil_H_La(state, windows)
 {
     setObjectName(QStringLiteral("TPerfil_Circular_Cheia"));
     setWindowTitle(QStringLiteral("Dados do Perfil - Perfil Tubular Circular de Seção Cheia"));
-    rotulaLinha(Edit1, QStringLiteral("D = "));
-    ordenaLinhas({Edit1});
+    auto& s = dc.Perfil_Circular_Che;
+    dispoe({
+        {"Edit1", "D = ", Esquerda, 0, &s.D},
+    });
     desenha(SectionShape::Circular_Cheia);
 }
 
 void TPerfil_Circular_Cheia::BitBtn1Click()
 {
     Curva_Flambagem(dc, Perfil::Circular_Cheia, GrupoSecao::Axial);
-    auto& s = dc.Perfil_Circular_Che;
-    if (!leCampos({{Edit1, &s.D}}) || !confirma())
+    if (!leCampos() || !confirma())
         return;
     guarded([&] {
         Propriedades_Circular_Che(dc);
         mostraPropriedades();
-        etapaEsbeltez({Edit1});
+        etapaEsbeltez();
     });
 }

@@ -12,13 +12,14 @@
 #include "core/member_data/Esbeltez.h"
 #include "core/sections/CurvasFlambagem.h"
 #include "ui/app/Adicional.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/MessageBoxes.h"
-#include "ui/app/Numbers.h"
+#include "ui/app/Flow.h"
 #include "ui/app/Windows.h"
-#include "ui/member_data/DialogFields.h"
-#include "ui/member_data/PedeDadosAdicionais.h"
-#include "ui/resources/Drawings.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/Fields.h"
+#include "ui/kit/Form.h"
+#include "ui/kit/Labels.h"
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 #include "ui/resources/SectionDrawings.h"
 #include "ui/sections/Perfil_H_L1.h"
 #include "ui/sections/Unidades.h"
@@ -72,22 +73,28 @@ TPerfil_H_La::TPerfil_H_La(DesignCase& state, Windows& windows)
     Edit3 = adicionaLinha(QStringLiteral("Label5"), QStringLiteral("Edit3"), QStringLiteral("D = "));
     Edit4 = adicionaLinha(QStringLiteral("Label6"), QStringLiteral("Edit4"), QStringLiteral("e = "));
 
-    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("OK!"));
-    BitBtn1->setIcon(checkMarkGlyph());
+    BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("OK!"));
     BitBtn1->setMinimumWidth(75);
-    BitBtn1->setDefault(true);  // Enter in a field presses "OK!"
-    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("&Catálogo..."));
-    BitBtn2->setToolTip(QStringLiteral("Escolher um perfil laminado do catálogo"));
-    BitBtn2->hide();
+    BitBtn2 = criaBotaoCatalogo(this, dc, reg, [this](const CatalogueEntry& perfil, const CamposPreenchidos& campos) {
+        escolhido_ = &perfil;
+        preenchidos_ = campos;
+        BitBtn1->setFocus(Qt::OtherFocusReason);
+    });
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(BitBtn2);
     botoes->addStretch();
     botoes->addWidget(BitBtn1);
     coluna->addLayout(botoes);
 
+    auto& s = dc.Perfil_H_Lam;
+    dispoe({
+        {"Edit1", "H = ", Esquerda, 0, &s.H},
+        {"Edit2", "B = ", Esquerda, 1, &s.B},
+        {"Edit3", "D = ", Esquerda, 2, &s.D},
+        {"Edit4", "e = ", Esquerda, 3, &s.e},
+    });
     desenha(SectionShape::H_Laminado);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(BitBtn2, &QPushButton::clicked, this, &TPerfil_H_La::BitBtn2Click);
     resize(550, 450);
 }
 
@@ -118,16 +125,7 @@ QLabel* TPerfil_H_La::rotulo(QLineEdit* edit) const
     return nullptr;
 }
 
-void TPerfil_H_La::rotulaLinha(QLineEdit* edit, const QString& text)
-{
-    for (const Linha& l : linhas_)
-        if (l.edit == edit) {
-            l.label->setText(text);
-            l.unidade->setText(unidadeDoCampo(text));
-        }
-}
-
-void TPerfil_H_La::ordenaLinhas(std::initializer_list<QLineEdit*> visiveis)
+void TPerfil_H_La::dispoe(const std::vector<Entrada>& entradas)
 {
     for (const Linha& l : linhas_) {
         grade_->removeWidget(l.label);
@@ -137,47 +135,28 @@ void TPerfil_H_La::ordenaLinhas(std::initializer_list<QLineEdit*> visiveis)
         l.edit->hide();
         l.unidade->hide();
     }
-    int linha = 0;
+    entradas_ = entradas;
     QWidget* anterior = nullptr;
-    for (QLineEdit* edit : visiveis) {
+    for (const Entrada& e : entradas_) {
         for (const Linha& l : linhas_) {
-            if (l.edit != edit)
+            if (l.edit->objectName() != QLatin1String(e.edit))
                 continue;
-            grade_->addWidget(l.label, linha, 0);
-            grade_->addWidget(edit, linha, 1);
-            grade_->addWidget(l.unidade, linha, 2);
+            l.label->setText(QString::fromUtf8(e.texto));
+            l.unidade->setText(unidadeDoCampo(l.label->text()));
+            grade_->addWidget(l.label, e.linha, 0);
+            grade_->addWidget(l.edit, e.linha, 1);
+            grade_->addWidget(l.unidade, e.linha, 2);
             l.label->show();
-            edit->show();
+            l.edit->show();
             l.unidade->show();
+            if (anterior)
+                setTabOrder(anterior, l.edit);
+            anterior = l.edit;
         }
-        if (anterior)
-            setTabOrder(anterior, edit);
-        anterior = edit;
-        ++linha;
     }
     if (anterior)
         setTabOrder(anterior, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
-}
-
-void TPerfil_H_La::showEvent(QShowEvent* event)
-{
-    // The derived windows are named only after this base is built.
-    BitBtn2->setVisible(catalogoDaJanela(objectName()).has_value());
-    Window::showEvent(event);
-}
-
-void TPerfil_H_La::BitBtn2Click()
-{
-    const std::optional<CatalogueUse> uso = catalogoDaJanela(objectName());
-    const CatalogueEntry* perfil = uso ? pickShape(dc, reg, *uso) : nullptr;
-    if (!perfil)
-        return;
-    escolhido_ = perfil;
-    preenchidos_ = camposDoPerfil(objectName(), *perfil);
-    for (const auto& [edit, texto] : preenchidos_)
-        findChild<QLineEdit*>(edit)->setText(texto);
-    BitBtn1->setFocus(Qt::OtherFocusReason);
 }
 
 void TPerfil_H_La::desenha(SectionShape shape)
@@ -190,19 +169,9 @@ void TPerfil_H_La::focoPrimeiroCampo()
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
-bool TPerfil_H_La::leCampos(std::initializer_list<std::pair<QLineEdit*, double*>> campos)
+bool TPerfil_H_La::leCampos()
 {
-    switch (storeFields(dc, this, campos)) {
-    case Entry::Stored:
-        return true;
-    case Entry::NotANumber:
-        showMessage(QStringLiteral("Digite números para as dimensões do perfil!"));
-        focoPrimeiroCampo();
-        return false;
-    case Entry::Refused:
-        break;
-    }
-    return false;
+    return leEntradas(dc, this, entradas_, QStringLiteral("Digite números para as dimensões do perfil!"));
 }
 
 bool TPerfil_H_La::confirma()
@@ -218,7 +187,7 @@ void TPerfil_H_La::mostraPropriedades()
     reg.Adicional->mostra(dc.Ag, dc.Ix, dc.Iy, QStringLiteral("rx = "), dc.rx, QStringLiteral("ry = "), dc.ry);
 }
 
-void TPerfil_H_La::etapaEsbeltez(std::initializer_list<QLineEdit*> limpar)
+void TPerfil_H_La::etapaEsbeltez()
 {
     UserDialogs& ui = reg.dialogs();
     if (Esbeltez_X(dc, ui) || Esbeltez_Y(dc, ui)) {
@@ -231,17 +200,16 @@ void TPerfil_H_La::etapaEsbeltez(std::initializer_list<QLineEdit*> limpar)
     concluido_ = true;
     finish();
     Pede_Dados_Adicionais(reg);
-    limpa(limpar);
+    limpa();
 }
 
-void TPerfil_H_La::limpa(std::initializer_list<QLineEdit*> campos)
+void TPerfil_H_La::limpa()
 {
-    for (QLineEdit* edit : campos)
-        edit->clear();
+    limpaEntradas(this, entradas_);
     focoPrimeiroCampo();
 }
 
-bool TPerfil_H_La::passaAPropriedades(TPerfil_H_La* janela, std::initializer_list<QLineEdit*> limpar)
+bool TPerfil_H_La::passaAPropriedades(TPerfil_H_La* janela)
 {
     // A shape from the catalogue whose dimensions went through as filled
     // brings its properties along.
@@ -255,7 +223,7 @@ bool TPerfil_H_La::passaAPropriedades(TPerfil_H_La* janela, std::initializer_lis
         });
     escolhido_ = nullptr;
     preenchidos_.clear();
-    limpa(limpar);
+    limpa();
     janela->concluido_ = false;
     janela->exec();
     if (!janela->concluido_)
@@ -263,23 +231,21 @@ bool TPerfil_H_La::passaAPropriedades(TPerfil_H_La* janela, std::initializer_lis
     return janela->concluido_;
 }
 
-void TPerfil_H_La::fluxoPropriedades(std::initializer_list<std::pair<QLineEdit*, double*>> campos,
-                                     void (*raios)(DesignCase&), std::initializer_list<QLineEdit*> limpar)
+void TPerfil_H_La::fluxoPropriedades(void (*raios)(DesignCase&))
 {
-    if (!leCampos(campos) || !confirma())
+    if (!leCampos() || !confirma())
         return;
     guarded([&] {
         raios(dc);
-        etapaEsbeltez(limpar);
+        etapaEsbeltez();
     });
 }
 
 void TPerfil_H_La::BitBtn1Click()
 {
-    auto& s = dc.Perfil_H_Lam;
-    if (!leCampos({{Edit1, &s.H}, {Edit2, &s.B}, {Edit3, &s.D}, {Edit4, &s.e}}) || !confirma())
+    if (!leCampos() || !confirma())
         return;
-    if (!passaAPropriedades(reg.Perfil_H_La1, {Edit1, Edit2, Edit3, Edit4}))
+    if (!passaAPropriedades(reg.Perfil_H_La1))
         return;
     if (guarded([&] { Curva_Flambagem(dc, Perfil::H_Laminado, GrupoSecao::Axial); }))
         finish();

@@ -6,12 +6,12 @@
 #pragma once
 
 #include <QList>
-#include <initializer_list>
-#include <utility>
+#include <vector>
 
-#include "ui/app/Window.h"
 #include "ui/catalogue/CatalogoJanelas.h"
+#include "ui/kit/Window.h"
 #include "ui/resources/SectionDrawings.h"
+#include "ui/sections/Entradas.h"
 
 class QFrame;
 class QGridLayout;
@@ -23,9 +23,6 @@ public:
 
     // Puts the focus on the first entry field, Edit1.
     void focoPrimeiroCampo();
-    // Whether the last showing of this window ended with a completed section
-    // (false when it was left through a declined slenderness).
-    bool concluido() const { return concluido_; }
 
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;
@@ -43,52 +40,49 @@ public:
 
 protected:
     virtual void BitBtn1Click();
-    void showEvent(QShowEvent* event) override;
 
     // Entry lines: a bold label, a 71-pixel edit box and the field's unit,
-    // stacked under the drawing in the order given by ordenaLinhas
-    // (creation order at first).
+    // stacked under the drawing. A line is made once; the window's table
+    // (dispoe) shows it with its text and field.
     QLineEdit* adicionaLinha(const QString& labelName, const QString& editName, const QString& text);
-    void rotulaLinha(QLineEdit* edit, const QString& text);
     QLabel* rotulo(QLineEdit* edit) const;
-    // Shows exactly these lines, top to bottom; hides the others.
-    void ordenaLinhas(std::initializer_list<QLineEdit*> visiveis);
+    // Shows exactly the table's lines, each in its row, with its label's text;
+    // hides the others. The table's fields are then the ones read and emptied.
+    void dispoe(const std::vector<Entrada>& entradas);
     void desenha(SectionShape shape);
 
-    // Reads the fields in order, storing each value at once; on a text that
-    // is not a number shows the message, focuses Edit1 and returns false; a
-    // value out of its range is refused with its message, the focus in its
-    // field, and is not stored.
-    bool leCampos(std::initializer_list<std::pair<QLineEdit*, double*>> campos);
+    // Reads the table's fields in order, storing each value at once; on a
+    // text that is not a number shows the message, focuses Edit1 and returns
+    // false; a value out of its range is refused with its message, the focus
+    // in its field, and is not stored.
+    bool leCampos();
     // "Confirma os dados?"; on No focuses Edit1 and returns false.
     bool confirma();
     // "Ag = ", "Ix = ", "rx = ", "Iy = ", "ry = " in TAdicional, shown modally.
     void mostraPropriedades();
     // Slenderness about X, then Y; a declined section ends with the focus on
     // Edit1. Otherwise the window closes as completed, "Dados Adicionais" is
-    // asked when due, and the listed fields are emptied.
-    void etapaEsbeltez(std::initializer_list<QLineEdit*> limpar);
-    // Empties the fields and focuses Edit1.
-    void limpa(std::initializer_list<QLineEdit*> campos);
+    // asked when due, and the table's fields are emptied.
+    void etapaEsbeltez();
+    // Empties the table's fields and focuses Edit1.
+    void limpa();
     // A dimension window's Yes: empties its fields, focuses Edit1 and shows
     // the property window modally; true when that window completed the
     // section (the dimension window then closes), false after a declined
     // slenderness (it stays open, empty, for another section).
-    bool passaAPropriedades(TPerfil_H_La* janela, std::initializer_list<QLineEdit*> limpar);
+    bool passaAPropriedades(TPerfil_H_La* janela);
     // A property window's press: reads Ix, Iy (or ry) and Ag, confirms,
     // derives the radii, runs the slenderness step.
-    void fluxoPropriedades(std::initializer_list<std::pair<QLineEdit*, double*>> campos,
-                           void (*raios)(DesignCase&), std::initializer_list<QLineEdit*> limpar);
+    void fluxoPropriedades(void (*raios)(DesignCase&));
 
 private:
-    void BitBtn2Click();
-
     struct Linha {
         QLabel* label;
         QLineEdit* edit;
         QLabel* unidade;
     };
     QList<Linha> linhas_;
+    std::vector<Entrada> entradas_;
     QGridLayout* grade_ = nullptr;
     bool concluido_ = false;
     const CatalogueEntry* escolhido_ = nullptr;  // the shape last filled in

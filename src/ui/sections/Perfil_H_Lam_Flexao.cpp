@@ -12,15 +12,15 @@
 #include "core/member_data/Esbeltez.h"
 #include "core/sections/CurvasFlambagem.h"
 #include "ui/app/Adicional.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/MessageBoxes.h"
-#include "ui/app/Numbers.h"
+#include "ui/app/Flow.h"
 #include "ui/app/Windows.h"
 #include "ui/catalogue/CatalogoJanelas.h"
-#include "ui/member_data/DialogFields.h"
-#include "ui/member_data/PedeDadosAdicionais.h"
-#include "ui/resources/Drawings.h"
-#include "ui/resources/SupportCases.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/Fields.h"
+#include "ui/kit/Form.h"
+#include "ui/kit/Labels.h"
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 #include "ui/sections/Unidades.h"
 
 namespace {
@@ -43,22 +43,14 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(DesignCase& state, Windows& windows)
                           DesenhoFlexao::H_Laminado, state, windows)
 {
     auto& g = dc.Perfil_H_Lam_Flexao;
-    dispoe({
-        {"Edit1", "H = ", Esquerda, 0, &g.H},
-        {"Edit2", "B = ", Esquerda, 1, &g.B},
-        {"Edit3", "D = ", Esquerda, 2, &g.D},
-        {"Edit4", "e = ", Esquerda, 3, &g.e},
-        {"Edit5", "Ag = ", Esquerda, 4, &dc.Ag},
-        {"Edit6", "Ix = ", Esquerda, 5, &dc.Ix},
-        {"Edit7", "Iy = ", Esquerda, 6, &dc.Iy},
-        {"Edit8", "Wx = ", Direita, 0, &g.Wx},
-        {"Edit9", "Wy = ", Direita, 1, &g.Wy},
-        {"Edit10", "It = ", Direita, 2, &g.It},
-        {"Edit11", "rt = ", Direita, 3, &g.rt},
-        {"Edit12", "Zx = ", Direita, 4, &g.Zx},
-        {"Edit13", "Zy = ", Direita, 5, &g.Zy},
-        {"Edit18", "d0 = ", Direita, 6, &g.d0, Limpeza::Zero},
-    });
+    dispoe(tabelaDePerfil(g,
+                          {
+                              {"Edit1", "H = ", Esquerda, 0, &g.H},
+                              {"Edit2", "B = ", Esquerda, 1, &g.B},
+                              {"Edit3", "D = ", Esquerda, 2, &g.D},
+                              {"Edit4", "e = ", Esquerda, 3, &g.e},
+                          },
+                          {{"Edit18", "d0 = ", Direita, 6, &g.d0, Limpeza::Zero}}));
 }
 
 TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString& caption,
@@ -99,40 +91,19 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString
     for (const auto& linha : linhasBase)
         acrescenta(QLatin1String(linha[1]), QLatin1String(linha[0]));
 
-    BitBtn1 = makeButton(QStringLiteral("BitBtn1"), QStringLiteral("Continuar!"));
-    BitBtn1->setIcon(checkMarkIcon());
-    BitBtn1->setDefault(true);  // Enter in a field presses it
+    BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("Continuar!"));
     BitBtn1->setMinimumWidth(110);
-    BitBtn2 = makeButton(QStringLiteral("BitBtn2"), QStringLiteral("&Catálogo..."));
-    BitBtn2->setToolTip(QStringLiteral("Escolher um perfil laminado do catálogo"));
-    BitBtn2->hide();
+    BitBtn2 = criaBotaoCatalogo(this, dc, reg, [this](const CatalogueEntry&, const CamposPreenchidos&) {
+        BitBtn1->setFocus(Qt::OtherFocusReason);
+    });
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(BitBtn2);
     botoes->addStretch();
     botoes->addWidget(BitBtn1);
     lado->addLayout(botoes);
     connect(BitBtn1, &QPushButton::clicked, this, &TPerfil_H_La_Flexao::BitBtn1Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TPerfil_H_La_Flexao::BitBtn2Click);
 
     resize(608, 331);
-}
-
-void TPerfil_H_La_Flexao::showEvent(QShowEvent* event)
-{
-    // The derived windows are named only after this base is built.
-    BitBtn2->setVisible(catalogoDaJanela(objectName()).has_value());
-    Window::showEvent(event);
-}
-
-void TPerfil_H_La_Flexao::BitBtn2Click()
-{
-    const std::optional<CatalogueUse> uso = catalogoDaJanela(objectName());
-    const CatalogueEntry* perfil = uso ? pickShape(dc, reg, *uso) : nullptr;
-    if (!perfil)
-        return;
-    for (const auto& [edit, texto] : camposDoPerfil(objectName(), *perfil))
-        edits_.value(edit)->setText(texto);
-    BitBtn1->setFocus(Qt::OtherFocusReason);
 }
 
 void TPerfil_H_La_Flexao::acrescenta(const QString& labelName, const QString& editName)
@@ -193,19 +164,7 @@ void TPerfil_H_La_Flexao::dispoe(const std::vector<Entrada>& entradas)
 
 bool TPerfil_H_La_Flexao::leCampos()
 {
-    for (const Entrada& e : entradas_) {
-        switch (storeField(dc, this, edits_.value(QLatin1String(e.edit)), *e.campo)) {
-        case Entry::Stored:
-            break;
-        case Entry::NotANumber:
-            showMessage(QStringLiteral("Campos com números inválidos!"));
-            focaPrimeiro();
-            return false;
-        case Entry::Refused:
-            return false;
-        }
-    }
-    return true;
+    return leEntradas(dc, this, entradas_, QStringLiteral("Campos com números inválidos!"));
 }
 
 void TPerfil_H_La_Flexao::BitBtn1Click()
@@ -248,19 +207,8 @@ void TPerfil_H_La_Flexao::passoEsbeltez()
     }
     finish();
     Pede_Dados_Adicionais(reg);
-    limpa();
+    limpaEntradas(this, entradas_);
     focaPrimeiro();
-}
-
-void TPerfil_H_La_Flexao::limpa()
-{
-    for (const Entrada& e : entradas_) {
-        QLineEdit* edit = edits_.value(QLatin1String(e.edit));
-        if (e.limpeza == Limpeza::Vazio)
-            edit->clear();
-        else if (e.limpeza == Limpeza::Zero)
-            edit->setText(QStringLiteral("0"));
-    }
 }
 
 void TPerfil_H_La_Flexao::focaPrimeiro() { edits_.value(QStringLiteral("Edit1"))->setFocus(); }

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <QHash>
+#include <initializer_list>
 #include <vector>
 
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 #include "ui/resources/FlexureDrawings.h"
+#include "ui/sections/Entradas.h"
 
 class QGridLayout;
 
@@ -29,26 +31,34 @@ protected:
     TPerfil_H_La_Flexao(const QString& className, const QString& caption, DesenhoFlexao desenho,
                         DesignCase& state, Windows& windows);
 
-    // What the window does with an entry after the section is completed.
-    enum class Limpeza { Vazio, Zero, Mantem };
-    enum Coluna { Esquerda = 0, Direita = 1 };
-
-    // One entry line, in reading order: the edit box, its label's text,
-    // where the line stands and the field the value is stored in.
-    struct Entrada {
-        const char* edit;
-        const char* texto;
-        Coluna coluna;
-        int linha;
-        double* campo;
-        Limpeza limpeza = Limpeza::Vazio;
-    };
-
     // An entry line that the base layout does not have.
     void acrescenta(const QString& labelName, const QString& editName);
     // Shows and places the window's entry lines and hides every other one;
     // the lines reset to "0" start with it.
     void dispoe(const std::vector<Entrada>& entradas);
+
+    // The table of a shape typed from the section tables: its four
+    // dimensions, Ag, Ix and Iy under them, Wx, Wy, It, rt, Zx and Zy in the
+    // right column (fields of `g`), then the window's own lines.
+    template <typename Grupo>
+    std::vector<Entrada> tabelaDePerfil(Grupo& g, std::initializer_list<Entrada> dimensoes,
+                                        std::initializer_list<Entrada> proprias)
+    {
+        std::vector<Entrada> e(dimensoes);
+        e.insert(e.end(), {
+                              {"Edit5", "Ag = ", Esquerda, 4, &dc.Ag},
+                              {"Edit6", "Ix = ", Esquerda, 5, &dc.Ix},
+                              {"Edit7", "Iy = ", Esquerda, 6, &dc.Iy},
+                              {"Edit8", "Wx = ", Direita, 0, &g.Wx},
+                              {"Edit9", "Wy = ", Direita, 1, &g.Wy},
+                              {"Edit10", "It = ", Direita, 2, &g.It},
+                              {"Edit11", "rt = ", Direita, 3, &g.rt},
+                              {"Edit12", "Zx = ", Direita, 4, &g.Zx},
+                              {"Edit13", "Zy = ", Direita, 5, &g.Zy},
+                          });
+        e.insert(e.end(), proprias);
+        return e;
+    }
 
     // The window's own steps once the data are confirmed; the slenderness
     // step follows them.
@@ -59,17 +69,13 @@ protected:
     void mostraPropriedades(const QString& simboloX, double moduloX, const QString& simboloY,
                             double moduloY);
 
-    void showEvent(QShowEvent* event) override;
-
 private:
     void BitBtn1Click();
-    void BitBtn2Click();
     // Reads the entries in order, storing each at once; false after the
     // message of a text that is not a number (focus on Edit1) or of a value
     // out of its range (focus in its field, not stored).
     bool leCampos();
     void passoEsbeltez();
-    void limpa();
     void focaPrimeiro();
 
     QGridLayout* grade_ = nullptr;

@@ -11,20 +11,21 @@ TPerfil_U_Lam::TPerfil_U_Lam(DesignCase& state, Windows& windows) : TPerfil_H_So
 {
     setObjectName(QStringLiteral("TPerfil_U_Lam"));
     setWindowTitle(QStringLiteral("Dados do Perfil - Perfil \"U\" ou \"C\" Laminado"));
-    rotulaLinha(Edit1, QStringLiteral("d = "));
-    rotulaLinha(Edit2, QStringLiteral("bf = "));
-    rotulaLinha(Edit3, QStringLiteral("tf = "));
-    rotulaLinha(Edit4, QStringLiteral("tw = "));
-    ordenaLinhas({Edit1, Edit2, Edit3, Edit4});
+    auto& s = dc.Perfil_U_Laminado;
+    dispoe({
+        {"Edit1", "d = ", Esquerda, 0, &s.d},
+        {"Edit2", "bf = ", Esquerda, 1, &s.bf},
+        {"Edit3", "tf = ", Esquerda, 2, &s.tf},
+        {"Edit4", "tw = ", Esquerda, 3, &s.tw},
+    });
     desenha(SectionShape::U_Laminado);
 }
 
 void TPerfil_U_Lam::BitBtn1Click()
 {
     Curva_Flambagem(dc, Perfil::U_Laminado, GrupoSecao::Axial);
-    auto& s = dc.Perfil_U_Laminado;
-    if (!leCampos({{Edit1, &s.d}, {Edit2, &s.bf}, {Edit3, &s.tf}, {Edit4, &s.tw}}) || !confirma())
+    if (!leCampos() || !confirma())
         return;
-    if (passaAPropriedades(reg.Perfil_U_Lam1, {Edit1, Edit2, Edit3, Edit4}))
+    if (passaAPropriedades(reg.Perfil_U_Lam1))
         finish();
 }

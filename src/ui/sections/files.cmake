@@ -1,7 +1,6 @@
 list(APPEND UI_SOURCES
-    src/ui/sections/SectionNavigation.cpp
     src/ui/sections/Unidades.cpp
-    src/ui/sections/RejeicaoAxial.cpp
+    src/ui/sections/Entradas.cpp
     src/ui/sections/Perfil_H_Lam.cpp
     src/ui/sections/Perfil_H_Soldado.cpp
     src/ui/sections/Perfil_U_Laminado.cpp
@@ -20,7 +19,6 @@ list(APPEND UI_SOURCES
     src/ui/sections/Cantoneira_Abas_Desiguais1.cpp
     src/ui/sections/Cantoneira_Dupla_Abas_Iguais1.cpp
     src/ui/sections/Cantoneira_Dupla_Abas_Desiguais1.cpp
-    src/ui/sections/RejeicaoFlexao.cpp
     src/ui/sections/Perfil_H_Lam_Flexao.cpp
     src/ui/sections/Perfil_H_Soldado_Flexao.cpp
     src/ui/sections/Perfil_U_Flexao.cpp

@@ -16,7 +16,7 @@
 #include "ui/app/Principal.h"
 #include "ui/app/QtTranslations.h"
 #include "ui/app/Valores_Internos.h"
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 #include "ui/app/Windows.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "ModalDriver.h"
 #include "core/app/DesignCase.h"
-#include "ui/app/FaultGuard.h"
-#include "ui/app/MessageBoxes.h"
-#include "ui/app/Numbers.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 
 // Number reading and writing with the user's locale, the message boxes and
 // the floating-point guard.

@@ -36,7 +36,7 @@
 
 #include "ProgramFixture.h"
 #include "core/app/RegrasEntrada.h"
-#include "ui/app/Numbers.h"
+#include "ui/kit/Numbers.h"
 #include "ui/app/Principal.h"
 
 namespace {
@@ -186,7 +186,7 @@ void MonkeyTest::detectsInfinityOnLabel_data()
     QTest::addColumn<bool>("bad");
     QTest::newRow("inf") << "Nd = inf kN" << true;
     QTest::newRow("-nan") << "-nan" << true;
-    QTest::newRow("Delphi's INF") << "1,#INF" << true;
+    QTest::newRow("1,#INF") << "1,#INF" << true;
     QTest::newRow("Infinity") << "Infinity" << true;
     QTest::newRow("NaN") << "NaN" << true;
     QTest::newRow("a word") << "Informações" << false;
@@ -398,7 +398,7 @@ void MonkeyTest::act(QWidget* window)
         }
     }
     const int total = int(edits.size() + radios.size() + combos.size() + buttons.size());
-    int pick = rng_.bounded(total);
+    qsizetype pick = rng_.bounded(total);
     if (pick < edits.size()) {
         QLineEdit* edit = edits[pick];
         if (edit->isReadOnly())

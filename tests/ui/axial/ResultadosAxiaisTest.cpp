@@ -23,14 +23,14 @@ class Derivada : public TResultado2 {
 public:
     Derivada(DesignCase& state, Windows& windows) : TResultado2(QStringLiteral("Derivada"), state, windows)
     {
-        resetLayout();
+        hideLabels();
         auto* layout = new QVBoxLayout(this);
-        label(3)->setText(QStringLiteral("Outro título"));
-        for (int n : {3, 1})
-            layout->addWidget(label(n));
+        Label3->setText(QStringLiteral("Outro título"));
+        for (QLabel* l : {Label3, Label1})
+            layout->addWidget(l);
         layout->addWidget(Button1);
         layout->addWidget(Button2);
-        label(3)->show();
+        Label3->show();
         Label1->show();
     }
     int clicks = 0;
@@ -320,8 +320,7 @@ void ResultadosAxiaisTest::shortMemberYes()
 void ResultadosAxiaisTest::shortMemberNoReopensSection()
 {
     QDialog* section = reg->axialSectionWindow(Perfil::Retangular_Cheia);
-    if (!section)
-        QSKIP("the solid-rectangle section window is not built");
+    QVERIFY(section);
     setUpSolid(10);
     dc->Nn_y = 99.5;  // from the previous run
     dc->Etapa = 3;
@@ -530,10 +529,10 @@ void ResultadosAxiaisTest::derivedWindowReusesControls()
     Derivada w(*dc, *reg);
     w.show();
     QCOMPARE(w.objectName(), QStringLiteral("Derivada"));
-    QVERIFY(w.label(3)->isVisible());
+    QVERIFY(w.Label3->isVisible());
     QVERIFY(w.Label1->isVisible());
     QVERIFY(!w.Label2->isVisible());
-    QVERIFY(!w.label(36)->isVisible());
+    QVERIFY(!w.Label36->isVisible());
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("Outro título"));
     clickButton(w.Button1);
     QCOMPARE(w.clicks, 1);

@@ -9,7 +9,7 @@
 #include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Principal.h"
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 #include "ui/app/Windows.h"
 #include "ui/catalogue/Catalogo_Perfis.h"
 
@@ -275,8 +275,8 @@ QStringList CatalogoSecoesTest::runMember(int esforco, const QString& length, in
         driver.yes();
     } else {
         // Pinned ends, the same length about both axes.
-        for (const char* w : {"TTraComp1", "TTraComp2"})
-            driver.expect(w, [length](QWidget* w) {
+        for (const char* janelaDeK : {"TTraComp1", "TTraComp2"})
+            driver.expect(janelaDeK, [length](QWidget* w) {
                 clickButton(w, "RadioButton4");
                 typeInto(w, "Edit2", length);
                 clickLater(w, "Button1");

@@ -25,8 +25,8 @@
 #include "ProgramFixture.h"
 #include "Secoes.h"
 #include "core/app/DesignCase.h"
-#include "ui/app/Numbers.h"
-#include "ui/app/Window.h"
+#include "ui/kit/Numbers.h"
+#include "ui/kit/Window.h"
 #include "ui/charts/Grafico.h"
 #include "ui/charts/Pecas.h"
 
@@ -271,8 +271,8 @@ void GraficosJanelaTest::botao_data()
 {
     QTest::addColumn<QString>("janela");
     QTest::addColumn<Preparo>("preparo");
-    QTest::newRow("compression") << "TResultado2" << Preparo([](DesignCase& dc) { compressao(dc, 300); });
-    QTest::newRow("bending") << "TResultado3" << Preparo([](DesignCase& dc) { iLaminado(dc, 300); });
+    QTest::newRow("compression") << "TResultado2" << Preparo([](DesignCase& caso) { compressao(caso, 300); });
+    QTest::newRow("bending") << "TResultado3" << Preparo([](DesignCase& caso) { iLaminado(caso, 300); });
     QTest::newRow("shear") << "TResultado4" << Preparo(cisalhamento);
     QTest::newRow("bending with tension") << "TResultado5" << Preparo(flexotracao);
     QTest::newRow("bending with compression") << "TResultado6" << Preparo(flexocompressao);
@@ -321,14 +321,14 @@ void GraficosJanelaTest::semResultadosSemGrafico_data()
     QTest::addColumn<Preparo>("preparo");
     QTest::addColumn<QStringList>("caixas");
     QTest::newRow("bending, a fault") << "TResultado3"
-                                      << Preparo([](DesignCase& dc) { iLaminado(dc, 300); dc.Ag = 0; })
+                                      << Preparo([](DesignCase& caso) { iLaminado(caso, 300); caso.Ag = 0; })
                                       << QStringList{"ok"};
     QTest::newRow("bending with tension, net area refused")
-        << "TResultado5" << Preparo([](DesignCase& dc) { flexotracao(dc); dc.An = 0; }) << QStringList{"ok"};
+        << "TResultado5" << Preparo([](DesignCase& caso) { flexotracao(caso); caso.An = 0; }) << QStringList{"ok"};
     // The short member's warning, then No: the window closes and the
     // section window opens for another section (closed here unchanged).
     QTest::newRow("compression, section given up")
-        << "TResultado2" << Preparo([](DesignCase& dc) { compressao(dc, 10); }) << QStringList{"ok", "no", "section"};
+        << "TResultado2" << Preparo([](DesignCase& caso) { compressao(caso, 10); }) << QStringList{"ok", "no", "section"};
 }
 
 void GraficosJanelaTest::semResultadosSemGrafico()
@@ -360,16 +360,16 @@ void GraficosJanelaTest::pontos_data()
     QTest::addColumn<QStringList>("caixas");  // answered as the user would: "ok", "yes"
     QTest::addColumn<int>("graficos");
 
-    QTest::newRow("compression, worked") << "TResultado2" << Preparo([](DesignCase& dc) { compressao(dc, 300); })
+    QTest::newRow("compression, worked") << "TResultado2" << Preparo([](DesignCase& caso) { compressao(caso, 300); })
                                          << QStringList{} << 1;
     // λ̄x below 0.2: the warning, and the user goes on (ρx = 1). The chart
     // asks nothing again.
     QTest::newRow("compression, very short about x")
-        << "TResultado2" << Preparo([](DesignCase& dc) { compressao(dc, 10); }) << QStringList{"ok", "yes"} << 1;
+        << "TResultado2" << Preparo([](DesignCase& caso) { compressao(caso, 10); }) << QStringList{"ok", "yes"} << 1;
     QTest::newRow("bending, rolled I, inelastic") << "TResultado3"
-                                                  << Preparo([](DesignCase& dc) { iLaminado(dc, 300); })
+                                                  << Preparo([](DesignCase& caso) { iLaminado(caso, 300); })
                                                   << QStringList{} << 2;
-    QTest::newRow("bending, rolled I, elastic") << "TResultado3" << Preparo([](DesignCase& dc) { iLaminado(dc, 800); })
+    QTest::newRow("bending, rolled I, elastic") << "TResultado3" << Preparo([](DesignCase& caso) { iLaminado(caso, 800); })
                                                 << QStringList{} << 2;
     QTest::newRow("bending, box: both axes") << "TResultado3" << Preparo(caixao) << QStringList{} << 2;
     QTest::newRow("bending, circular tube: values") << "TResultado3" << Preparo(tubo) << QStringList{} << 1;

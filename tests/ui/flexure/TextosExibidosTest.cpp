@@ -14,7 +14,7 @@
 #include "core/app/DesignCase.h"
 #include "core/sections/FlexaoPropriedades.h"
 #include "ui/app/Adicional.h"
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 #include "ui/app/Windows.h"
 #include "ui/flexure/Result3.h"
 

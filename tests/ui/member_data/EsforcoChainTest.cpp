@@ -10,7 +10,7 @@
 #include "core/app/DesignCase.h"
 #include "ui/app/Principal.h"
 #include "ui/app/Windows.h"
-#include "ui/member_data/PedeDadosAdicionais.h"
+#include "ui/app/Flow.h"
 
 class EsforcoChainTest : public QObject, ProgramFixture {
     Q_OBJECT

@@ -20,7 +20,7 @@
 #include "ProgramFixture.h"
 #include "Secoes.h"
 #include "core/app/DesignCase.h"
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 #include "ui/memorial/JanelaMemorial.h"
 
 namespace {

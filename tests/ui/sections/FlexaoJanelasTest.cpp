@@ -8,7 +8,7 @@
 #include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Principal.h"
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 #include "ui/app/Windows.h"
 
 // The flexure section windows driven as a user would: typing, "Continuar!",

@@ -10,7 +10,7 @@
 #include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "ui/app/Principal.h"
-#include "ui/app/Window.h"
+#include "ui/kit/Window.h"
 #include "ui/app/Windows.h"
 
 namespace {
@@ -451,7 +451,7 @@ void SecoesAxiaisTest::fullPassFromMainWindow_data()
     QTest::addColumn<int>("tipo");
     QTest::addColumn<QString>("dimensions");
     QTest::addColumn<QStringList>("dimensionTexts");
-    QTest::addColumn<QString>("properties");  // empty: computed, TAdicional shown
+    QTest::addColumn<QString>("propertyWindow");  // empty: computed, TAdicional shown
     QTest::addColumn<QStringList>("propertyEdits");
 
     const QStringList ixIyAg{"Edit1", "Edit3", "Edit15"};
@@ -493,7 +493,7 @@ void SecoesAxiaisTest::fullPassFromMainWindow()
     QFETCH(int, tipo);
     QFETCH(QString, dimensions);
     QFETCH(QStringList, dimensionTexts);
-    QFETCH(QString, properties);
+    QFETCH(QString, propertyWindow);
     QFETCH(QStringList, propertyEdits);
 
     TForm3* main = reg->Form3;
@@ -525,10 +525,10 @@ void SecoesAxiaisTest::fullPassFromMainWindow()
         edits << QStringLiteral("Edit%1").arg(i);
     fill(dimensions, edits, dimensionTexts);
     driver.yes();
-    if (properties.isEmpty()) {
+    if (propertyWindow.isEmpty()) {
         readProperties();
     } else {
-        fill(properties, propertyEdits, {"2000", "500", "40"});
+        fill(propertyWindow, propertyEdits, {"2000", "500", "40"});
         driver.yes();
     }
     QTest::mouseClick(main->Button3, Qt::LeftButton);

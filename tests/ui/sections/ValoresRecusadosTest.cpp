@@ -12,7 +12,7 @@
 #include "core/app/DesignCase.h"
 #include "core/app/RegrasEntrada.h"
 #include "core/catalogue/Catalogue.h"
-#include "ui/app/Numbers.h"
+#include "ui/kit/Numbers.h"
 #include "ui/app/Principal.h"
 #include "ui/app/Windows.h"
 #include "ui/catalogue/CatalogoJanelas.h"

@@ -8,20 +8,8 @@
 
 #include "core/app/DesignCase.h"
 #include "core/app/RegrasEntrada.h"
-#include "ui/app/MessageBoxes.h"
-#include "ui/app/Numbers.h"
-
-// Stores the number typed in the edit box into the field; false, with the
-// field untouched, when the text is not a number. Chained with ||/&& it keeps
-// the dialogs' rule: fields stored one after the other until the first bad
-// one.
-inline bool storeNumber(const QLineEdit* edit, double& field)
-{
-    const auto value = readNumber(edit->text());
-    if (value)
-        field = *value;
-    return value.has_value();
-}
+#include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 
 enum class Entry { Stored, NotANumber, Refused };
 
@@ -65,4 +53,26 @@ inline Entry storeFields(DesignCase& dc, const QWidget* window,
             return e;
     }
     return Entry::Stored;
+}
+
+// The confirm step of a data dialog: the fields stored in order; a text
+// that is not a number shows `notANumber`, and it or a No to "Confirma os
+// dados?" puts the focus back in the first field. True when every field is
+// stored and the data confirmed.
+inline bool storeAndConfirm(DesignCase& dc, const QWidget* window,
+                            std::initializer_list<std::pair<QLineEdit*, double*>> fields, const QString& notANumber)
+{
+    QLineEdit* first = fields.begin()->first;
+    const Entry entry = storeFields(dc, window, fields);
+    if (entry == Entry::NotANumber) {
+        showMessage(notANumber);
+        first->setFocus();
+    }
+    if (entry != Entry::Stored)
+        return false;
+    if (!confirmed(QStringLiteral("Confirma os dados?"))) {
+        first->setFocus();
+        return false;
+    }
+    return true;
 }

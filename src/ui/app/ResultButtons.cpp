@@ -1,0 +1,93 @@
+#include "ResultButtons.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "Flow.h"
+#include "Windows.h"
+#include "core/results/Resultados.h"
+#include "ui/charts/BotaoGrafico.h"
+#include "ui/kit/FaultGuard.h"
+#include "ui/memorial/BotaoMemorial.h"
+
+namespace {
+QPushButton* resultButton(QWidget* window, const QString& name, const QString& text)
+{
+    auto* button = new QPushButton(text, window);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+}  // namespace
+
+ResultButtons createResultButtons(QWidget* window, const DesignCase& dc, bool withChart, int pixelSize)
+{
+    ResultButtons b;
+    b.results = resultButton(window, QStringLiteral("Button1"), QStringLiteral("Resultados"));
+    b.close = resultButton(window, QStringLiteral("Button2"), QStringLiteral("Fechar"));
+    if (withChart)
+        b.chart = criaBotaoGrafico(window, dc);
+    b.memorial = new BotaoMemorial(window, dc);
+    for (QPushButton* button : {b.results, b.chart, static_cast<QPushButton*>(b.memorial), b.close}) {
+        if (!button)
+            continue;
+        QFont f = button->font();
+        if (pixelSize > 0)
+            f.setPixelSize(pixelSize);
+        f.setBold(true);
+        button->setFont(f);
+        button->setMinimumSize(90, 27);
+    }
+    QWidget* previous = b.results;
+    for (QPushButton* button : {b.chart, static_cast<QPushButton*>(b.memorial), b.close}) {
+        if (!button)
+            continue;
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    return b;
+}
+
+QHBoxLayout* resultButtonRow(const ResultButtons& buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button :
+         {buttons.results, buttons.chart, static_cast<QPushButton*>(buttons.memorial), buttons.close}) {
+        if (!button)
+            continue;
+        row->addWidget(button);
+        row->addStretch();
+    }
+    return row;
+}
+
+void runCheck(Windows& reg, QWidget* window, const ResultButtons& buttons,
+              const std::function<void(const ResultadoCaso&)>& show)
+{
+    BusyCursor busy;
+    bool calculado = false;
+    guarded([&] {
+        const ResultadoCaso r = Calcula_Resultados(reg.state, reg.dialogs());
+        buttons.memorial->resultados(r);
+        show(r);
+        calculado = r.calculado;
+    });
+    // A window closed by the check (a declined section) offers nothing.
+    const bool usable = calculado && window->isVisible();
+    if (buttons.chart)
+        buttons.chart->setEnabled(usable);
+    buttons.memorial->setEnabled(usable);
+}
+
+void closeResults(Windows& reg, QDialog* window, const ResultButtons& buttons)
+{
+    // The chooser opens over the window, which goes once it is answered.
+    escolheProximoProcedimento(reg);
+    window->done(QDialog::Accepted);
+    if (buttons.chart)
+        buttons.chart->setEnabled(false);
+    buttons.memorial->limpa();
+    buttons.results->setFocus();
+}

@@ -1,0 +1,37 @@
+#include "Entradas.h"
+
+#include <QLineEdit>
+
+namespace {
+QLineEdit* campoDe(QWidget* window, const Entrada& e)
+{
+    return window->findChild<QLineEdit*>(QLatin1String(e.edit));
+}
+}  // namespace
+
+bool leEntradas(DesignCase& dc, QWidget* window, const std::vector<Entrada>& entradas, const QString& naoNumero)
+{
+    for (const Entrada& e : entradas) {
+        switch (storeField(dc, window, campoDe(window, e), *e.campo)) {
+        case Entry::Stored:
+            break;
+        case Entry::NotANumber:
+            showMessage(naoNumero);
+            campoDe(window, entradas.front())->setFocus(Qt::OtherFocusReason);
+            return false;
+        case Entry::Refused:
+            return false;
+        }
+    }
+    return true;
+}
+
+void limpaEntradas(QWidget* window, const std::vector<Entrada>& entradas)
+{
+    for (const Entrada& e : entradas) {
+        if (e.limpeza == Limpeza::Vazio)
+            campoDe(window, e)->clear();
+        else if (e.limpeza == Limpeza::Zero)
+            campoDe(window, e)->setText(QStringLiteral("0"));
+    }
+}
