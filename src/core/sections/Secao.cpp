@@ -102,9 +102,8 @@ void flexao(const DesignCase& dc, SecaoMomento& s)
         s.It = p.It;
         s.rt = p.rt;
     };
-    switch (s.tipo) {
-    case Perfil::H_Laminado: {
-        const auto& p = dc.Perfil_H_Lam_Flexao;
+    // Rolled I and U name their plates alike: H, B, D (flange), e (web).
+    const auto laminado = [&](const auto& p) {
         modulos(p);
         s.d = p.H;
         s.h = p.H - 2 * p.D;
@@ -112,8 +111,9 @@ void flexao(const DesignCase& dc, SecaoMomento& s)
         s.tf = p.D;
         s.tw = p.e;
         s.d0 = p.d0;
-        break;
-    }
+    };
+    switch (s.tipo) {
+    case Perfil::H_Laminado: laminado(dc.Perfil_H_Lam_Flexao); break;
     case Perfil::H_Soldado: {
         const auto& p = dc.Perfil_H_Soldado_Flexao;
         modulos(p);
@@ -125,17 +125,7 @@ void flexao(const DesignCase& dc, SecaoMomento& s)
         s.d0 = p.d0;
         break;
     }
-    case Perfil::U_Laminado: {
-        const auto& p = dc.Perfil_U_Flexao;
-        modulos(p);
-        s.d = p.H;
-        s.h = p.H - 2 * p.D;
-        s.bf = p.B;
-        s.tf = p.D;
-        s.tw = p.e;
-        s.d0 = p.d0;
-        break;
-    }
+    case Perfil::U_Laminado: laminado(dc.Perfil_U_Flexao); break;
     case Perfil::Cantoneira_Dupla_Abas_Iguais: {
         const auto& p = dc.Cant_Dupla_Iguais_Flexao;
         modulos(p);
