@@ -171,6 +171,22 @@ ordered_json comoJson(const std::string& nome, const CasoVerificado& v)
     j["satisfeito"] = v.resultado.satisfeito();
     return j;
 }
+// An element of the list as the list's dump(2) writes it: its lines one
+// level in (the document's strings hold no raw line break).
+std::string dentroDaLista(const ordered_json& elemento)
+{
+    const std::string texto = elemento.dump(2);
+    std::string s;
+    s.reserve(texto.size() + texto.size() / 8);
+    s += "  ";
+    for (char c : texto) {
+        s += c;
+        if (c == '\n')
+            s += "  ";
+    }
+    return s;
+}
+
 #ifndef TARVENA_VERIFICAR_PDF
 // The PDF writer beside this program: in the build folder, or installed
 // under libexec.
@@ -270,8 +286,8 @@ int main(int argc, char* argv[])
     }
 #endif
     int status = 0;
-    ordered_json todos = ordered_json::array();
     bool primeiro = true;
+    bool abriuLista = false;
     for (const std::string& arquivo : arquivos) {
         const CasoVerificado v = verificaArquivo(arquivo, arquivo, sep);
         if (!v.ok) {
@@ -304,7 +320,10 @@ int main(int argc, char* argv[])
         }
 #endif
         if (json) {
-            todos.push_back(comoJson(arquivo, v));
+            // Each case's object is written as it is checked, inside the
+            // one list of the document: memory stays that of one case.
+            escreve(stdout, std::string(abriuLista ? ",\n" : "[\n") + dentroDaLista(comoJson(arquivo, v)));
+            abriuLista = true;
         } else if (memorial) {
             escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + arquivo + "\n"
                                + comoTexto(Monta_Memorial(v.caso, v.resultado, sep)));
@@ -314,7 +333,7 @@ int main(int argc, char* argv[])
             primeiro = false;
         }
     }
-    if (json && !todos.empty())
-        escreve(stdout, todos.dump(2) + "\n");
+    if (abriuLista)
+        escreve(stdout, "\n]\n");
     return status;
 }
