@@ -82,6 +82,7 @@ TPerfil_H_La::TPerfil_H_La(DesignCase& state, Windows& windows)
     botoes->addWidget(BitBtn2);
     botoes->addStretch();
     botoes->addWidget(BitBtn1);
+    botoes->addWidget(makeCancelButton());
     coluna->addLayout(botoes);
 
     dispoe(entradasDoTipo(TipoPerfil::H_Laminado));
@@ -148,7 +149,9 @@ void TPerfil_H_La::dispoe(const std::vector<Entrada>& entradas)
     }
     if (anterior)
         setTabOrder(anterior, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    QPushButton* cancelar = findChild<QPushButton*>(QStringLiteral("BotaoCancelar"));
+    setTabOrder(BitBtn1, cancelar);
+    setTabOrder(cancelar, BitBtn2);
 }
 
 void TPerfil_H_La::desenha(SectionShape shape)
@@ -201,7 +204,11 @@ void TPerfil_H_La::concluiSecao(const std::function<void()>& entre)
     }
     concluido_ = true;
     finish();
-    Pede_Dados_Adicionais(reg);
+    // Abandoning "Dados Adicionais" abandons the section's chain.
+    if (!Pede_Dados_Adicionais(reg)) {
+        concluido_ = false;
+        setResult(QDialog::Rejected);
+    }
     limpa();
 }
 
@@ -227,7 +234,10 @@ bool TPerfil_H_La::passaAPropriedades(TPerfil_H_La* janela)
     preenchidos_.clear();
     limpa();
     janela->concluido_ = false;
-    janela->exec();
+    if (janela->exec() == QDialog::Rejected) {
+        reject();
+        return false;
+    }
     if (!janela->concluido_)
         focoPrimeiroCampo();
     return janela->concluido_;
