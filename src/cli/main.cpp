@@ -172,6 +172,22 @@ ordered_json comoJson(const std::string& nome, const CasoVerificado& v)
     j["satisfeito"] = v.resultado.satisfeito();
     return j;
 }
+// An element of the list as the list's dump(2) writes it: its lines one
+// level in (the document's strings hold no raw line break).
+std::string dentroDaLista(const ordered_json& elemento)
+{
+    const std::string texto = elemento.dump(2);
+    std::string s;
+    s.reserve(texto.size() + texto.size() / 8);
+    s += "  ";
+    for (char c : texto) {
+        s += c;
+        if (c == '\n')
+            s += "  ";
+    }
+    return s;
+}
+
 #ifndef TARVENA_VERIFICAR_PDF
 // This program's own file: the system's link to it, else the name it was
 // started by (a path, or a name found in an absolute folder of PATH). Never
@@ -354,8 +370,8 @@ int main(int argc, char* argv[])
     std::vector<std::pair<std::string, std::string>> gravados;
 #endif
     int status = 0;
-    ordered_json todos = ordered_json::array();
     bool primeiro = true;
+    bool abriuLista = false;
     for (const std::string& arquivo : arquivos) {
         const std::string nome = nomeLegivel(arquivo);
         const CasoVerificado v = verificaArquivo(arquivo, nome, sep);
@@ -418,7 +434,10 @@ int main(int argc, char* argv[])
         }
 #endif
         if (json) {
-            todos.push_back(comoJson(nome, v));
+            // Each case's object is written as it is checked, inside the
+            // one list of the document: memory stays that of one case.
+            escreve(stdout, std::string(abriuLista ? ",\n" : "[\n") + dentroDaLista(comoJson(nome, v)));
+            abriuLista = true;
         } else if (memorial) {
             escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + nome + "\n"
                                + comoTexto(Monta_Memorial(v.caso, v.resultado, sep)));
@@ -428,7 +447,7 @@ int main(int argc, char* argv[])
             primeiro = false;
         }
     }
-    if (json && !todos.empty())
-        escreve(stdout, todos.dump(2) + "\n");
+    if (abriuLista)
+        escreve(stdout, "\n]\n");
     return status;
 }
