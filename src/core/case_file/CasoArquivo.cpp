@@ -234,24 +234,67 @@ std::string posicao(std::string_view texto, std::size_t byte)
     return "linha " + inteiro(linha) + ", coluna " + inteiro(coluna);
 }
 
+// A case file is read strictly: a key twice in one object, a NUL byte or
+// anything after the document is refused, and a syntax error names the
+// field whose value was being read.
 json analisa(std::string_view texto)
 {
     if (texto.size() > CasoArquivo::tamanhoMaximo)
         throw Problema{"é grande demais para um caso (" + inteiro(static_cast<long long>(texto.size()))
                        + " bytes; o máximo é " + inteiro(CasoArquivo::tamanhoMaximo) + ")"};
+    if (const std::size_t nulo = texto.find('\0'); nulo != std::string_view::npos)
+        throw Problema{"tem um byte nulo (" + posicao(texto, nulo + 1) + ")"};
+    // One level per object or list being read: its keys so far, the name of
+    // the field whose value it is, and the field of its own being read.
+    struct Nivel {
+        std::set<std::string> chaves;
+        std::string nome;
+        std::string lendo;
+    };
+    std::vector<Nivel> niveis;
     std::string ultimaChave;
-    const json::parser_callback_t acompanha = [&ultimaChave](int depth, json::parse_event_t evento, json& valor) {
+    bool completo = false;  // the document's value has been read whole
+    const json::parser_callback_t acompanha = [&](int depth, json::parse_event_t evento, json& valor) {
         if (depth > CasoArquivo::profundidadeMaxima)
             throw Problema{"tem objetos ou listas aninhados em mais de "
                            + inteiro(CasoArquivo::profundidadeMaxima) + " níveis"};
-        if (evento == json::parse_event_t::key && valor.is_string())
+        switch (evento) {
+        case json::parse_event_t::object_start:
+        case json::parse_event_t::array_start:
+            niveis.push_back({{}, niveis.empty() ? std::string() : niveis.back().lendo, {}});
+            break;
+        case json::parse_event_t::key: {
+            Nivel& n = niveis.back();
             ultimaChave = valor.get<std::string>();
+            const std::string nome = n.nome.empty() ? ultimaChave : n.nome + "." + ultimaChave;
+            if (!n.chaves.insert(ultimaChave).second)
+                throw Problema{"o campo " + aspas(nome) + " aparece duas vezes"};
+            n.lendo = nome;
+            break;
+        }
+        case json::parse_event_t::object_end:
+        case json::parse_event_t::array_end:
+            niveis.pop_back();
+            [[fallthrough]];
+        case json::parse_event_t::value:
+            if (niveis.empty())
+                completo = true;
+            else
+                niveis.back().lendo.clear();
+            break;
+        }
         return true;
     };
     try {
         return json::parse(texto.begin(), texto.end(), acompanha);
     } catch (const json::parse_error& e) {
-        throw Problema{"não é um documento JSON válido (erro na " + posicao(texto, e.byte) + ")"};
+        if (completo)
+            throw Problema{"tem texto depois do fim do documento JSON (" + posicao(texto, e.byte) + ")"};
+        std::string campo;
+        for (auto n = niveis.rbegin(); n != niveis.rend() && campo.empty(); ++n)
+            campo = n->lendo;
+        throw Problema{"não é um documento JSON válido (erro na " + posicao(texto, e.byte)
+                       + (campo.empty() ? std::string() : ", no campo " + aspas(campo)) + ")"};
     } catch (const json::out_of_range&) {
         throw Problema{"o número do campo " + aspas(ultimaChave) + " está fora do alcance dos números do programa"};
     } catch (const json::exception&) {
