@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <unordered_map>
 
 #include "Constants.h"
 #include "DesignCase.h"
@@ -489,10 +490,15 @@ constexpr int tiposDePerfil = sizeof(flexao) / sizeof(flexao[0]);
 
 double* campoPorNome(DesignCase& dc, std::string_view nome)
 {
-    for (const Acesso& a : acessos)
-        if (nome == a.nome)
-            return &a.campo(dc);
-    return nullptr;
+    // Looked up for every field of every case checked: an index, built once.
+    static const std::unordered_map<std::string_view, const Acesso*> indice = [] {
+        std::unordered_map<std::string_view, const Acesso*> m;
+        for (const Acesso& a : acessos)
+            m.emplace(a.nome, &a);
+        return m;
+    }();
+    const auto it = indice.find(nome);
+    return it == indice.end() ? nullptr : &it->second->campo(dc);
 }
 
 const double* campoPorNome(const DesignCase& dc, std::string_view nome)
@@ -529,20 +535,26 @@ std::vector<std::string> camposDaJanela(std::string_view nome)
     return nomes;
 }
 
+namespace {
+// The first rule of a field that its value breaks.
+std::optional<Recusa> recusaDoCampo(const DesignCase& dc, const Campo& c, double valor)
+{
+    for (const Condicao& condicao : c.condicoes)
+        if (!condicao.aceita(dc, valor))
+            return Recusa{c.nome, condicao.mensagem};
+    return std::nullopt;
+}
+}  // namespace
+
 std::optional<Recusa> verificaCampo(const DesignCase& dc, std::string_view nomeJanela, std::string_view nomeCampo,
                                     double valor)
 {
     const Janela* j = janela(nomeJanela);
     if (!j)
         return std::nullopt;
-    for (const Campo& c : j->campos) {
-        if (c.nome != nomeCampo)
-            continue;
-        for (const Condicao& condicao : c.condicoes)
-            if (!condicao.aceita(dc, valor))
-                return Recusa{c.nome, condicao.mensagem};
-        return std::nullopt;
-    }
+    for (const Campo& c : j->campos)
+        if (c.nome == nomeCampo)
+            return recusaDoCampo(dc, c, valor);
     return std::nullopt;
 }
 
@@ -552,7 +564,7 @@ std::optional<Recusa> verificaJanela(const DesignCase& dc, std::string_view nome
     if (!j)
         return std::nullopt;
     for (const Campo& c : j->campos)
-        if (auto recusa = verificaCampo(dc, nomeJanela, c.nome, *campoPorNome(dc, c.nome)))
+        if (auto recusa = recusaDoCampo(dc, c, *campoPorNome(dc, c.nome)))
             return recusa;
     return std::nullopt;
 }

@@ -7,10 +7,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Respostas.h"
 #include "core/app/Acos.h"
@@ -670,46 +673,83 @@ std::string mensagemDeLeitura(const std::string& nome, const std::string& proble
     return "Não foi possível ler o caso " + aspas(nome) + ": " + problema + ".";
 }
 
+Problema grandeDemais(unsigned long long bytes)
+{
+    return Problema{"é grande demais para um caso (" + inteiro(static_cast<long long>(bytes)) + " bytes; o máximo é "
+                    + inteiro(CasoArquivo::tamanhoMaximo) + ")"};
+}
+
+// Why a path could not be opened, as its status tells: missing, out of
+// reach, a folder or a special file, or unreadable.
+Problema naoAbriu(const std::string& caminho, int erroAbertura)
+{
+    struct stat estado {};
+    if (::stat(caminho.c_str(), &estado) != 0) {
+        if (errno == ENOENT)
+            return Problema{"o arquivo não existe"};
+        if (errno == EACCES)
+            return Problema{"não há permissão para chegar ao arquivo"};
+        return Problema{"o arquivo não pôde ser examinado"};
+    }
+    if (S_ISDIR(estado.st_mode))
+        return Problema{"é uma pasta, não um arquivo"};
+    if (!S_ISREG(estado.st_mode))
+        return Problema{"não é um arquivo comum"};
+    if (erroAbertura == EACCES || erroAbertura == EPERM)
+        return Problema{"não há permissão para lê-lo"};
+    return Problema{"o arquivo não pôde ser aberto (erro " + inteiro(erroAbertura) + ")"};
+}
+
+// Closes the descriptor however reading ends.
+struct Descritor {
+    int fd;
+    ~Descritor() { ::close(fd); }
+};
+
 // The whole text of a file, refusing what cannot be a case before reading
-// it: a folder, a device or pipe, an unreadable or oversized file.
+// it: a folder, a device or pipe, an unreadable or oversized file. One open,
+// one status of the open file and, for a case, one read of its size: a
+// pipe opened without waiting for a writer is refused by its status.
 std::string leTexto(const std::string& caminho)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status estado = fs::status(caminho, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-        if (ec == std::errc::permission_denied)
-            throw Problema{"não há permissão para chegar ao arquivo"};
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            throw Problema{"o arquivo não existe"};
+        throw naoAbriu(caminho, errno);
+    }
+    const Descritor aberto{fd};
+    struct stat estado {};
+    if (::fstat(fd, &estado) != 0)
         throw Problema{"o arquivo não pôde ser examinado"};
-    }
-    if (!fs::exists(estado))
-        throw Problema{"o arquivo não existe"};
-    if (fs::is_directory(estado))
+    if (S_ISDIR(estado.st_mode))
         throw Problema{"é uma pasta, não um arquivo"};
-    if (!fs::is_regular_file(estado))
+    if (!S_ISREG(estado.st_mode))
         throw Problema{"não é um arquivo comum"};
-    const auto tamanho = fs::file_size(caminho, ec);
-    const auto grande = [](unsigned long long bytes) {
-        return Problema{"é grande demais para um caso (" + inteiro(static_cast<long long>(bytes))
-                        + " bytes; o máximo é " + inteiro(CasoArquivo::tamanhoMaximo) + ")"};
-    };
-    if (!ec && tamanho > CasoArquivo::tamanhoMaximo)
-        throw grande(tamanho);
+    const auto tamanho = static_cast<unsigned long long>(estado.st_size);
+    if (tamanho > CasoArquivo::tamanhoMaximo)
+        throw grandeDemais(tamanho);
 
-    std::FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (!f) {
-        if (errno == EACCES || errno == EPERM)
-            throw Problema{"não há permissão para lê-lo"};
-        throw Problema{"o arquivo não pôde ser aberto (erro " + inteiro(errno) + ")"};
+    // One byte more than the size, so that a file that grew is still read
+    // to its end (or to the limit).
+    std::string texto(static_cast<std::size_t>(tamanho) + 1, '\0');
+    std::size_t lidos = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, texto.data() + lidos, texto.size() - lidos);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Problema{"o arquivo não pôde ser lido"};
+        }
+        if (n == 0)
+            break;
+        lidos += static_cast<std::size_t>(n);
+        if (lidos < texto.size())
+            break;  // a short read of a regular file is its end
+        if (lidos > CasoArquivo::tamanhoMaximo)
+            throw grandeDemais(lidos);
+        texto.resize(std::min(texto.size() * 2, CasoArquivo::tamanhoMaximo + 1));
     }
-    std::string texto(CasoArquivo::tamanhoMaximo + 1, '\0');
-    const std::size_t lidos = std::fread(texto.data(), 1, texto.size(), f);
-    const bool erro = std::ferror(f) != 0;
-    std::fclose(f);
-    if (erro)
-        throw Problema{"o arquivo não pôde ser lido"};
-    if (lidos > CasoArquivo::tamanhoMaximo)
-        throw grande(lidos);
     texto.resize(lidos);
     return texto;
 }

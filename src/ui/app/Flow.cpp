@@ -101,35 +101,38 @@ void abrePrincipal(Windows& reg)
     reg.Form3->exec();
 }
 
-void pedeDadosDoEsforco(Windows& reg)
+bool pedeDadosDoEsforco(Windows& reg)
 {
     const int esforco = reg.state.Tipo_Esforco;
     if (esforco < 0 || esforco >= static_cast<int>(std::size(dadosDoEsforco)))
-        return;
+        return true;
     for (const char* janela : dadosDoEsforco[esforco]) {
         if (!janela)
             break;
-        if (QLatin1String(janela) == QLatin1String("TTracao3"))
-            Pede_Dados_Adicionais(reg, PedidoAn::Esforco);
-        else
-            execWindow(reg.find(QLatin1String(janela)));
+        const bool seguiu = QLatin1String(janela) == QLatin1String("TTracao3")
+            ? Pede_Dados_Adicionais(reg, PedidoAn::Esforco)
+            : execWindow(reg.find(QLatin1String(janela)));
+        if (!seguiu)
+            return false;
     }
+    return true;
 }
 
-bool abreJanelaDoPerfil(Windows& reg)
+AberturaPerfil abreJanelaDoPerfil(Windows& reg)
 {
     const DesignCase& dc = reg.state;
     // The same section under other conditions opens no section window.
     if (dc.Etapa < Etapas::Inicio || dc.Etapa > Etapas::OutroPerfil)
-        return true;
+        return AberturaPerfil::Concluida;
+    bool seguiu = true;
     if (axial(dc.Tipo_Esforco)) {
-        execWindow(reg.axialSectionWindow(dc.Tipo_Perfil));
+        seguiu = execWindow(reg.axialSectionWindow(dc.Tipo_Perfil));
     } else if (dc.Tipo_Esforco != Esforco::Nenhum && dc.Tipo_Perfil >= 0 && dc.Tipo_Perfil <= 11) {
         if (!Windows::flexureApplies(dc.Tipo_Perfil))
-            return false;
-        execWindow(reg.flexureSectionWindow(dc.Tipo_Perfil));
+            return AberturaPerfil::NaoAplicavel;
+        seguiu = execWindow(reg.flexureSectionWindow(dc.Tipo_Perfil));
     }
-    return true;
+    return seguiu ? AberturaPerfil::Concluida : AberturaPerfil::Cancelada;
 }
 
 void escolheProximoProcedimento(Windows& reg) { execWindow(reg.Escolha1); }
@@ -203,10 +206,12 @@ void abandonaPerfil(Windows& reg)
     }
 }
 
-void Pede_Dados_Adicionais(Windows& reg, PedidoAn quando)
+bool Pede_Dados_Adicionais(Windows& reg, PedidoAn quando)
 {
     if (!Precisa_Dados_Adicionais(reg.state, quando))
-        return;
-    execWindow(reg.find(QStringLiteral("TTracao3")));
+        return true;
+    if (!execWindow(reg.find(QStringLiteral("TTracao3"))))
+        return false;
     Dados_Adicionais_Informados(reg.state, quando);
+    return true;
 }

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <iterator>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTimer>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +27,7 @@
 #include "core/app/RegrasEntrada.h"
 #include "core/case_file/CasoArquivo.h"
 #include "ui/catalogue/Catalogo_Perfis.h"
+#include "ui/kit/Arquivos.h"
 #include "ui/kit/Fields.h"
 #include "ui/kit/MessageBoxes.h"
 #include "ui/kit/Numbers.h"
@@ -308,7 +309,10 @@ void TForm3::Button2Click()
         return;
     }
     dc.Tipo_Esforco = esforco;
-    pedeDadosDoEsforco(reg);
+    if (!pedeDadosDoEsforco(reg)) {
+        voltaAEtapa(ComboBox2);
+        return;
+    }
     Proxima_Etapa();
 }
 
@@ -320,12 +324,26 @@ void TForm3::Button3Click()
         return;
     }
     dc.Tipo_Perfil = perfil;
-    if (!abreJanelaDoPerfil(reg)) {
+    switch (abreJanelaDoPerfil(reg)) {
+    case AberturaPerfil::NaoAplicavel:
         showMessage(QStringLiteral("Não aplicável este perfil ao esforço. Faça outra escolha."));
         ComboBox1->setFocus();
         return;
+    case AberturaPerfil::Cancelada:
+        voltaAEtapa(ComboBox1);
+        return;
+    case AberturaPerfil::Concluida:
+        break;
     }
     Proxima_Etapa();
+}
+
+// An abandoned step: the controls of the stage the window is in (a section
+// window may have fixed the section list), the focus on the step's list.
+void TForm3::voltaAEtapa(QComboBox* lista)
+{
+    entraNaEtapa(dc.Etapa);
+    lista->setFocus();
 }
 
 void TForm3::Button1Click()
@@ -527,33 +545,10 @@ bool TForm3::salvaCaso(const QString& caminho)
 
     // Written beside the target and renamed over it: a failure leaves the
     // previous file as it was.
-    // Unbuffered, a short write (a full disk) shows in write()'s count: a
-    // buffered QSaveFile may commit the part that fitted.
-    QSaveFile arquivo(caminho);
-    const QByteArray bytes = QByteArray::fromStdString(escrita.texto);
-    const bool aberto = arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    const bool escrito = aberto && arquivo.write(bytes) == bytes.size();
-    if (aberto && !escrito)
-        arquivo.cancelWriting();
-    if (!escrito || !arquivo.commit()) {
-        QString motivo;
-        switch (aberto && !escrito ? QFileDevice::WriteError : arquivo.error()) {
-        case QFileDevice::OpenError:
-        case QFileDevice::PermissionsError:
-            motivo = QStringLiteral("a pasta não permite criar o arquivo");
-            break;
-        case QFileDevice::WriteError:
-        case QFileDevice::ResourceError:
-            motivo = QStringLiteral("a gravação falhou (disco cheio?)");
-            break;
-        case QFileDevice::RenameError:
-            motivo = QStringLiteral("o arquivo anterior não pôde ser substituído");
-            break;
-        default:
-            motivo = QStringLiteral("erro ao gravar o arquivo");
-            break;
-        }
-        showMessage(QStringLiteral("Não foi possível salvar o caso \"%1\": %2.").arg(nome, motivo));
+    const Gravacao::Resultado gravado = gravaBytes(caminho, QByteArray::fromStdString(escrita.texto));
+    if (!gravado.ok) {
+        showMessage(QStringLiteral("Não foi possível salvar o caso \"%1\": %2.")
+                        .arg(nome, QString::fromStdString(gravado.motivo)));
         return false;
     }
     setWindowTitle(QStringLiteral("Estruturas Tarvena — ") + nome);
@@ -561,3 +556,9 @@ bool TForm3::salvaCaso(const QString& caminho)
 }
 
 void TForm3::Fechar1Click() { QApplication::exit(0); }
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Fechar1Click();
+}

@@ -174,8 +174,7 @@ QDialog* Windows::find(const QString& className) const
     return nullptr;
 }
 
-void execWindow(QDialog* window)
+bool execWindow(QDialog* window)
 {
-    if (window)
-        window->exec();
+    return !window || window->exec() == QDialog::Accepted;
 }

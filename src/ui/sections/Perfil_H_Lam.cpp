@@ -84,6 +84,7 @@ TPerfil_H_La::TPerfil_H_La(DesignCase& state, Windows& windows)
     botoes->addWidget(BitBtn2);
     botoes->addStretch();
     botoes->addWidget(BitBtn1);
+    botoes->addWidget(makeCancelButton());
     coluna->addLayout(botoes);
 
     auto& s = dc.Perfil_H_Lam;
@@ -156,7 +157,9 @@ void TPerfil_H_La::dispoe(const std::vector<Entrada>& entradas)
     }
     if (anterior)
         setTabOrder(anterior, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    QPushButton* cancelar = findChild<QPushButton*>(QStringLiteral("BotaoCancelar"));
+    setTabOrder(BitBtn1, cancelar);
+    setTabOrder(cancelar, BitBtn2);
 }
 
 void TPerfil_H_La::desenha(SectionShape shape)
@@ -199,7 +202,11 @@ void TPerfil_H_La::etapaEsbeltez()
     }
     concluido_ = true;
     finish();
-    Pede_Dados_Adicionais(reg);
+    // Abandoning "Dados Adicionais" abandons the section's chain.
+    if (!Pede_Dados_Adicionais(reg)) {
+        concluido_ = false;
+        setResult(QDialog::Rejected);
+    }
     limpa();
 }
 
@@ -225,7 +232,10 @@ bool TPerfil_H_La::passaAPropriedades(TPerfil_H_La* janela)
     preenchidos_.clear();
     limpa();
     janela->concluido_ = false;
-    janela->exec();
+    if (janela->exec() == QDialog::Rejected) {
+        reject();
+        return false;
+    }
     if (!janela->concluido_)
         focoPrimeiroCampo();
     return janela->concluido_;

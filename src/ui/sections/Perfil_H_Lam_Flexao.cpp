@@ -100,6 +100,7 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString
     botoes->addWidget(BitBtn2);
     botoes->addStretch();
     botoes->addWidget(BitBtn1);
+    botoes->addWidget(makeCancelButton());
     lado->addLayout(botoes);
     connect(BitBtn1, &QPushButton::clicked, this, &TPerfil_H_La_Flexao::BitBtn1Click);
 
@@ -156,7 +157,9 @@ void TPerfil_H_La_Flexao::dispoe(const std::vector<Entrada>& entradas)
     }
     if (anterior)
         setTabOrder(anterior, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    QPushButton* cancelar = findChild<QPushButton*>(QStringLiteral("BotaoCancelar"));
+    setTabOrder(BitBtn1, cancelar);
+    setTabOrder(cancelar, BitBtn2);
     // Empty rows keep their height so every window lines up the same way.
     for (int linha = 0; linha < linhasGrade; ++linha)
         grade_->setRowMinimumHeight(linha, alturaEdit);
@@ -206,7 +209,9 @@ void TPerfil_H_La_Flexao::passoEsbeltez()
         return;
     }
     finish();
-    Pede_Dados_Adicionais(reg);
+    // Abandoning "Dados Adicionais" abandons the section's chain.
+    if (!Pede_Dados_Adicionais(reg))
+        setResult(QDialog::Rejected);
     limpaEntradas(this, entradas_);
     focaPrimeiro();
 }
