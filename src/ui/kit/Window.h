@@ -1,5 +1,6 @@
-// Base of every window of the program: a dialog created once at start-up,
-// shown modally with exec() and hidden when done, keeping its contents. It
+// Base of every window of the program: a dialog created the first time it
+// is needed (see Windows), shown modally with exec() and hidden when done,
+// keeping its contents. It
 // has no title-bar buttons unless a window asks for a close box, so it can
 // only be left through its own buttons: Escape and the window manager's
 // close do nothing. Its size is fixed: a user cannot resize or maximise it.
