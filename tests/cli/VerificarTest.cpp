@@ -119,7 +119,7 @@ void VerificarTest::arquivoRuim_data()
     QTest::addColumn<QString>("problema");
     QTest::newRow("not JSON") << QByteArray("{ nada") << "não é um documento JSON válido (erro na linha 1, coluna 4)";
     QTest::newRow("truncated") << conteudo(exemplo("tracao-cantoneira.tarvena")).toUtf8().left(60)
-                               << "não é um documento JSON válido (erro na linha 2, coluna 59)";
+                               << "não é um documento JSON válido (erro na linha 2, coluna 59, no campo \"unidades\")";
     QTest::newRow("deep nesting") << QByteArray(100000, '[') << "tem objetos ou listas aninhados em mais de 16 níveis";
     QTest::newRow("huge number")
         << conteudo(exemplo("tracao-cantoneira.tarvena")).replace("\"Lx\": 300.0", "\"Lx\": 1e400").toUtf8()

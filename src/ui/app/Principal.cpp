@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -308,7 +309,10 @@ void TForm3::Button2Click()
         return;
     }
     dc.Tipo_Esforco = esforco;
-    pedeDadosDoEsforco(reg);
+    if (!pedeDadosDoEsforco(reg)) {
+        voltaAEtapa(ComboBox2);
+        return;
+    }
     Proxima_Etapa();
 }
 
@@ -320,12 +324,26 @@ void TForm3::Button3Click()
         return;
     }
     dc.Tipo_Perfil = perfil;
-    if (!abreJanelaDoPerfil(reg)) {
+    switch (abreJanelaDoPerfil(reg)) {
+    case AberturaPerfil::NaoAplicavel:
         showMessage(QStringLiteral("Não aplicável este perfil ao esforço. Faça outra escolha."));
         ComboBox1->setFocus();
         return;
+    case AberturaPerfil::Cancelada:
+        voltaAEtapa(ComboBox1);
+        return;
+    case AberturaPerfil::Concluida:
+        break;
     }
     Proxima_Etapa();
+}
+
+// An abandoned step: the controls of the stage the window is in (a section
+// window may have fixed the section list), the focus on the step's list.
+void TForm3::voltaAEtapa(QComboBox* lista)
+{
+    entraNaEtapa(dc.Etapa);
+    lista->setFocus();
 }
 
 void TForm3::Button1Click()
@@ -538,3 +556,9 @@ bool TForm3::salvaCaso(const QString& caminho)
 }
 
 void TForm3::Fechar1Click() { QApplication::exit(0); }
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Fechar1Click();
+}

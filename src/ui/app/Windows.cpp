@@ -4,6 +4,7 @@
 
 #include "WindowDialogs.h"
 #include "core/app/DesignCase.h"
+#include "core/sections/TipoPerfil.h"
 #include "ui/app/Abertura.h"
 #include "ui/app/Adicional.h"
 #include "ui/app/Escolha.h"
@@ -150,20 +151,13 @@ const std::vector<QString>& Windows::classNames()
 }
 
 namespace {
-// Section windows by type: axial kinds, then the other kinds (empty where
-// the type does not apply).
-const char* const axialWindows[] = {
-    "TPerfil_H_La", "TPerfil_H_Sol", "TPerfil_U_Lam", "TCant_Abas_Iguais",
-    "TCant_Abas_Desiguais", "TCant_Dup_Abas_Iguais", "TCant_Dup_Abas_Desiguais",
-    "TPerfil_Caixao", "TPerfil_Retangular", "TPerfil_Retangular_Cheia",
-    "TPerfil_Tubular", "TPerfil_Circular_Cheia",
-};
-const char* const flexureWindows[] = {
-    "TPerfil_H_La_Flexao", "TPerfil_H_Sol_Flexao", "TPerfil_U_Lam_Flexao", "", "",
-    "TCantoneira_Dupla_Iguais_Flexao", "TCantoneira_Dupla_Desiguais_Flexao",
-    "TPerfil_Caixao_Flexao", "", "TPerfil_Retangular_Cheio_Flexao",
-    "TPerfil_Circular_Flexao", "",
-};
+// The section window of a type in a group, from the table of section kinds;
+// empty where the type does not apply.
+const char* janelaDaSecao(int tipoPerfil, GrupoSecao grupo)
+{
+    const TipoSecao* s = tipoSecao(tipoPerfil, grupo);
+    return s ? s->janela : "";
+}
 const char* const resultsWindows[] = {
     "TResultado1", "TResultado2", "TResultado3", "TResultado4", "TResultado5", "TResultado6",
 };
@@ -177,17 +171,17 @@ const char* entry(const char* const (&table)[N], int index)
 
 QDialog* Windows::axialSectionWindow(int tipoPerfil) const
 {
-    return find(QLatin1String(entry(axialWindows, tipoPerfil)));
+    return find(QLatin1String(janelaDaSecao(tipoPerfil, GrupoSecao::Axial)));
 }
 
 bool Windows::flexureApplies(int tipoPerfil)
 {
-    return *entry(flexureWindows, tipoPerfil) != '\0';
+    return tipoSecao(tipoPerfil, GrupoSecao::Flexao) != nullptr;
 }
 
 QDialog* Windows::flexureSectionWindow(int tipoPerfil) const
 {
-    return find(QLatin1String(entry(flexureWindows, tipoPerfil)));
+    return find(QLatin1String(janelaDaSecao(tipoPerfil, GrupoSecao::Flexao)));
 }
 
 QDialog* Windows::resultsWindow(int tipoEsforco) const
@@ -205,8 +199,7 @@ QDialog* Windows::find(const QString& className) const
     return nullptr;
 }
 
-void execWindow(QDialog* window)
+bool execWindow(QDialog* window)
 {
-    if (window)
-        window->exec();
+    return !window || window->exec() == QDialog::Accepted;
 }

@@ -141,5 +141,6 @@ private:
     UserDialogs* dialogs_ = nullptr;
 };
 
-// Shows a window modally when it exists.
-void execWindow(QDialog* window);
+// Shows a window modally when it exists; false when the user abandoned it
+// (Escape, its close box, "Cancelar").
+bool execWindow(QDialog* window);
