@@ -19,6 +19,7 @@ const char* const kFLT = "FLT: λp = 1,76·√(E/fy) e tensão residual 0,3·fy"
 const char* const kFLM = "FLM: tensão residual 0,3·fy";
 const char* const kFLA = "FLA: λp = 3,76·√(E/fy), λr = 5,70·√(E/fy), sem redução por N";
 const char* const kFLAEsbelta = "alma esbelta: Anexo H em vez de Viga_Esbelta de 1986";
+const char* const kTubo = "tubo: λp = 0,07·E/fy, λr = 0,31·E/fy (D/t)";
 const char* const kEixoY = "eixo y: regra da FLM e Zy·fy ≤ 1,5·Wy·fy";
 const char* const kCortante = "cortante: kv = 5 + 5/(a/h)², limites 1,10/1,37, fator 1,24";
 const char* const kInteracao = "interação: uma expressão com divisão em 0,2 e momentos de 2ª ordem (B1)";
@@ -88,6 +89,8 @@ void momentos(const DesignCase& dc, const ResultadoMomento2008& m, std::vector<L
                 motivo = kFLAEsbelta;
             if (eixo == 1 && dc.Tipo_Perfil <= Perfil::U_Laminado)
                 motivo = kEixoY;
+            if (dc.Tipo_Perfil == Perfil::Tubular_Circular)
+                motivo = kTubo;
             ls.push_back(linha(std::string(siglas[k]) + (eixo == 0 ? " em x" : " em y"), "kN.cm", a, b, motivo));
         }
         const double lim = eixo == 0 ? m.limiteElastico_x : m.limiteElastico_y;
@@ -120,6 +123,12 @@ std::optional<double> LinhaComparacao::diferenca() const
     return (*v2008 - *v1986) / *v1986 * 100.0;
 }
 
+bool LinhaComparacao::temMotivo() const
+{
+    const auto d = diferenca();
+    return !motivo.empty() && d && std::fabs(*d) >= 0.05;
+}
+
 std::string valorComparacao(std::optional<double> v, int decimais, char sep)
 {
     return v && std::isfinite(*v) ? formatFixed(*v, decimais, sep) : std::string("—");
@@ -145,9 +154,15 @@ Comparacao montaComparacao(const DesignCase& dc, const ResultadoCaso& r1986, con
     if (r.tracao) {
         const auto& t = *r.tracao;
         const std::size_t de = ls.size();
-        ls.push_back(linha("Escoamento da seção bruta", "kN", de86("Nn_esc"),
+        // The combined check keeps its tension record apart.
+        std::optional<double> esc86 = de86("Nn_esc"), rup86 = de86("Nn_rup");
+        if (calculado && !esc86 && dc.Registros.flexotracao && !dc.Registros.flexotracao->tracao.recusada) {
+            esc86 = positivo(dc.Registros.flexotracao->tracao.Nn_esc);
+            rup86 = positivo(dc.Registros.flexotracao->tracao.Nn_rup);
+        }
+        ls.push_back(linha("Escoamento da seção bruta", "kN", esc86,
                            t.recusada ? std::nullopt : positivo(t.Nt_Rd_esc), kFator));
-        ls.push_back(linha("Ruptura da seção líquida efetiva", "kN", de86("Nn_rup"),
+        ls.push_back(linha("Ruptura da seção líquida efetiva", "kN", rup86,
                            t.recusada ? std::nullopt : positivo(t.Nt_Rd_rup), kFator));
         marcaGovernantes(ls, de, ls.size());
     }
@@ -163,9 +178,17 @@ Comparacao montaComparacao(const DesignCase& dc, const ResultadoCaso& r1986, con
                 return chi2008(lambda0_2008(k.Q.Q, dc.Ag, dc.fy, *Ne)) * QAgfy / N2008::gama_a1;
             };
             const bool cantoneira = k.Ne.KL_r.has_value();
-            ls.push_back(linha("Flambagem em torno de x", "kN", de86("Nn_x"),
+            std::optional<double> nx86 = de86("Nn_x"), ny86 = de86("Nn_y");
+            if (calculado && !nx86 && dc.Registros.flexocompressao) {
+                const auto& k86 = dc.Registros.flexocompressao->compressao;
+                if (k86.x && k86.x->Nn)
+                    nx86 = positivo(*k86.x->Nn);
+                if (k86.y && k86.y->Nn)
+                    ny86 = positivo(*k86.y->Nn);
+            }
+            ls.push_back(linha("Flambagem em torno de x", "kN", nx86,
                                cantoneira ? std::nullopt : porNe(k.Ne.Nex), kCurva));
-            ls.push_back(linha("Flambagem em torno de y", "kN", de86("Nn_y"),
+            ls.push_back(linha("Flambagem em torno de y", "kN", ny86,
                                cantoneira ? std::nullopt : porNe(k.Ne.Ney), kCurva));
             if (k.Ne.Nexz)
                 ls.push_back(linha("Flambagem por flexo-torção (x–z)", "kN", std::nullopt, porNe(k.Ne.Nexz), nullptr));
@@ -186,9 +209,9 @@ Comparacao montaComparacao(const DesignCase& dc, const ResultadoCaso& r1986, con
             if (!*v)
                 continue;
             const bool x = (*v)->direcao == 'x';
-            ls.push_back(linha(x ? "Força cortante (eixo x)" : "Força cortante (eixo y)", "kN",
-                               de86(x ? "phiVn_x" : "phiVn_y"),
-                               (*v)->avaliado ? positivo((*v)->V_Rd) : std::nullopt, kCortante));
+            resistencia(ls, x ? "Força cortante (eixo x)" : "Força cortante (eixo y)", "kN",
+                        de86(x ? "phiVn_x" : "phiVn_y"), (*v)->avaliado ? positivo((*v)->V_Rd) : std::nullopt,
+                        kCortante);
         }
     }
 
@@ -214,10 +237,25 @@ Comparacao montaComparacao(const DesignCase& dc, const ResultadoCaso& r1986, con
                             r.momento->avaliadoY ? positivo(r.momento->MRdy) : std::nullopt, nullptr);
         }
         if (r.Tipo_Esforco != Esforco::Flexao)
-            resistencia(ls, r.Tipo_Esforco == Esforco::Flexotracao ? "Nt,Rd" : "Nc,Rd", "kN", de86("phiNn"),
-                        r.interacao ? positivo(r.interacao->NRd) : std::nullopt, kInteracao);
+            resistencia(ls, r.Tipo_Esforco == Esforco::Flexotracao ? "Nt,Rd" : "Nc,Rd", "kN",
+                        de86(r.Tipo_Esforco == Esforco::Flexotracao ? "phiNn" : "phiNn_est"),
+                        r.interacao ? positivo(r.interacao->NRd) : std::nullopt,
+                        r.Tipo_Esforco == Esforco::Flexotracao ? kFator : kCurva);
         break;
     default: break;
+    }
+
+    if (r.interacao && !r.interacao->instavel && !r.interacao->semValor) {
+        double soma86 = 0;
+        bool tem86 = false;
+        for (const VerificacaoResultado& v : r1986.verificacoes)
+            if (v.temValor && v.nome.rfind("Índice de esbeltez", 0) != 0) {
+                soma86 = std::max(soma86, v.valor);
+                tem86 = true;
+            }
+        LinhaComparacao l = linha("Interação (maior valor)", "", tem86 ? std::optional<double>(soma86) : std::nullopt,
+                                  r.interacao->valor, kInteracao, 3);
+        ls.push_back(l);
     }
 
     // Verdicts.
@@ -284,7 +322,7 @@ std::string comparacaoTexto(const Comparacao& c, char sep)
         s += "  " + l.nome + ": " + valorComparacao(l.v1986, l.decimais, sep) + (l.v1986 ? u : "")
             + (l.governa1986 ? " *" : "") + " | " + valorComparacao(l.v2008, l.decimais, sep) + (l.v2008 ? u : "")
             + (l.governa2008 ? " *" : "") + " | " + diferencaTexto(l, sep) + "\n";
-        if (!l.motivo.empty() && l.diferenca())
+        if (l.temMotivo())
             s += "    por quê: " + l.motivo + "\n";
     }
     s += "  (* governa na edição)\n";

@@ -23,6 +23,7 @@ struct LinhaComparacao {
     std::string motivo;        // why the editions differ; empty when the table says nothing
     int decimais = 2;
     std::optional<double> diferenca() const;  // (2008 − 1986)/1986 in %
+    bool temMotivo() const;  // a reason, and the editions differ by 0.05 % or more
 };
 
 struct VeredictoEdicao {

@@ -119,7 +119,7 @@ void estadoLimite(Escrita& w, const std::string& nome, const std::string& eixo, 
         return;
     }
     w.dado("Momento fletor resistente nominal", "M_n", e.Mn, "kN.cm");
-    w.calculo("Momento fletor resistente de cálculo (5.4.2.2)", "M_Rd", "M_n/γ_a1",
+    w.calculo("Momento fletor resistente de cálculo (5.4.2.2)", "M_{Rd}", "M_n/γ_a1",
               w.n(e.Mn) + "/" + w.n(gama_a1), e.MRd, "kN.cm");
 }
 }  // namespace
@@ -309,14 +309,14 @@ Memorial Monta_Memorial2008(const DesignCase& dc, const Entradas2008& in, const 
             w.nota(c.mensagem);
         else if (c.hipotese)
             w.nota("Hipótese do programa: a edição dá a regra para as abas verticais.");
-        w.calculo("Força cortante resistente de cálculo", "V_Rd", "V_Rk/γ_a1", w.n(c.V_Rk) + "/" + w.n(gama_a1), c.V_Rd,
+        w.calculo("Força cortante resistente de cálculo", "V_{Rd}", "V_{Rk}/γ_a1", w.n(c.V_Rk) + "/" + w.n(gama_a1), c.V_Rd,
                   "kN");
     }
     if (r.interacao) {
         const auto& it = *r.interacao;
         nova("Flexão com força axial (5.5.1.2)");
-        w.dado("Força axial solicitante de cálculo", "N_Sd", it.NSd, "kN");
-        w.dado("Força axial resistente de cálculo", "N_Rd", it.NRd, "kN");
+        w.dado("Força axial solicitante de cálculo", "N_{Sd}", it.NSd, "kN");
+        w.dado("Força axial resistente de cálculo", "N_{Rd}", it.NRd, "kN");
         if (it.tracao) {
             w.nota("Tração: momentos sem ampliação (B1 = 1).");
         } else if (it.segundaOrdem) {
@@ -341,7 +341,7 @@ Memorial Monta_Memorial2008(const DesignCase& dc, const Entradas2008& in, const 
         if (!it.instavel) {
             w.calculo("Momento solicitante de cálculo em x", "M_{x,Sd}", "", "", it.MSdx, "kN.cm");
             w.calculo("Momento solicitante de cálculo em y", "M_{y,Sd}", "", "", it.MSdy, "kN.cm");
-            w.calculo("Razão de forças axiais", "N_Sd/N_Rd", "", w.n(it.NSd) + "/" + w.n(it.NRd), it.razaoN, "", 4);
+            w.calculo("Razão de forças axiais", "N_{Sd}/N_{Rd}", "", w.n(it.NSd) + "/" + w.n(it.NRd), it.razaoN, "", 4);
             if (it.semValor) {
                 w.conclusao("Esforço sobre resistência nula: sem valor, não satisfeita", false);
             } else {
