@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <iterator>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTimer>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,6 +26,8 @@
 #include "core/app/RegrasEntrada.h"
 #include "core/case_file/CasoArquivo.h"
 #include "ui/catalogue/Catalogo_Perfis.h"
+#include "ui/direct/VerificacaoDireta.h"
+#include "ui/kit/Gravacao.h"
 #include "ui/kit/Fields.h"
 #include "ui/kit/MessageBoxes.h"
 #include "ui/kit/Numbers.h"
@@ -247,6 +248,11 @@ void TForm3::buildMenu(QMenuBar* bar)
     QAction* catalogo = ferramentas->addAction(QStringLiteral("Catálogo de perfis"));
     catalogo->setObjectName(QStringLiteral("Catalogodeperfis1"));
     connect(catalogo, &QAction::triggered, this, [this] { browseCatalogue(dc, reg); });
+    QAction* direta = ferramentas->addAction(QStringLiteral("Verificação direta..."));
+    direta->setObjectName(QStringLiteral("Verificacaodireta1"));
+    direta->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    addAction(direta);
+    connect(direta, &QAction::triggered, this, [this] { janelaDireta(reg).exec(); });
     addToolsMenu(ferramentas, reg);
 }
 
@@ -527,32 +533,8 @@ bool TForm3::salvaCaso(const QString& caminho)
 
     // Written beside the target and renamed over it: a failure leaves the
     // previous file as it was.
-    // Unbuffered, a short write (a full disk) shows in write()'s count: a
-    // buffered QSaveFile may commit the part that fitted.
-    QSaveFile arquivo(caminho);
-    const QByteArray bytes = QByteArray::fromStdString(escrita.texto);
-    const bool aberto = arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    const bool escrito = aberto && arquivo.write(bytes) == bytes.size();
-    if (aberto && !escrito)
-        arquivo.cancelWriting();
-    if (!escrito || !arquivo.commit()) {
-        QString motivo;
-        switch (aberto && !escrito ? QFileDevice::WriteError : arquivo.error()) {
-        case QFileDevice::OpenError:
-        case QFileDevice::PermissionsError:
-            motivo = QStringLiteral("a pasta não permite criar o arquivo");
-            break;
-        case QFileDevice::WriteError:
-        case QFileDevice::ResourceError:
-            motivo = QStringLiteral("a gravação falhou (disco cheio?)");
-            break;
-        case QFileDevice::RenameError:
-            motivo = QStringLiteral("o arquivo anterior não pôde ser substituído");
-            break;
-        default:
-            motivo = QStringLiteral("erro ao gravar o arquivo");
-            break;
-        }
+    const QString motivo = gravaArquivo(caminho, QByteArray::fromStdString(escrita.texto));
+    if (!motivo.isEmpty()) {
         showMessage(QStringLiteral("Não foi possível salvar o caso \"%1\": %2.").arg(nome, motivo));
         return false;
     }

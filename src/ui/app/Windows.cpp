@@ -174,6 +174,8 @@ QDialog* Windows::find(const QString& className) const
     return nullptr;
 }
 
+void Windows::adopt(QDialog* window) { all_.push_back(window); }
+
 void execWindow(QDialog* window)
 {
     if (window)

@@ -102,6 +102,9 @@ struct Windows {
     // A window by its class name, for the few places that must not depend
     // on its header.
     QDialog* find(const QString& className) const;
+    // A window made on first use: the registry owns it from now on and
+    // finds it by its class name.
+    void adopt(QDialog* window);
 
 private:
     void createAll();
