@@ -254,7 +254,9 @@ PedidoDimensionamento leCasoSemPerfil(std::string_view texto, const std::string&
 {
     (void)separador;
     PedidoDimensionamento p;
-    const auto falha = [&](const std::string& problema) {
+    const auto falha = [&](std::string problema) {
+        while (!problema.empty() && problema.back() == '.')
+            problema.pop_back();
         p.erro = "Não foi possível ler o caso \"" + nome + "\": " + problema + ".";
         return p;
     };

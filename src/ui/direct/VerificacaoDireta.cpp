@@ -175,6 +175,13 @@ bool aceitaNaBusca(int tipo, const CatalogueEntry& e)
     return secaoDoCatalogo(c, e);
 }
 
+// A field of the section rather than of the member.
+bool daSecao(const std::string& nome)
+{
+    return nome.find('.') != std::string::npos || nome == "Ag" || nome == "Ix" || nome == "Iy" || nome == "ry"
+        || nome == "Cw";
+}
+
 QString escapa(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
 }  // namespace
 
@@ -323,7 +330,6 @@ TVerificacaoDireta::TVerificacaoDireta(Windows& windows, QWidget* parent) : QDia
     rolagem->setMinimumWidth(470);
     divisor->setStretchFactor(0, 2);
     divisor->setStretchFactor(1, 3);
-
 
     auto* botoes = new QHBoxLayout;
     const auto botao = [this, &botoes](const char* nome, const QString& rotulo) {
@@ -502,6 +508,14 @@ QLineEdit* TVerificacaoDireta::campo(const QString& nome) const
     return nullptr;
 }
 
+QLabel* TVerificacaoDireta::erroDe(const QString& nome) const
+{
+    for (const Campo& c : campos_)
+        if (c.nome == nome.toStdString())
+            return c.erro;
+    return nullptr;
+}
+
 void TVerificacaoDireta::marca(Campo& c, const QString& mensagem)
 {
     c.erro->setText(mensagem);
@@ -511,7 +525,7 @@ void TVerificacaoDireta::marca(Campo& c, const QString& mensagem)
 
 // Every field read in the guided chain's order; each refused one is marked
 // where it is, with its rule.
-bool TVerificacaoDireta::leFormulario(DesignCase& e)
+bool TVerificacaoDireta::leFormulario(DesignCase& e, bool semSecao)
 {
     e = DesignCase{};
     e.Tipo_Esforco = ComboEsforco->currentIndex();
@@ -522,6 +536,8 @@ bool TVerificacaoDireta::leFormulario(DesignCase& e)
     QStringList erros;
     for (Campo& c : campos_) {
         const QString t = c.edit->text().trimmed();
+        if (semSecao && daSecao(c.nome))
+            continue;
         if (c.opcional && t.isEmpty()) {
             marca(c, QString());
             continue;
@@ -765,9 +781,7 @@ bool TVerificacaoDireta::colocaPerfil(const CatalogueEntry& perfil)
     }
     preenchendo_ = true;
     for (Campo& c : campos_) {
-        const bool daSecao = c.nome.find('.') != std::string::npos || c.nome == "Ag" || c.nome == "Ix"
-            || c.nome == "Iy" || c.nome == "ry" || c.nome == "Cw";
-        if (daSecao && (*campoDoCaso(e, c.nome) != 0 || c.edit->text().trimmed().isEmpty()))
+        if (daSecao(c.nome) && (*campoDoCaso(e, c.nome) != 0 || c.edit->text().trimmed().isEmpty()))
             c.edit->setText(texto(*campoDoCaso(e, c.nome)));
     }
     EditBusca->setText(QString::fromStdString(perfil.shape.designation));
@@ -858,7 +872,7 @@ void TVerificacaoDireta::salvarComoClick()
 void TVerificacaoDireta::perfisClick()
 {
     DesignCase e;
-    if (!leFormulario(e)) {
+    if (!leFormulario(e, true)) {
         showMessage(QStringLiteral("Corrija o campo recusado antes de procurar os perfis."));
         return;
     }

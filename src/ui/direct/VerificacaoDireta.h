@@ -41,6 +41,8 @@ public:
 
     // The edit box of a field of the state ("Kx", "Perfil_H_Lam.D"), or null.
     QLineEdit* campo(const QString& nome) const;
+    // The label that says why that field is refused.
+    QLabel* erroDe(const QString& nome) const;
     // The inputs of the last form whose every field was accepted, and what
     // checking them gave.
     const DesignCase& entrada() const { return entrada_; }
@@ -88,7 +90,8 @@ private:
     void montaCampos();
     void adicionaCampo(QFormLayout* form, QWidget* pai, const std::string& nome, const std::string& janela,
                        bool opcional);
-    bool leFormulario(DesignCase& e);
+    // `semSecao`: the section's own fields are neither read nor marked.
+    bool leFormulario(DesignCase& e, bool semSecao = false);
     void marca(Campo& c, const QString& mensagem);
     void mostraResultados();
     void atualizaAbas();
