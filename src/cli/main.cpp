@@ -22,10 +22,10 @@
 #include <QLocale>
 #include <memory>
 #else
-#include <unistd.h>
-
 #include <filesystem>
 #endif
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -38,6 +38,7 @@
 #include "core/app/Checked.h"
 #include "core/app/Format.h"
 #include "core/app/Itens.h"
+#include "core/app/NomeArquivo.h"
 #include "core/catalogue/Catalogue.h"
 #include "core/memorial/MemorialCaso.h"
 #include "core/case_file/CasoArquivo.h"
@@ -262,18 +263,115 @@ int dimensiona(const std::string& nomeFamilia, const std::vector<std::string>& a
     return status;
 }
 
+// An element of the list as the list's dump(2) writes it: its lines one
+// level in (the document's strings hold no raw line break).
+std::string dentroDaLista(const ordered_json& elemento)
+{
+    const std::string texto = elemento.dump(2);
+    std::string s;
+    s.reserve(texto.size() + texto.size() / 8);
+    s += "  ";
+    for (char c : texto) {
+        s += c;
+        if (c == '\n')
+            s += "  ";
+    }
+    return s;
+}
+
 #ifndef TARVENA_VERIFICAR_PDF
-// The PDF writer beside this program: in the build folder, or installed
-// under libexec.
-std::string escritorDePdf()
+// This program's own file: the system's link to it, else the name it was
+// started by (a path, or a name found in an absolute folder of PATH). Never
+// a guess from the current folder.
+std::filesystem::path esteExecutavel(const char* argv0)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path aqui = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    const fs::path proprio = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && proprio.is_absolute())
+        return proprio;
+    const std::string nome = argv0 ? argv0 : "";
+    if (nome.find('/') != std::string::npos) {
+        const fs::path p = fs::absolute(nome, ec);
+        return ec ? fs::path() : p;
+    }
+    const char* caminhos = std::getenv("PATH");
+    std::string resto = caminhos ? caminhos : "";
+    while (!nome.empty() && !resto.empty()) {
+        const std::size_t dois = resto.find(':');
+        const fs::path pasta = resto.substr(0, dois);
+        resto = dois == std::string::npos ? std::string() : resto.substr(dois + 1);
+        if (!pasta.is_absolute())
+            continue;  // an empty or relative entry is the current folder
+        const fs::path p = pasta / nome;
+        if (fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0)
+            return p;
+    }
+    return {};
+}
+
+// The PDF writer beside this program: in the build folder, or installed
+// under libexec.
+std::string escritorDePdf(const char* argv0)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = esteExecutavel(argv0);
+    if (exe.empty())
+        return std::string();
+    const fs::path aqui = exe.parent_path();
     for (const fs::path& p : {aqui / "tarvena-verificar-pdf", aqui / "../libexec/tarvena/tarvena-verificar-pdf"})
         if (fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0)
             return p.string();
     return std::string();
+}
+#else
+// The file name of a path and that name without its last suffix.
+std::string nomeDoArquivo(const std::string& caminho)
+{
+    const std::size_t barra = caminho.find_last_of('/');
+    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+}
+std::string semSufixo(const std::string& nome)
+{
+    const std::size_t ponto = nome.find_last_of('.');
+    return ponto == std::string::npos || ponto == 0 ? nome : nome.substr(0, ponto);
+}
+
+// Two names for one file on disk.
+bool mesmoArquivo(const std::string& a, const std::string& b)
+{
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev
+        && sa.st_ino == sb.st_ino;
+}
+
+// Whether replacing the file at `caminho` could lose something other than
+// an earlier memorial: it exists, holds something and does not start as a
+// PDF does.
+bool outroTipoDeArquivo(const std::string& caminho)
+{
+    struct stat st {};
+    if (::stat(caminho.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+        return false;
+    std::FILE* f = std::fopen(caminho.c_str(), "rb");
+    if (!f)
+        return false;  // the writing says why it cannot go there
+    char inicio[5] = {};
+    const std::size_t lidos = std::fread(inicio, 1, sizeof inicio, f);
+    std::fclose(f);
+    return lidos != sizeof inicio || std::memcmp(inicio, "%PDF-", sizeof inicio) != 0;
+}
+
+// Appends the number before the suffix: "viga.pdf" → "viga-2.pdf".
+std::string numerado(const std::string& caminho, int n)
+{
+    const std::size_t ponto = caminho.find_last_of('.');
+    const std::size_t barra = caminho.find_last_of('/');
+    const std::string numero = "-" + std::to_string(n);
+    if (ponto == std::string::npos || (barra != std::string::npos && ponto < barra))
+        return caminho + numero;
+    return caminho.substr(0, ponto) + numero + caminho.substr(ponto);
 }
 #endif
 }  // namespace
@@ -335,7 +433,7 @@ int main(int argc, char* argv[])
         return dimensiona(familia, arquivos, ponto ? '.' : ',', json);
 #ifndef TARVENA_VERIFICAR_PDF
     if (!destinoPdf.empty()) {
-        const std::string escritor = escritorDePdf();
+        const std::string escritor = escritorDePdf(argv[0]);
         if (!escritor.empty())
             ::execv(escritor.c_str(), argv);
         escreve(stderr, "tarvena-verificar: não foi possível gravar o memorial em PDF: o programa "
@@ -360,21 +458,24 @@ int main(int argc, char* argv[])
         static char* argvQt[] = {nome, nullptr};
         app = std::make_unique<QApplication>(argcQt, argvQt);
         QLocale::setDefault(ponto ? QLocale::c() : QLocale(QLocale::Portuguese, QLocale::Brazil));
-        const QString destino = QString::fromLocal8Bit(destinoPdf.c_str());
+        const QString destino = QFile::decodeName(destinoPdf.c_str());
         if (arquivos.size() > 1 || QFileInfo(destino).isDir()) {
             if (!QDir().mkpath(destino)) {
-                escreve(stderr, "tarvena-verificar: não foi possível criar a pasta " + destinoPdf + ".\n");
+                escreve(stderr, "tarvena-verificar: não foi possível criar a pasta " + nomeLegivel(destinoPdf) + ".\n");
                 return 2;
             }
             pastaPdf = destino;
         }
     }
+    // The PDFs written in this run, and the case each is of.
+    std::vector<std::pair<std::string, std::string>> gravados;
 #endif
     int status = 0;
-    ordered_json todos = ordered_json::array();
     bool primeiro = true;
+    bool abriuLista = false;
     for (const std::string& arquivo : arquivos) {
-        const CasoVerificado v = verificaArquivo(arquivo, arquivo, sep);
+        const std::string nome = nomeLegivel(arquivo);
+        const CasoVerificado v = verificaArquivo(arquivo, nome, sep);
         if (!v.ok) {
             for (const std::string& aviso : v.avisos)
                 escreve(stderr, "Aviso: " + umaLinha(aviso) + "\n");
@@ -386,36 +487,68 @@ int main(int argc, char* argv[])
             status = 1;
 #ifdef TARVENA_VERIFICAR_PDF
         if (!destinoPdf.empty()) {
-            const QString caso = QString::fromLocal8Bit(arquivo.c_str());
-            const QString pdf = pastaPdf.isEmpty()
-                ? QString::fromLocal8Bit(destinoPdf.c_str())
-                : QDir(pastaPdf).filePath(QFileInfo(caso).completeBaseName() + QStringLiteral(".pdf"));
-            bool gravado = false;
-            try {
-                gravado = escrevePdf(pdf, Monta_Memorial(v.caso, v.resultado, sep), graficosDoMemorial(v.caso),
-                                     {QFileInfo(caso).fileName(), QDateTime::currentDateTime()});
-            } catch (const FloatingPointFault& falha) {
-                escreve(stderr, std::string(textoFalha(falha.kind())) + "\n");
+            std::string pdf = pastaPdf.isEmpty()
+                ? destinoPdf
+                : destinoPdf + (destinoPdf.back() == '/' ? "" : "/") + semSufixo(nomeDoArquivo(arquivo)) + ".pdf";
+            // Two cases of one name from two folders: the second memorial
+            // gets a name of its own, and the user is told.
+            const auto jaGravado = [&gravados](const std::string& p) -> const std::string* {
+                for (const auto& [caminho, caso] : gravados)
+                    if (caminho == p || mesmoArquivo(caminho, p))
+                        return &caso;
+                return nullptr;
+            };
+            if (!pastaPdf.isEmpty()) {
+                if (const std::string* outro = jaGravado(pdf)) {
+                    std::string livre;
+                    for (int n = 2; livre.empty() || jaGravado(livre); ++n)
+                        livre = numerado(pdf, n);
+                    escreve(stderr, "tarvena-verificar: o memorial de " + nome + " foi gravado em " + nomeLegivel(livre)
+                                        + ", pois " + nomeLegivel(pdf) + " é o de " + nomeLegivel(*outro) + ".\n");
+                    pdf = livre;
+                }
             }
-            if (!gravado) {
-                escreve(stderr, "tarvena-verificar: não foi possível gravar o memorial em "
-                                    + pdf.toLocal8Bit().toStdString() + ".\n");
+            std::string recusa;
+            for (const std::string& entrada : arquivos)
+                if (recusa.empty() && (entrada == pdf || mesmoArquivo(entrada, pdf)))
+                    recusa = "é um dos casos verificados";
+            if (recusa.empty() && outroTipoDeArquivo(pdf))
+                recusa = "o arquivo existente não é um PDF";
+            Gravacao::Resultado gravado{false, recusa};
+            if (recusa.empty()) {
+                try {
+                    gravado = escrevePdf(QFile::decodeName(pdf.c_str()), Monta_Memorial(v.caso, v.resultado, sep),
+                                         graficosDoMemorial(v.caso),
+                                         {QString::fromStdString(nomeLegivel(nomeDoArquivo(arquivo))),
+                                          QDateTime::currentDateTime()});
+                } catch (const FloatingPointFault& falha) {
+                    gravado.motivo = textoFalha(falha.kind());
+                }
+            }
+            if (gravado.ok) {
+                gravados.emplace_back(pdf, arquivo);
+            } else {
+                escreve(stderr, "tarvena-verificar: não foi possível gravar o memorial em " + nomeLegivel(pdf) + ": "
+                                    + gravado.motivo + ".\n");
                 status = 2;
             }
         }
 #endif
         if (json) {
-            todos.push_back(comoJson(arquivo, v));
+            // Each case's object is written as it is checked, inside the
+            // one list of the document: memory stays that of one case.
+            escreve(stdout, std::string(abriuLista ? ",\n" : "[\n") + dentroDaLista(comoJson(nome, v)));
+            abriuLista = true;
         } else if (memorial) {
-            escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + arquivo + "\n"
+            escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + nome + "\n"
                                + comoTexto(Monta_Memorial(v.caso, v.resultado, sep)));
             primeiro = false;
         } else {
-            escreve(stdout, (primeiro ? "" : "\n") + relatorio(arquivo, v, sep));
+            escreve(stdout, (primeiro ? "" : "\n") + relatorio(nome, v, sep));
             primeiro = false;
         }
     }
-    if (json && !todos.empty())
-        escreve(stdout, todos.dump(2) + "\n");
+    if (abriuLista)
+        escreve(stdout, "\n]\n");
     return status;
 }

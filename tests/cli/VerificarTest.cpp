@@ -8,6 +8,8 @@
 #include <QJsonObject>
 
 #include <charconv>
+#include <cstdio>
+#include <unistd.h>
 
 #include "core/catalogue/Catalogue.h"
 
@@ -53,6 +55,8 @@ private slots:
     void linhaDeComando_data();
     void linhaDeComando();
     void catalogo();
+    void nomesQueNaoSaoTexto_data();
+    void nomesQueNaoSaoTexto();
 };
 
 void VerificarTest::exemplos_data()
@@ -115,7 +119,7 @@ void VerificarTest::arquivoRuim_data()
     QTest::addColumn<QString>("problema");
     QTest::newRow("not JSON") << QByteArray("{ nada") << "não é um documento JSON válido (erro na linha 1, coluna 4)";
     QTest::newRow("truncated") << conteudo(exemplo("tracao-cantoneira.tarvena")).toUtf8().left(60)
-                               << "não é um documento JSON válido (erro na linha 2, coluna 59)";
+                               << "não é um documento JSON válido (erro na linha 2, coluna 59, no campo \"unidades\")";
     QTest::newRow("deep nesting") << QByteArray(100000, '[') << "tem objetos ou listas aninhados em mais de 16 níveis";
     QTest::newRow("huge number")
         << conteudo(exemplo("tracao-cantoneira.tarvena")).replace("\"Lx\": 300.0", "\"Lx\": 1e400").toUtf8()
@@ -196,6 +200,71 @@ void VerificarTest::linhaDeComando()
     QCOMPARE(s.status, status);
     QVERIFY2(inicioOut.isEmpty() ? s.out.isEmpty() : s.out.startsWith(inicioOut), qPrintable(s.out));
     QVERIFY2(inicioErr.isEmpty() ? s.err.isEmpty() : s.err.startsWith(inicioErr), qPrintable(s.err));
+}
+
+// A file name is bytes: one that is not UTF-8 goes through --json, the text
+// report and the messages with its bytes escaped; a newline in a name does
+// not break the report's lines.
+void VerificarTest::nomesQueNaoSaoTexto_data()
+{
+    QTest::addColumn<QByteArray>("nome");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("Latin-1 byte") << QByteArray("viga-\xE7.tarvena") << "viga-\\xE7.tarvena";
+    QTest::newRow("cut UTF-8") << QByteArray("a\xC3.tarvena") << "a\\xC3.tarvena";
+    QTest::newRow("newline") << QByteArray("duas\nlinhas.tarvena") << "duas\\nlinhas.tarvena";
+    QTest::newRow("UTF-8 stays") << QByteArray("ação.tarvena") << "ação.tarvena";
+}
+
+void VerificarTest::nomesQueNaoSaoTexto()
+{
+    QFETCH(QByteArray, nome);
+    QFETCH(QString, mostrado);
+    QTemporaryDir dir;
+    const QByteArray caminho = QFile::encodeName(dir.path()) + "/" + nome;
+    const QByteArray texto = conteudo(exemplo("tracao-cantoneira.tarvena")).toUtf8();
+    std::FILE* f = std::fopen(caminho.constData(), "wb");
+    QVERIFY(f);
+    QCOMPARE(std::fwrite(texto.constData(), 1, std::size_t(texto.size()), f), std::size_t(texto.size()));
+    std::fclose(f);
+    // The shell hands over the name's very bytes; a second file, bad, names
+    // itself in the message.
+    const QByteArray ruim = QFile::encodeName(dir.path()) + "/r" + nome;
+    f = std::fopen(ruim.constData(), "wb");
+    QVERIFY(f);
+    std::fclose(f);
+    // QTemporaryDir cannot remove what Qt cannot name.
+    struct Apaga {
+        QList<QByteArray> caminhos;
+        ~Apaga()
+        {
+            for (const QByteArray& c : caminhos)
+                ::unlink(c.constData());
+        }
+    } apaga{{caminho, ruim}};
+    const auto rodaNaPasta = [&](const QString& opcao) {
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" $1 *.tarvena"),
+                                       QStringLiteral(TARVENA_VERIFICAR), opcao});
+        if (!p.waitForFinished(30000))
+            qFatal("tarvena-verificar did not finish");
+        return Saida{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                     QString::fromUtf8(p.readAllStandardError())};
+    };
+    const Saida json = rodaNaPasta(QStringLiteral("--json"));
+    QCOMPARE(json.status, 2);
+    QJsonParseError erro;
+    const QJsonArray casos = QJsonDocument::fromJson(json.out.toUtf8(), &erro).array();
+    QCOMPARE(erro.error, QJsonParseError::NoError);
+    QCOMPARE(casos.size(), 1);
+    QCOMPARE(casos[0]["arquivo"].toString(), mostrado);
+    QCOMPARE(json.err, QStringLiteral("Não foi possível ler o caso \"r%1\": não é um documento JSON válido (erro na "
+                                      "linha 1, coluna 1).\n")
+                           .arg(mostrado));
+
+    const Saida textoRelatorio = rodaNaPasta(QStringLiteral("--ponto"));
+    QVERIFY2(textoRelatorio.out.startsWith(QStringLiteral("Caso: %1\nEsforço: ").arg(mostrado)),
+             qPrintable(textoRelatorio.out));
 }
 
 QTEST_GUILESS_MAIN(VerificarTest)

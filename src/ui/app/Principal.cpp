@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,7 +28,7 @@
 #include "core/case_file/CasoArquivo.h"
 #include "ui/catalogue/Catalogo_Perfis.h"
 #include "ui/direct/VerificacaoDireta.h"
-#include "ui/kit/Gravacao.h"
+#include "ui/kit/Arquivos.h"
 #include "ui/kit/Fields.h"
 #include "ui/kit/MessageBoxes.h"
 #include "ui/kit/Numbers.h"
@@ -314,7 +315,10 @@ void TForm3::Button2Click()
         return;
     }
     dc.Tipo_Esforco = esforco;
-    pedeDadosDoEsforco(reg);
+    if (!pedeDadosDoEsforco(reg)) {
+        voltaAEtapa(ComboBox2);
+        return;
+    }
     Proxima_Etapa();
 }
 
@@ -326,12 +330,26 @@ void TForm3::Button3Click()
         return;
     }
     dc.Tipo_Perfil = perfil;
-    if (!abreJanelaDoPerfil(reg)) {
+    switch (abreJanelaDoPerfil(reg)) {
+    case AberturaPerfil::NaoAplicavel:
         showMessage(QStringLiteral("Não aplicável este perfil ao esforço. Faça outra escolha."));
         ComboBox1->setFocus();
         return;
+    case AberturaPerfil::Cancelada:
+        voltaAEtapa(ComboBox1);
+        return;
+    case AberturaPerfil::Concluida:
+        break;
     }
     Proxima_Etapa();
+}
+
+// An abandoned step: the controls of the stage the window is in (a section
+// window may have fixed the section list), the focus on the step's list.
+void TForm3::voltaAEtapa(QComboBox* lista)
+{
+    entraNaEtapa(dc.Etapa);
+    lista->setFocus();
 }
 
 void TForm3::Button1Click()
@@ -533,9 +551,10 @@ bool TForm3::salvaCaso(const QString& caminho)
 
     // Written beside the target and renamed over it: a failure leaves the
     // previous file as it was.
-    const QString motivo = gravaArquivo(caminho, QByteArray::fromStdString(escrita.texto));
-    if (!motivo.isEmpty()) {
-        showMessage(QStringLiteral("Não foi possível salvar o caso \"%1\": %2.").arg(nome, motivo));
+    const Gravacao::Resultado gravado = gravaBytes(caminho, QByteArray::fromStdString(escrita.texto));
+    if (!gravado.ok) {
+        showMessage(QStringLiteral("Não foi possível salvar o caso \"%1\": %2.")
+                        .arg(nome, QString::fromStdString(gravado.motivo)));
         return false;
     }
     setWindowTitle(QStringLiteral("Estruturas Tarvena — ") + nome);
@@ -543,3 +562,9 @@ bool TForm3::salvaCaso(const QString& caminho)
 }
 
 void TForm3::Fechar1Click() { QApplication::exit(0); }
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Fechar1Click();
+}

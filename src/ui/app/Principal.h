@@ -70,6 +70,7 @@ public:
 
 private:
     void Button1Click();
+    void voltaAEtapa(QComboBox* lista);
     void Button2Click();
     void Button3Click();
     void RadioGroup1Click();
@@ -81,4 +82,8 @@ private:
     void carregaCaso(const LeituraCaso& lido, const QString& nome);
 
     void mostraControles(const ControlesDaEtapa& controles);
+
+protected:
+    // The window manager's close (its Alt+F4, its close box) is "Fechar".
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -33,7 +33,7 @@
 #include "ui/catalogue/Catalogo_Perfis.h"
 #include "ui/charts/Grafico.h"
 #include "ui/kit/FaultGuard.h"
-#include "ui/kit/Gravacao.h"
+#include "ui/kit/Arquivos.h"
 #include "ui/kit/MessageBoxes.h"
 #include "ui/kit/Numbers.h"
 
@@ -828,9 +828,10 @@ bool TVerificacaoDireta::salva(const QString& caminho)
         showMessage(QString::fromStdString(escrita.erro));
         return false;
     }
-    const QString motivo = gravaArquivo(caminho, QByteArray::fromStdString(escrita.texto));
-    if (!motivo.isEmpty()) {
-        showMessage(QStringLiteral("Não foi possível salvar o caso \"%1\": %2.").arg(nome, motivo));
+    const Gravacao::Resultado gravado = gravaBytes(caminho, QByteArray::fromStdString(escrita.texto));
+    if (!gravado.ok) {
+        showMessage(QStringLiteral("Não foi possível salvar o caso \"%1\": %2.")
+                        .arg(nome, QString::fromStdString(gravado.motivo)));
         return false;
     }
     arquivo_ = caminho;

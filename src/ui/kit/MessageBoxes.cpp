@@ -24,8 +24,9 @@ int run(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButton
         yes->setText(QStringLiteral("Sim"));
     if (QAbstractButton* no = box.button(QMessageBox::No))
         no->setText(QStringLiteral("Não"));
-    if (buttons & QMessageBox::Yes)
-        box.setEscapeButton(QMessageBox::Yes);
+    // Escape and the close box answer "Não": backing out never moves on.
+    if (buttons & QMessageBox::No)
+        box.setEscapeButton(QMessageBox::No);
     return box.exec();
 }
 }  // namespace

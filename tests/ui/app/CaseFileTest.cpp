@@ -16,6 +16,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "DiscoDeTeste.h"
 #include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "core/results/VerificaCaso.h"
@@ -61,7 +62,9 @@ private slots:
     void salvaEAbreDaOsMesmosNumeros();
     void arquivoRuimNaoTocaOCaso_data();
     void arquivoRuimNaoTocaOCaso();
+    void salvarQueFalhaPreservaOAnterior_data();
     void salvarQueFalhaPreservaOAnterior();
+    void salvarNumaPastaQueNaoExiste();
     void salvarSemCaso();
     void casoNaLinhaDeComando();
     void casoRuimNaLinhaDeComando();
@@ -251,47 +254,79 @@ void CaseFileTest::arquivoRuimNaoTocaOCaso()
     QVERIFY(main->Button1->isEnabled());
 }
 
+void CaseFileTest::salvarQueFalhaPreservaOAnterior_data()
+{
+    QTest::addColumn<QString>("disco");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("full tmpfs") << "cheio" << "disco cheio";
+    QTest::newRow("read-only folder") << "somente leitura" << "sem permissão de escrita";
+    // No file may grow past 16 bytes: the limit meets root too.
+    QTest::newRow("file size limit") << "limite" << "o arquivo passa do tamanho máximo permitido";
+    QTest::newRow("read-only file") << "arquivo 0444" << "o arquivo é somente leitura";
+}
+
 void CaseFileTest::salvarQueFalhaPreservaOAnterior()
 {
+    QFETCH(QString, disco);
+    QFETCH(QString, motivo);
     QVERIFY(main->abreCaso(exemplo(QStringLiteral("tracao-cantoneira.tarvena"))));
-    QTemporaryDir dir;
-    const QString caminho = dir.filePath(QStringLiteral("caso.tarvena"));
     const QByteArray anterior("anterior\n");
+    std::unique_ptr<DiscoDeTeste> especial;
+    QTemporaryDir dir;
+    QString caminho = dir.filePath(QStringLiteral("caso.tarvena"));
     {
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(anterior);
     }
+    if (disco == QLatin1String("cheio") || disco == QLatin1String("somente leitura")) {
+        especial = std::make_unique<DiscoDeTeste>(
+            disco == QLatin1String("cheio") ? DiscoDeTeste::Cheio : DiscoDeTeste::SomenteLeitura,
+            QStringLiteral("caso.tarvena"), anterior);
+        if (!especial->pronto())
+            QSKIP(qPrintable(especial->porQueNao()));
+        caminho = especial->arquivo();
+    } else if (disco == QLatin1String("arquivo 0444")) {
+        QVERIFY(QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
 
-    // A full disk, as root meets it too: no file may grow past 16 bytes.
     rlimit antes{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &antes), 0);
-    rlimit pequeno = antes;
-    pequeno.rlim_cur = 16;
     const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &pequeno), 0);
+    if (disco == QLatin1String("limite")) {
+        rlimit pequeno = antes;
+        pequeno.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &pequeno), 0);
+    }
     driver.ok();
     const bool salvou = main->salvaCaso(caminho);
     setrlimit(RLIMIT_FSIZE, &antes);
     std::signal(SIGXFSZ, sinal);
     QVERIFY(driver.waitFinished());
     QVERIFY(!salvou);
-    QCOMPARE(driver.boxTexts,
-             QStringList(QStringLiteral("Não foi possível salvar o caso \"caso.tarvena\": a gravação falhou (disco "
-                                        "cheio?).")));
+    QCOMPARE(driver.boxTexts, QStringList(QStringLiteral("Não foi possível salvar o caso \"caso.tarvena\": %1.").arg(motivo)));
     QCOMPARE(conteudo(caminho), anterior);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("caso.tarvena")));
+    QCOMPARE(especial ? especial->arquivos() : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList(QStringLiteral("caso.tarvena")));
+    QCOMPARE(main->windowTitle(), QStringLiteral("Estruturas Tarvena — tracao-cantoneira.tarvena"));
+}
 
-    // A folder that cannot exist: its parent is a file.
-    driver.boxTexts.clear();
+// A folder that cannot exist (its parent is a file), then a save that works.
+void CaseFileTest::salvarNumaPastaQueNaoExiste()
+{
+    QVERIFY(main->abreCaso(exemplo(QStringLiteral("tracao-cantoneira.tarvena"))));
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("caso.tarvena"));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
     driver.ok();
     QVERIFY(!main->salvaCaso(caminho + QStringLiteral("/dentro.tarvena")));
     QVERIFY(driver.waitFinished());
     QCOMPARE(driver.boxTexts, QStringList(QStringLiteral("Não foi possível salvar o caso \"dentro.tarvena\": a "
-                                                         "pasta não permite criar o arquivo.")));
+                                                         "pasta não existe.")));
     QCOMPARE(main->windowTitle(), QStringLiteral("Estruturas Tarvena — tracao-cantoneira.tarvena"));
 
-    // And it works where it can.
     QVERIFY(main->salvaCaso(caminho));
     QVERIFY(conteudo(caminho).startsWith("{\n  \"formato\": \"tarvena-caso\""));
 }

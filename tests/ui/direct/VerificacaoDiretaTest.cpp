@@ -279,7 +279,7 @@ void VerificacaoDiretaTest::salvaEmUmaAbreNaOutra()
         QFile f(direto);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    // A full disk: the write stops at 16 bytes.
+    // A file-size limit: the write stops at 16 bytes.
     rlimit limite{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &limite), 0);
     rlimit pequeno = limite;
@@ -292,8 +292,8 @@ void VerificacaoDiretaTest::salvaEmUmaAbreNaOutra()
     std::signal(SIGXFSZ, sinal);
     QVERIFY(driver.waitFinished());
     QVERIFY(!salvou);
-    QCOMPARE(driver.boxTexts, QStringList(QStringLiteral("Não foi possível salvar o caso \"direto.tarvena\": a "
-                                                         "gravação falhou (disco cheio?).")));
+    QCOMPARE(driver.boxTexts, QStringList(QStringLiteral("Não foi possível salvar o caso \"direto.tarvena\": o "
+                                                         "arquivo passa do tamanho máximo permitido.")));
     QFile f(direto);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), antes);
