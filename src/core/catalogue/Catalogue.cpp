@@ -1,6 +1,7 @@
 #include "Catalogue.h"
 
 #include "CatalogueData.h"
+#include "CatalogueTorsion.h"
 
 #include <cctype>
 #include <charconv>
@@ -25,7 +26,8 @@ std::vector<CatalogueEntry> build()
     for (int i = 0; i < kCatalogueRowCount; ++i) {
         const CatalogueRow& r = kCatalogueRows[i];
         NominalShape shape{r.series, r.designation, r.d, r.bf, r.tw, r.tf, r.R};
-        const ShapeProperties properties = shapeProperties(shape);
+        ShapeProperties properties = shapeProperties(shape);
+        properties.It = kCatalogueTorsion[i];
         entries.push_back({std::move(shape), properties});
     }
     return entries;
