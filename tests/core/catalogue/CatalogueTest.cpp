@@ -25,6 +25,9 @@ private slots:
     void findsByDesignation();
     void search_data();
     void search();
+    void inchNames_data();
+    void inchNames();
+    void everyInchNameFindsItsShape();
 };
 
 namespace {
@@ -288,6 +291,57 @@ void CatalogueTest::search()
     QFETCH(QString, text);
     QFETCH(bool, found);
     QCOMPARE(matchesSearch(designation.toStdString(), text.toStdString()), found);
+}
+
+void CatalogueTest::inchNames_data()
+{
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<QString>("inches");
+    QTest::newRow("I") << "I 76,2 x 8,48" << "I 3\" x 8,48";
+    QTest::newRow("I, 12 inches") << "I 304,8 x 60,7" << "I 12\" x 60,7";
+    QTest::newRow("U") << "U 152,4 x 12,2" << "U 6\" x 12,2";
+    QTest::newRow("equal legs") << "L 50,8 x 4,76" << "L 2\" x 3/16\"";
+    QTest::newRow("equal legs, thick") << "L 304,8 x 34,93" << "L 12\" x 1 3/8\"";
+    QTest::newRow("unequal legs") << "L 76,2 x 50,8 x 4,76" << "L 3\" x 2\" x 3/16\"";
+    QTest::newRow("W has none") << "W 310 x 52,0" << "";
+}
+
+void CatalogueTest::inchNames()
+{
+    QFETCH(QString, designation);
+    QFETCH(QString, inches);
+    const CatalogueEntry* e = findShape(designation.toStdString());
+    QVERIFY(e);
+    QCOMPARE(QString::fromStdString(e->inchName), inches);
+}
+
+// Every I, U and L has its inch name, and the search finds it by it, by its
+// size alone ("L 2"") and with the mark typed as ″ or ''.
+void CatalogueTest::everyInchNameFindsItsShape()
+{
+    const auto found = [](const std::string& text) {
+        std::set<std::string> out;
+        for (const CatalogueEntry& e : catalogue())
+            if (matchesSearch(e, text))
+                out.insert(e.shape.designation);
+        return out;
+    };
+    for (const CatalogueEntry& e : catalogue()) {
+        const char* who = e.shape.designation.c_str();
+        if (e.shape.series == Series::W || e.shape.series == Series::HP)
+            continue;
+        QVERIFY2(!e.inchName.empty(), who);
+        QVERIFY2(found(e.inchName).count(e.shape.designation), who);
+        const std::size_t size = e.inchName.find('"');
+        QVERIFY2(found(e.inchName.substr(0, size + 1)).count(e.shape.designation), who);
+    }
+    QCOMPARE(found("I 3\" x 8,48"), (std::set<std::string>{"I 76,2 x 8,48"}));
+    QCOMPARE(found("I 3\""), (std::set<std::string>{"I 76,2 x 8,48", "I 76,2 x 11,2"}));
+    QCOMPARE(found("L 2\u2033 x 3/16\u2033"), (std::set<std::string>{"L 50,8 x 4,76"}));
+    QCOMPARE(found("l 2'' x 3/16''"), (std::set<std::string>{"L 50,8 x 4,76"}));
+    // "L 2"" is not "L 2 1/2"" nor "L 3" x 2"".
+    for (const std::string& d : found("L 2\""))
+        QVERIFY2(findShape(d)->shape.d == 50.8, d.c_str());
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)
