@@ -5,4 +5,5 @@ list(APPEND CORE_SOURCES
     src/core/sections/Propriedades.cpp
     src/core/sections/FlexaoPropriedades.cpp
     src/core/sections/Perfil_Mantido.cpp
+    src/core/sections/ConstantesTorcao.cpp
 )
