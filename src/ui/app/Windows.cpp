@@ -199,6 +199,8 @@ QDialog* Windows::find(const QString& className) const
     return nullptr;
 }
 
+void Windows::adopt(QDialog* window) { keep(window); }
+
 bool execWindow(QDialog* window)
 {
     return !window || window->exec() == QDialog::Accepted;

@@ -128,6 +128,9 @@ struct Windows {
     // yet, for the places that must not depend on its header; null for a
     // name that is no window of the program.
     QDialog* find(const QString& className) const;
+    // A window made on first use: the registry owns it from now on and
+    // finds it by its class name.
+    void adopt(QDialog* window);
     // The class names of all the program's windows.
     static const std::vector<QString>& classNames();
     // The windows created so far, in the order they were.
