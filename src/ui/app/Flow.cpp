@@ -10,6 +10,7 @@
 #include "core/app/DesignCase.h"
 #include "core/sections/Perfil_Mantido.h"
 #include "ui/kit/MessageBoxes.h"
+#include "ui/member_data/Traca3.h"
 #include "ui/sections/Cantoneira_Abas_Desiguais1.h"
 #include "ui/sections/Cantoneira_Abas_Iguais1.h"
 #include "ui/sections/Cantoneira_Dupla_Abas_Desiguais1.h"
@@ -210,6 +211,11 @@ bool Pede_Dados_Adicionais(Windows& reg, PedidoAn quando)
 {
     if (!Precisa_Dados_Adicionais(reg.state, quando))
         return true;
+    // At a section's end, or with the section kept, An is checked against
+    // its Ag as it is typed.
+    if (auto* janela = static_cast<TTracao3*>(reg.find(QStringLiteral("TTracao3"))))
+        janela->comparaComAg = reg.state.Ag > 0
+            && (quando == PedidoAn::FimDoPerfil || reg.state.Etapa == Etapas::MesmoPerfil);
     if (!execWindow(reg.find(QStringLiteral("TTracao3"))))
         return false;
     Dados_Adicionais_Informados(reg.state, quando);
