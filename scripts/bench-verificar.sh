@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-31}
 bin=build/bench
-for p in "$bin/tarvena_verificar_bench" "$bin/tarvena_json_minimo" build/tarvena-verificar; do
+for p in "$bin/tarvena_verificar_bench" "$bin/tarvena_json_minimo" "$bin/tarvena_medida" build/tarvena-verificar; do
     [ -x "$p" ] || { scripts/build.sh; break; }
 done
 
@@ -29,29 +29,12 @@ done
 printf 'in process, from memory: median %s checks/s (5 runs of 20000)\n' "$(printf '%s\n' "${memoria[@]}" | median)"
 printf 'in process, from files:  median %s checks/s (5 runs of 20000)\n' "$(printf '%s\n' "${arquivos[@]}" | median)"
 
-# One process: milliseconds of one run of a command.
-ms() {
-    local start=$EPOCHREALTIME
-    "$@" >/dev/null 2>&1 || true
-    local end=$EPOCHREALTIME
-    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", (b - a) * 1000 }'
-}
+# One process on one case, beside `true` and beside the minimal JSON program.
 caso=examples/flexao-i-laminado.tarvena
-t_true=() t_json=() t_ver=() r_true=() r_json=()
-for i in $(seq "$runs"); do
-    if (( i % 2 )); then
-        a=$(ms /bin/true); b=$(ms "$bin/tarvena_json_minimo" "$caso"); c=$(ms build/tarvena-verificar "$caso")
-    else
-        c=$(ms build/tarvena-verificar "$caso"); b=$(ms "$bin/tarvena_json_minimo" "$caso"); a=$(ms /bin/true)
-    fi
-    t_true+=("$a") t_json+=("$b") t_ver+=("$c")
-    r_true+=("$(ratio "$c" "$a")") r_json+=("$(ratio "$c" "$b")")
-done
-printf 'one process on one case: tarvena-verificar %s ms, true %s ms, minimal JSON program %s ms (medians of %d)\n' \
-    "$(printf '%s\n' "${t_ver[@]}" | median)" "$(printf '%s\n' "${t_true[@]}" | median)" \
-    "$(printf '%s\n' "${t_json[@]}" | median)" "$runs"
-printf '  ratio to true: %s; ratio to the minimal JSON program: %s (medians of the pairs)\n' \
-    "$(printf '%s\n' "${r_true[@]}" | median)" "$(printf '%s\n' "${r_json[@]}" | median)"
+echo "one process on one case, tarvena-verificar beside true:"
+"$bin/tarvena_medida" "$runs" -- build/tarvena-verificar "$caso" -- /bin/true
+echo "one process on one case, tarvena-verificar beside the minimal JSON program:"
+"$bin/tarvena_medida" "$runs" -- build/tarvena-verificar "$caso" -- "$bin/tarvena_json_minimo" "$caso"
 
 # Peak memory of 10 000 cases, with and without --json.
 pasta=$(mktemp -d)

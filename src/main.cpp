@@ -10,16 +10,19 @@
 #include "ui/app/Principal.h"
 #include "ui/app/QtTranslations.h"
 #include "ui/app/Windows.h"
+#include "ui/direct/VerificacaoDireta.h"
 #include "ui/resources/Drawings.h"
 
 namespace {
-// The command line: `tarvena [CASO.tarvena]`, --help and --version.
+// The command line: `tarvena [--direto] [CASO.tarvena]`, --help and --version.
 void configura(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Verificação de barras de aço pela NBR 8800/1986, para o ensino."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("direto"),
+                                        QStringLiteral("Abre a verificação direta (com o CASO, se dado).")));
     parser.addPositionalArgument(QStringLiteral("caso"), QStringLiteral("Caso a abrir ao iniciar (arquivo .tarvena)."),
                                  QStringLiteral("[CASO.tarvena]"));
 }
@@ -76,6 +79,14 @@ int main(int argc, char* argv[])
 
     DesignCase state;
     Windows windows(state);
+    if (parser.isSet(QStringLiteral("direto"))) {
+        TVerificacaoDireta& direta = janelaDireta(windows);
+        QObject::connect(&direta, &QDialog::finished, &app, &QApplication::quit);
+        direta.show();
+        if (!parser.positionalArguments().isEmpty())
+            direta.abre(parser.positionalArguments().constFirst());
+        return QApplication::exec();
+    }
     if (!parser.positionalArguments().isEmpty())
         windows.Form3->abreAoMostrar(parser.positionalArguments().constFirst());
     windows.Form1->show();

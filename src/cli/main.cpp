@@ -8,6 +8,8 @@
 // (the charts are widgets), so the same source built with
 // TARVENA_VERIFICAR_PDF is a second program, tarvena-verificar-pdf, to which
 // the checker hands a run that asks for a PDF.
+// With --dimensionar FAMÍLIA it lists the shapes of a catalogue family that
+// carry the case's loads instead.
 // Exit status: 0 every check met, 1 some check not met, 2 a bad file or a
 // calculation that stopped (its message on stderr, nothing on stdout), or a
 // PDF that could not be written.
@@ -27,6 +29,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,8 @@
 #include "core/app/NomeArquivo.h"
 #include "core/catalogue/Catalogue.h"
 #include "core/memorial/MemorialCaso.h"
+#include "core/case_file/CasoArquivo.h"
+#include "core/results/Dimensionamento.h"
 #include "core/results/VerificaCaso.h"
 #ifdef TARVENA_VERIFICAR_PDF
 #include "ui/memorial/DocumentoMemorial.h"
@@ -59,6 +64,12 @@ const char* const ajuda =
     "                 grava o memorial de cálculo em PDF, com os gráficos: no arquivo\n"
     "                 DESTINO para um caso; numa pasta DESTINO (um CASO.pdf por caso)\n"
     "                 quando há vários casos ou DESTINO é uma pasta\n"
+    "  --dimensionar FAMÍLIA\n"
+    "                 os perfis da família do catálogo (W, HP, I, U, L) que atendem ao\n"
+    "                 esforço, aos dados da barra, às solicitações de cálculo e ao aço do\n"
+    "                 CASO (o perfil do caso, se houver, é substituído), do mais leve ao\n"
+    "                 mais pesado: designação, massa, razão e estado limite que governa;\n"
+    "                 saída 0 quando algum atende, 1 quando nenhum atende\n"
     "  --catalogo     propriedades calculadas de todos os perfis do catálogo, em CSV\n"
     "                 (ponto decimal), e termina\n"
     "  -h, --help     mostra esta ajuda\n"
@@ -172,6 +183,86 @@ ordered_json comoJson(const std::string& nome, const CasoVerificado& v)
     j["satisfeito"] = v.resultado.satisfeito();
     return j;
 }
+// --dimensionar: the passing shapes of the family for each case, lightest
+// first. 0 when at least one passes for every case, 1 when none does for
+// some case, 2 a bad family or file.
+int dimensiona(const std::string& nomeFamilia, const std::vector<std::string>& arquivos, char sep, bool json)
+{
+    const std::optional<Series> serie = familiaPorNome(nomeFamilia);
+    if (!serie) {
+        escreve(stderr, "tarvena-verificar: família desconhecida: " + nomeFamilia + " (W, HP, I, U ou L).\n");
+        return 2;
+    }
+    int status = 0;
+    ordered_json todos = ordered_json::array();
+    bool primeiro = true;
+    for (const std::string& arquivo : arquivos) {
+        LeituraCaso texto = leArquivoCaso(arquivo, arquivo, sep);
+        PedidoDimensionamento pedido;
+        {
+            std::FILE* f = std::fopen(arquivo.c_str(), "rb");
+            std::string conteudo;
+            if (f) {
+                char buf[4096];
+                std::size_t n;
+                while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && conteudo.size() < 1024 * 1024)
+                    conteudo.append(buf, n);
+                std::fclose(f);
+                pedido = leCasoSemPerfil(conteudo, arquivo, sep);
+            } else {
+                pedido.erro = "Não foi possível ler o caso \"" + arquivo + "\": o arquivo não pôde ser aberto.";
+            }
+        }
+        if (!pedido.ok) {
+            escreve(stderr, pedido.erro + "\n");
+            status = 2;
+            continue;
+        }
+        // A section the case has decides between single and double angles.
+        if (texto.ok)
+            pedido.caso.Tipo_Perfil = texto.caso.Tipo_Perfil;
+        const std::vector<PerfilAvaliado> lista = dimensiona(pedido.caso, *serie, sep);
+        bool algum = false, semForca = false;
+        ordered_json perfis = ordered_json::array();
+        std::string saida;
+        for (const PerfilAvaliado& p : lista) {
+            if (p.calculado && !p.razao.comparada)
+                semForca = true;
+            if (!p.atende)
+                continue;
+            algum = true;
+            saida += linhaDimensionamento(p, sep) + "\n";
+            ordered_json j;
+            j["perfil"] = p.perfil->shape.designation;
+            j["massa"] = p.perfil->properties.mass;
+            j["razao"] = p.razao.razao;
+            j["governa"] = p.razao.estadoLimite;
+            perfis.push_back(j);
+        }
+        if (!algum && status == 0)
+            status = 1;
+        if (json) {
+            ordered_json j;
+            j["arquivo"] = arquivo;
+            j["familia"] = seriesName(*serie);
+            j["perfis"] = perfis;
+            todos.push_back(j);
+            continue;
+        }
+        if (arquivos.size() > 1)
+            escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + arquivo + "\n");
+        primeiro = false;
+        if (semForca)
+            escreve(stdout, "Solicitação de cálculo não informada: nenhum perfil pode ser verificado.\n");
+        else if (!algum)
+            escreve(stdout, std::string("Nenhum perfil da família ") + seriesName(*serie) + " atende.\n");
+        escreve(stdout, saida);
+    }
+    if (json)
+        escreve(stdout, todos.dump(2) + "\n");
+    return status;
+}
+
 // An element of the list as the list's dump(2) writes it: its lines one
 // level in (the document's strings hold no raw line break).
 std::string dentroDaLista(const ordered_json& elemento)
@@ -288,7 +379,8 @@ std::string numerado(const std::string& caminho, int n)
 int main(int argc, char* argv[])
 {
     bool ponto = false, json = false, memorial = false, opcoes = true;
-    std::string destinoPdf;
+    std::string destinoPdf, familia;
+    bool dimensionar = false;
     std::vector<std::string> arquivos;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -316,6 +408,13 @@ int main(int argc, char* argv[])
                 return 2;
             }
             destinoPdf = argv[++i];
+        } else if (opcoes && arg == "--dimensionar") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                escreve(stderr, "tarvena-verificar: --dimensionar precisa de uma família.\n" + std::string(ajuda));
+                return 2;
+            }
+            familia = argv[++i];
+            dimensionar = true;
         } else if (opcoes && arg == "--") {
             opcoes = false;
         } else if (opcoes && arg.size() > 1 && arg[0] == '-') {
@@ -330,6 +429,8 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    if (dimensionar)
+        return dimensiona(familia, arquivos, ponto ? '.' : ',', json);
 #ifndef TARVENA_VERIFICAR_PDF
     if (!destinoPdf.empty()) {
         const std::string escritor = escritorDePdf(argv[0]);

@@ -119,7 +119,7 @@ void VerificarTest::arquivoRuim_data()
     QTest::addColumn<QString>("problema");
     QTest::newRow("not JSON") << QByteArray("{ nada") << "não é um documento JSON válido (erro na linha 1, coluna 4)";
     QTest::newRow("truncated") << conteudo(exemplo("tracao-cantoneira.tarvena")).toUtf8().left(60)
-                               << "não é um documento JSON válido (erro na linha 2, coluna 59)";
+                               << "não é um documento JSON válido (erro na linha 2, coluna 59, no campo \"unidades\")";
     QTest::newRow("deep nesting") << QByteArray(100000, '[') << "tem objetos ou listas aninhados em mais de 16 níveis";
     QTest::newRow("huge number")
         << conteudo(exemplo("tracao-cantoneira.tarvena")).replace("\"Lx\": 300.0", "\"Lx\": 1e400").toUtf8()
@@ -280,7 +280,8 @@ void VerificarTest::catalogo()
     QCOMPARE(s.err, QString());
     const QStringList linhas = s.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(linhas.value(0), QStringLiteral("designacao,serie,A (cm²),Ix (cm⁴),Wx (cm³),Zx (cm³),rx (cm),Iy (cm⁴),"
-                                             "Wy (cm³),Zy (cm³),ry (cm),rt (cm),It (cm⁴),Cw (cm⁶)"));
+                                             "Wy (cm³),Zy (cm³),ry (cm),rt (cm),It (cm⁴),Cw (cm⁶),massa (kg/m),"
+                                             "xc (cm),yc (cm),b/t da mesa,d'/tw,polegadas"));
     const std::vector<CatalogueEntry>& todos = catalogue();
     QCOMPARE(linhas.size() - 1, qsizetype(todos.size()));
     for (std::size_t i = 0; i < todos.size(); ++i) {
@@ -289,11 +290,17 @@ void VerificarTest::catalogo()
         const QString linha = linhas[qsizetype(i) + 1];
         QVERIFY2(linha.startsWith(esperado), qPrintable(linha));
         const QStringList campos = linha.mid(esperado.size()).split(QLatin1Char(','));
-        QCOMPARE(campos.size(), 13);
+        QVERIFY2(campos.size() >= 19, qPrintable(linha));
         QCOMPARE(campos[0], QString::fromLatin1(seriesName(e.shape.series)));
         const ShapeProperties& p = e.properties;
-        const double valores[] = {p.A, p.Ix, p.Wx, p.Zx, p.rx, p.Iy, p.Wy, p.Zy, p.ry, p.rt, p.It, p.Cw};
-        for (int k = 0; k < 12; ++k) {
+        const double valores[] = {p.A,  p.Ix, p.Wx,   p.Zx, p.rx, p.Iy, p.Wy, p.Zy, p.ry, p.rt, p.It, p.Cw,
+                                  p.mass, p.xc, p.yc, p.flangeSlenderness, p.webSlenderness};
+        // The inch name, quoted with its marks doubled, may hold a comma.
+        QString polegadas = QString::fromStdString(e.inchName).replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        if (!polegadas.isEmpty())
+            polegadas = QLatin1Char('"') + polegadas + QLatin1Char('"');
+        QCOMPARE(campos.mid(18).join(QLatin1Char(',')), polegadas);
+        for (int k = 0; k < 17; ++k) {
             const std::string texto = campos[k + 1].toStdString();
             double lido = 0;
             const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), lido);
@@ -302,4 +309,5 @@ void VerificarTest::catalogo()
         }
     }
     QVERIFY(s.out.contains(QStringLiteral("\n\"W 310 x 52,0\",W,")));
+    QVERIFY(s.out.contains(QStringLiteral(",\"L 2\"\" x 3/16\"\"\"\n")));
 }

@@ -24,6 +24,7 @@ struct DesignCase {
     double Cb{}, Lbx{}, Lby{};
     double a{};
     double Nd{}, Mdx{}, Mdy{};
+    double Vdx{}, Vdy{};  // design shear forces, kN
     double Cmx{}, Cmy{};
     double Nd_E{};
 

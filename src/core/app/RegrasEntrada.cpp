@@ -7,6 +7,8 @@
 
 #include "Constants.h"
 #include "DesignCase.h"
+#include "Itens.h"
+#include "core/sections/TipoPerfil.h"
 
 namespace {
 
@@ -459,32 +461,7 @@ const char* const semEsforco = "Escolha o tipo de esforço.";
 const char* const semPerfil = "Escolha o tipo de perfil.";
 const char* const naoAplicavel = "Não aplicável este perfil ao esforço. Faça outra escolha.";
 
-// Dimension window and property window of each axial section type.
-struct JanelasAxiais {
-    const char* dimensoes;
-    const char* propriedades;
-};
-const JanelasAxiais axiais[] = {
-    {"TPerfil_H_La", "TPerfil_H_La1"},
-    {"TPerfil_H_Sol", nullptr},
-    {"TPerfil_U_Lam", "TPerfil_U_Lam1"},
-    {"TCant_Abas_Iguais", "TCant_Abas_Iguais1"},
-    {"TCant_Abas_Desiguais", "TCant_Abas_Desiguais1"},
-    {"TCant_Dup_Abas_Iguais", "TCant_Dup_Abas_Iguais1"},
-    {"TCant_Dup_Abas_Desiguais", "TCant_Dup_Abas_Desiguais1"},
-    {"TPerfil_Caixao", nullptr},
-    {"TPerfil_Retangular", nullptr},
-    {"TPerfil_Retangular_Cheia", nullptr},
-    {"TPerfil_Tubular", nullptr},
-    {"TPerfil_Circular_Cheia", nullptr},
-};
-// Flexure window of each section type; none for types 3, 4, 8 and 11.
-const char* const flexao[] = {
-    "TPerfil_H_La_Flexao", "TPerfil_H_Sol_Flexao", "TPerfil_U_Lam_Flexao", nullptr, nullptr,
-    "TCantoneira_Dupla_Iguais_Flexao", "TCantoneira_Dupla_Desiguais_Flexao", "TPerfil_Caixao_Flexao", nullptr,
-    "TPerfil_Retangular_Cheio_Flexao", "TPerfil_Circular_Flexao", nullptr,
-};
-constexpr int tiposDePerfil = sizeof(flexao) / sizeof(flexao[0]);
+constexpr int tiposDePerfil = Itens::numeroPerfis;
 
 }  // namespace
 
@@ -590,15 +567,12 @@ std::optional<Recusa> verificaSecao(const DesignCase& dc)
         return Recusa{"Tipo_Esforco", semEsforco};
     if (dc.Tipo_Perfil < 0 || dc.Tipo_Perfil >= tiposDePerfil)
         return Recusa{"Tipo_Perfil", semPerfil};
-    if (dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Compressao) {
-        const JanelasAxiais& j = axiais[dc.Tipo_Perfil];
-        if (auto recusa = verificaJanela(dc, j.dimensoes))
-            return recusa;
-        return j.propriedades ? verificaJanela(dc, j.propriedades) : std::nullopt;
-    }
-    if (!flexao[dc.Tipo_Perfil])
+    const TipoSecao* secao = tipoSecao(dc.Tipo_Perfil, grupoDoEsforco(dc.Tipo_Esforco));
+    if (!secao)
         return Recusa{"Tipo_Perfil", naoAplicavel};
-    return verificaJanela(dc, flexao[dc.Tipo_Perfil]);
+    if (auto recusa = verificaJanela(dc, secao->janela))
+        return recusa;
+    return secao->janelaPropriedades ? verificaJanela(dc, secao->janelaPropriedades) : std::nullopt;
 }
 
 std::optional<Recusa> verificaAco(const DesignCase& dc) { return verificaJanela(dc, "TForm3"); }

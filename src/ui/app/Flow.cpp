@@ -9,20 +9,10 @@
 #include "Windows.h"
 #include "core/app/DesignCase.h"
 #include "core/sections/Perfil_Mantido.h"
+#include "core/sections/TipoPerfil.h"
+#include "ui/sections/Perfil_H_Lam.h"
 #include "ui/kit/MessageBoxes.h"
 #include "ui/member_data/Traca3.h"
-#include "ui/sections/Cantoneira_Abas_Desiguais1.h"
-#include "ui/sections/Cantoneira_Abas_Iguais1.h"
-#include "ui/sections/Cantoneira_Dupla_Abas_Desiguais1.h"
-#include "ui/sections/Cantoneira_Dupla_Abas_Iguais1.h"
-#include "ui/sections/Perfil_Caixa.h"
-#include "ui/sections/Perfil_Circular_Che.h"
-#include "ui/sections/Perfil_H_L1.h"
-#include "ui/sections/Perfil_H_Soldado.h"
-#include "ui/sections/Perfil_Ret_Cheia.h"
-#include "ui/sections/Perfil_Retangul.h"
-#include "ui/sections/Perfil_Tubu.h"
-#include "ui/sections/Perfil_U_La1.h"
 
 namespace {
 // The data windows of each effort kind, in order; "TTracao3" stands for
@@ -64,27 +54,14 @@ void focaPrimeiroCampo(TPerfil_H_La* janela)
 
 void rejeitaPerfilAxial(Windows& reg)
 {
-    switch (reg.state.Tipo_Perfil) {
-    case Perfil::H_Laminado: voltaDimensoes(reg.Perfil_H_La, reg.Perfil_H_La1); break;
-    case Perfil::H_Soldado: focaPrimeiroCampo(reg.Perfil_H_Sol); break;
-    case Perfil::U_Laminado: voltaDimensoes(reg.Perfil_U_Lam, reg.Perfil_U_Lam1); break;
-    case Perfil::Cantoneira_Abas_Iguais: voltaDimensoes(reg.Cant_Abas_Iguais, reg.Cant_Abas_Iguais1); break;
-    case Perfil::Cantoneira_Abas_Desiguais:
-        voltaDimensoes(reg.Cant_Abas_Desiguais, reg.Cant_Abas_Desiguais1);
-        break;
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-        voltaDimensoes(reg.Cant_Dup_Abas_Iguais, reg.Cant_Dup_Abas_Iguais1);
-        break;
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        voltaDimensoes(reg.Cant_Dup_Abas_Desiguais, reg.Cant_Dup_Abas_Desiguais1);
-        break;
-    case Perfil::Caixao_Soldado: focaPrimeiroCampo(reg.Perfil_Caixao); break;
-    case Perfil::Tubular_Retangular: focaPrimeiroCampo(reg.Perfil_Retangular); break;
-    case Perfil::Retangular_Cheia: focaPrimeiroCampo(reg.Perfil_Retangular_Cheia); break;
-    case Perfil::Tubular_Circular: focaPrimeiroCampo(reg.Perfil_Tubular); break;
-    case Perfil::Circular_Cheia: focaPrimeiroCampo(reg.Perfil_Circular_Cheia); break;
-    default: break;
-    }
+    const TipoSecao* secao = tipoSecao(reg.state.Tipo_Perfil, GrupoSecao::Axial);
+    if (!secao)
+        return;
+    auto* dimensoes = qobject_cast<TPerfil_H_La*>(reg.find(QLatin1String(secao->janela)));
+    if (secao->janelaPropriedades)
+        voltaDimensoes(dimensoes, qobject_cast<TPerfil_H_La*>(reg.find(QLatin1String(secao->janelaPropriedades))));
+    else
+        focaPrimeiroCampo(dimensoes);
 }
 
 // Asks a window to close; one showing modally closes when its running

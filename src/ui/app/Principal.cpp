@@ -27,6 +27,7 @@
 #include "core/app/RegrasEntrada.h"
 #include "core/case_file/CasoArquivo.h"
 #include "ui/catalogue/Catalogo_Perfis.h"
+#include "ui/direct/VerificacaoDireta.h"
 #include "ui/kit/Arquivos.h"
 #include "ui/kit/Fields.h"
 #include "ui/kit/MessageBoxes.h"
@@ -248,6 +249,11 @@ void TForm3::buildMenu(QMenuBar* bar)
     QAction* catalogo = ferramentas->addAction(QStringLiteral("Catálogo de perfis"));
     catalogo->setObjectName(QStringLiteral("Catalogodeperfis1"));
     connect(catalogo, &QAction::triggered, this, [this] { browseCatalogue(dc, reg); });
+    QAction* direta = ferramentas->addAction(QStringLiteral("Verificação direta..."));
+    direta->setObjectName(QStringLiteral("Verificacaodireta1"));
+    direta->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    addAction(direta);
+    connect(direta, &QAction::triggered, this, [this] { janelaDireta(reg).exec(); });
     addToolsMenu(ferramentas, reg);
 }
 

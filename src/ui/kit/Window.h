@@ -1,10 +1,10 @@
-// Base of every window of the program: a dialog created once at start-up,
-// shown modally with exec() and hidden when done, keeping its contents. It
-// has no title-bar buttons unless a window asks for a close box. A window of
-// the data chain (the effort dialogs, the section windows) can be abandoned:
-// Escape, the window manager's close and its "Cancelar" end it as rejected.
-// Elsewhere Escape and the close do nothing. Its size is fixed: a user cannot
-// resize or maximise it.
+// Base of every window of the program: a dialog created the first time it
+// is needed (see Windows), shown modally with exec() and hidden when done,
+// keeping its contents. It has no title-bar buttons unless a window asks for
+// a close box. A window of the data chain (the effort dialogs, the section
+// windows) can be abandoned: Escape, the window manager's close and its
+// "Cancelar" end it as rejected. Elsewhere Escape and the close do nothing.
+// Its size is fixed: a user cannot resize or maximise it.
 #pragma once
 
 #include <QDialog>

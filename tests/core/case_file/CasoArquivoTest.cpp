@@ -125,7 +125,20 @@ void CasoArquivoTest::arquivoRuimRecusado_data()
     };
     row("not JSON", "isto não é JSON", "não é um documento JSON válido (erro na linha 1, coluna 1)");
     row("empty", "", "não é um documento JSON válido (erro na linha 1, coluna 1)");
-    row("truncated", std::string(valido).substr(0, 120), "não é um documento JSON válido (erro na linha 4, coluna 74)");
+    row("truncated", std::string(valido).substr(0, 120),
+        "não é um documento JSON válido (erro na linha 4, coluna 74, no campo \"unidades\")");
+    row("a bad value", trocado("\"Lx\": 400.0", "\"Lx\": 4.x0"),
+        "não é um documento JSON válido (erro na linha 11, coluna 11, no campo \"Lx\")");
+    row("a missing comma", trocado("\"Lx\": 400.0,", "\"Lx\": 400.0"),
+        "não é um documento JSON válido (erro na linha 12, coluna 6)");
+    row("a key twice", trocado("\"Lx\": 400.0", "\"Lx\": 400.0, \"Lx\": 500.0"), "o campo \"Lx\" aparece duas vezes");
+    row("a key twice in the group", trocado("\"h\": 37.5", "\"h\": 37.5, \"h\": 30"),
+        "o campo \"Perfil_H_Soldado.h\" aparece duas vezes");
+    row("a NUL byte", trocado("\"Lx\": 400.0", std::string("\"Lx\": 400.0\0", 12)), "tem um byte nulo (linha 11, coluna 14)");
+    row("a NUL byte at the end", std::string(valido) + '\0', "tem um byte nulo (linha 16, coluna 2)");
+    row("a second document", std::string(valido) + "\n{}",
+        "tem texto depois do fim do documento JSON (linha 17, coluna 1)");
+    row("text after the document", std::string(valido) + " x", "tem texto depois do fim do documento JSON (linha 16, coluna 3)");
     row("a list", "[1, 2]", "não é um caso do Tarvena (o documento não é um objeto JSON)");
     row("another format tag", trocado("\"tarvena-caso\"", "\"outro\""),
         "não é um caso do Tarvena (o campo \"formato\" deve ser \"tarvena-caso\")");
@@ -191,7 +204,8 @@ void CasoArquivoTest::arquivoRuimRecusado_data()
     row("too large", trocado("\"Nd_E\": 800.0", "\"Nd_E\": 800.0" + std::string(1024 * 1024, ' ')),
         "é grande demais para um caso (" + std::to_string(std::string(valido).size() + 1024 * 1024)
             + " bytes; o máximo é 1048576)");
-    row("invalid UTF-8", trocado("\"AR-345\"", "\"AR-\xff\""), "não é um documento JSON válido (erro na linha 7, coluna 14)");
+    row("invalid UTF-8", trocado("\"AR-345\"", "\"AR-\xff\""),
+        "não é um documento JSON válido (erro na linha 7, coluna 14, no campo \"aco\")");
     // Refused as the window refuses it, before any property could overflow.
     row("huge dimension", trocado("\"h\": 37.5", "\"h\": 1e200"),
         "o campo \"Perfil_H_Soldado.h\" = 1e+200 não é aceito: a altura da alma h deve ser menor que a altura d");
