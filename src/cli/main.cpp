@@ -42,6 +42,9 @@
 #include "core/catalogue/Catalogue.h"
 #include "core/memorial/MemorialCaso.h"
 #include "core/case_file/CasoArquivo.h"
+#include "core/nbr2008/Adaptador2008.h"
+#include "core/nbr2008/Comparacao.h"
+#include "core/nbr2008/Memorial2008.h"
 #include "core/results/Dimensionamento.h"
 #include "core/results/VerificaCaso.h"
 #ifdef TARVENA_VERIFICAR_PDF
@@ -59,6 +62,8 @@ const char* const ajuda =
     "Opções:\n"
     "  --ponto        números com ponto decimal (o padrão é a vírgula)\n"
     "  --json         resultados em JSON, para outros programas\n"
+    "  --norma N      edição da NBR 8800: 1986 (o padrão), 2008 ou ambas (as duas\n"
+    "                 lado a lado; com --json, as duas no mesmo objeto)\n"
     "  --memorial     mostra o memorial de cálculo de cada caso em vez dos resultados\n"
     "  --memorial-pdf DESTINO\n"
     "                 grava o memorial de cálculo em PDF, com os gráficos: no arquivo\n"
@@ -134,6 +139,111 @@ std::string relatorio(const std::string& nome, const CasoVerificado& v, char sep
     }
     s += std::string("Verificação: ") + (v.resultado.satisfeito() ? "satisfeita" : "não satisfeita") + "\n";
     return s;
+}
+
+enum class Norma { N1986, N2008, Ambas };
+
+// The 2008 check of the member the 1986 run left in the state, and the two
+// side by side.
+struct Edicao2008 {
+    bool ok = false;
+    std::string erro;
+    Comparacao comparacao;
+};
+
+Edicao2008 edicao2008(const CasoVerificado& v, char sep)
+{
+    Edicao2008 e;
+    try {
+        e.comparacao = montaComparacao(v.caso, v.resultado, verifica2008(v.caso), sep);
+        e.ok = true;
+    } catch (const FloatingPointFault& f) {
+        e.erro = std::string("cálculo pela NBR 8800:2008 interrompido: ") + textoFalha(f.kind());
+    }
+    return e;
+}
+
+std::string relatorio2008(const Comparacao& c, char sep)
+{
+    std::string s = "NBR 8800:2008\n";
+    for (const LinhaComparacao& l : c.linhas) {
+        if (!l.v2008)
+            continue;
+        s += "  " + l.nome + ": " + valorComparacao(l.v2008, l.decimais, sep) + (l.unidade.empty() ? "" : " " + l.unidade)
+            + (l.governa2008 ? " (governa)" : "") + "\n";
+    }
+    for (const std::string& n : c.notas)
+        s += "Nota: " + n + "\n";
+    s += "Verificação NBR 8800:2008: " + c.v2008.texto + "\n";
+    return s;
+}
+
+std::string cabecalho(const std::string& nome, const CasoVerificado& v, char sep)
+{
+    const std::string r = relatorio(nome, v, sep);
+    // The case's lines up to the steel and its warnings.
+    std::string s;
+    std::size_t i = 0;
+    for (int linhas = 0; linhas < 4 && i < r.size(); ++linhas) {
+        const std::size_t fim = r.find('\n', i);
+        s += r.substr(i, fim - i + 1);
+        i = fim + 1;
+    }
+    return s;
+}
+
+ordered_json edicao2008Json(const Comparacao& c, bool ambas)
+{
+    ordered_json j;
+    j["norma"] = "NBR 8800:2008";
+    j["linhas"] = ordered_json::array();
+    for (const LinhaComparacao& l : c.linhas) {
+        if (!ambas && !l.v2008)
+            continue;
+        ordered_json linha;
+        linha["nome"] = l.nome;
+        if (!l.unidade.empty())
+            linha["unidade"] = l.unidade;
+        if (ambas)
+            linha["valor1986"] = l.v1986 ? ordered_json(*l.v1986) : ordered_json(nullptr);
+        linha["valor"] = l.v2008 ? ordered_json(*l.v2008) : ordered_json(nullptr);
+        linha["governa"] = l.governa2008;
+        if (ambas) {
+            linha["governa1986"] = l.governa1986;
+            if (const auto d = l.diferenca())
+                linha["diferenca_pct"] = *d;
+            if (l.temMotivo())
+                linha["motivo"] = l.motivo;
+        }
+        if (l.resistencia)
+            linha["resistencia"] = true;
+        j["linhas"].push_back(linha);
+    }
+    j["notas"] = c.notas;
+    ordered_json v;
+    v["texto"] = c.v2008.texto;
+    if (c.v2008.temValor) {
+        v["valor"] = c.v2008.razao;
+        v["satisfeita"] = c.v2008.satisfeita;
+    }
+    j["verificacao"] = v;
+    return j;
+}
+
+// The memorial of the edition asked for; both: the 1986 one, then the 2008 one.
+Memorial memorialDaNorma(const CasoVerificado& v, Norma norma, char sep)
+{
+    if (norma == Norma::N1986)
+        return Monta_Memorial(v.caso, v.resultado, sep);
+    Memorial m2008 = Monta_Memorial2008(v.caso, sep);
+    if (norma == Norma::N2008)
+        return m2008;
+    Memorial m = Monta_Memorial(v.caso, v.resultado, sep);
+    for (SecaoMemorial& secao : m2008.secoes) {
+        secao.titulo = "NBR 8800:2008 — " + secao.titulo;
+        m.secoes.push_back(std::move(secao));
+    }
+    return m;
 }
 
 ordered_json comoJson(const std::string& nome, const CasoVerificado& v)
@@ -379,6 +489,7 @@ std::string numerado(const std::string& caminho, int n)
 int main(int argc, char* argv[])
 {
     bool ponto = false, json = false, memorial = false, opcoes = true;
+    Norma norma = Norma::N1986;
     std::string destinoPdf, familia;
     bool dimensionar = false;
     std::vector<std::string> arquivos;
@@ -402,6 +513,19 @@ int main(int argc, char* argv[])
             json = true;
         } else if (opcoes && arg == "--memorial") {
             memorial = true;
+        } else if (opcoes && arg == "--norma") {
+            const std::string valor = i + 1 < argc ? argv[i + 1] : "";
+            if (valor == "1986")
+                norma = Norma::N1986;
+            else if (valor == "2008")
+                norma = Norma::N2008;
+            else if (valor == "ambas")
+                norma = Norma::Ambas;
+            else {
+                escreve(stderr, "tarvena-verificar: --norma deve ser 1986, 2008 ou ambas.\n" + std::string(ajuda));
+                return 2;
+            }
+            ++i;
         } else if (opcoes && arg == "--memorial-pdf") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 escreve(stderr, "tarvena-verificar: --memorial-pdf precisa de um destino.\n" + std::string(ajuda));
@@ -483,7 +607,18 @@ int main(int argc, char* argv[])
             status = 2;
             continue;
         }
-        if (!v.resultado.satisfeito() && status == 0)
+        Edicao2008 e2008;
+        if (norma != Norma::N1986) {
+            e2008 = edicao2008(v, sep);
+            if (!e2008.ok) {
+                escreve(stderr, nome + ": " + e2008.erro + "\n");
+                status = 2;
+                continue;
+            }
+        }
+        const bool falha1986 = norma != Norma::N2008 && !v.resultado.satisfeito();
+        const bool falha2008 = norma != Norma::N1986 && e2008.comparacao.v2008.temValor && !e2008.comparacao.v2008.satisfeita;
+        if ((falha1986 || falha2008) && status == 0)
             status = 1;
 #ifdef TARVENA_VERIFICAR_PDF
         if (!destinoPdf.empty()) {
@@ -517,8 +652,8 @@ int main(int argc, char* argv[])
             Gravacao::Resultado gravado{false, recusa};
             if (recusa.empty()) {
                 try {
-                    gravado = escrevePdf(QFile::decodeName(pdf.c_str()), Monta_Memorial(v.caso, v.resultado, sep),
-                                         graficosDoMemorial(v.caso),
+                    gravado = escrevePdf(QFile::decodeName(pdf.c_str()), memorialDaNorma(v, norma, sep),
+                                         norma == Norma::N2008 ? std::vector<QImage>() : graficosDoMemorial(v.caso),
                                          {QString::fromStdString(nomeLegivel(nomeDoArquivo(arquivo))),
                                           QDateTime::currentDateTime()});
                 } catch (const FloatingPointFault& falha) {
@@ -537,14 +672,23 @@ int main(int argc, char* argv[])
         if (json) {
             // Each case's object is written as it is checked, inside the
             // one list of the document: memory stays that of one case.
-            escreve(stdout, std::string(abriuLista ? ",\n" : "[\n") + dentroDaLista(comoJson(nome, v)));
+            ordered_json objeto = comoJson(nome, v);
+            if (norma != Norma::N1986)
+                objeto["nbr2008"] = edicao2008Json(e2008.comparacao, norma == Norma::Ambas);
+            escreve(stdout, std::string(abriuLista ? ",\n" : "[\n") + dentroDaLista(objeto));
             abriuLista = true;
         } else if (memorial) {
             escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + nome + "\n"
-                               + comoTexto(Monta_Memorial(v.caso, v.resultado, sep)));
+                               + comoTexto(memorialDaNorma(v, norma, sep)));
             primeiro = false;
         } else {
-            escreve(stdout, (primeiro ? "" : "\n") + relatorio(nome, v, sep));
+            std::string texto;
+            switch (norma) {
+            case Norma::N1986: texto = relatorio(nome, v, sep); break;
+            case Norma::N2008: texto = cabecalho(nome, v, sep) + relatorio2008(e2008.comparacao, sep); break;
+            case Norma::Ambas: texto = cabecalho(nome, v, sep) + comparacaoTexto(e2008.comparacao, sep); break;
+            }
+            escreve(stdout, (primeiro ? "" : "\n") + texto);
             primeiro = false;
         }
     }

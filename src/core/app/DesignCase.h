@@ -125,6 +125,15 @@ struct DesignCase {
 
     // The records of the last run of each check, step by step.
     UltimosRegistros Registros;
+
+    // Inputs of the NBR 8800:2008 check that the 1986 one does not read;
+    // zero means the default the 2008 memorial states.
+    struct Norma2008_t {
+        double J{};     // torsion constant, cm⁴; 0: the window's It, or from the dimensions
+        double Cw{};    // warping constant, cm⁶; 0: the window's Cw, or from the dimensions
+        double KzLz{};  // torsional buckling length, cm; 0: the larger of Kx·Lx and Ky·Ly
+        bool momentosSegundaOrdem{};  // bending with compression: the moments are already of 2nd order
+    } Norma2008;
 };
 
 // Effort kinds, as item indices of the main window's effort list.

@@ -106,6 +106,15 @@ const CampoMembro camposMembro[] = {
 
 const Campo campoNd_E{"Nd_E", &topo<&DesignCase::Nd_E>};
 
+// The inputs of the NBR 8800:2008 check, all optional: an absent key is its
+// default (zero: from the section, or the larger buckling length).
+const char* const chave2008 = "NBR8800_2008";
+double& norma2008J(DesignCase& c) { return c.Norma2008.J; }
+double& norma2008Cw(DesignCase& c) { return c.Norma2008.Cw; }
+double& norma2008KzLz(DesignCase& c) { return c.Norma2008.KzLz; }
+const Campo campos2008[] = {{"J", &norma2008J}, {"Cw", &norma2008Cw}, {"KzLz", &norma2008KzLz}};
+const char* const chaveSegundaOrdem = "momentos_2a_ordem";
+
 // The section window's entries: those of the type's group, and the table
 // properties (Ag, Ix, …) of the window and of its property window, each in
 // the windows' order.
@@ -344,6 +353,7 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
         conhecidas.insert("Mesa_Comprimida");
     if (bitEsforco & comCompressao)
         conhecidas.insert(campoNd_E.nome);
+    conhecidas.insert(chave2008);
     for (const auto& item : doc.items())
         if (!conhecidas.count(item.key()))
             throw Problema{"o campo " + aspas(item.key()) + " não pertence a este caso ("
@@ -408,6 +418,31 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     }
     if (procura(doc, campoNd_E.nome))
         leCampo(doc, campoNd_E, campoNd_E.nome, c);
+
+    if (const json* n = procura(doc, chave2008)) {
+        if (!n->is_object())
+            throw Problema{"o campo " + aspas(chave2008) + " deve ser um objeto com os dados da NBR 8800:2008"};
+        for (const auto& item : n->items()) {
+            bool conhecido = item.key() == chaveSegundaOrdem;
+            for (const Campo& campo : campos2008)
+                conhecido = conhecido || item.key() == campo.nome;
+            if (!conhecido)
+                throw Problema{"o campo " + aspas(std::string(chave2008) + "." + item.key()) + " não é um dado da NBR 8800:2008"};
+        }
+        for (const Campo& campo : campos2008)
+            if (procura(*n, campo.nome)) {
+                const std::string nome = std::string(chave2008) + "." + campo.nome;
+                leCampo(*n, campo, nome, c);
+                if (campo.ref(c) < 0)
+                    throw Problema{"o campo " + aspas(nome) + " = " + numero(campo.ref(c), sep)
+                                   + " não pode ser negativo (zero: o valor padrão)"};
+            }
+        if (const json* so = procura(*n, chaveSegundaOrdem)) {
+            if (!so->is_boolean())
+                throw Problema{"o campo " + aspas(std::string(chave2008) + "." + chaveSegundaOrdem) + " deve ser true ou false"};
+            c.Norma2008.momentosSegundaOrdem = so->get<bool>();
+        }
+    }
 
     // The net area of a case is its own section's.
     c.Secao_do_An = SecaoAn::Atual;
@@ -596,6 +631,14 @@ EscritaCaso escreveCaso(const DesignCase& dc)
         doc["Resposta_Esbeltez"] = dc.Resposta_Esbeltez;
     if ((bitEsforco & comCompressao) && dc.Nd_E > 0)
         doc[campoNd_E.nome] = dc.Nd_E;
+    ordered_json n2008 = ordered_json::object();
+    for (const Campo& campo : campos2008)
+        if (campo.ref(c) != 0)
+            n2008[campo.nome] = campo.ref(c);
+    if (dc.Norma2008.momentosSegundaOrdem)
+        n2008[chaveSegundaOrdem] = true;
+    if (!n2008.empty())
+        doc[chave2008] = n2008;
 
     // A value that is not finite is written as null and refused below.
     const std::string texto = doc.dump(2) + "\n";

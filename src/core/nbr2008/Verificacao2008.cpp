@@ -618,7 +618,7 @@ ResultadoMomento2008 momento2008(const Entradas2008& in)
     case Perfil::Tubular_Circular: {
         const double D_t = cdiv(2 * s.R, s.e);
         auto tubo = [&](EstadoLimite2008& el, double W, double Mpl) {
-            el.clausula = "Anexo G, G.2.2";
+            el.clausula = "Anexo G, tabela G.1";
             tresFaixas(el, D_t, 0.07 * E / fy, 0.31 * E / fy, Mpl, 0.0,
                        [&, W](double l) { return cdiv(0.33 * E * W, l); }, 1.0);
             if (*el.faixa == Faixa::Inelastica) {
@@ -698,16 +698,16 @@ RegistroCisalhamento2008 cisalhamento2008(const Entradas2008& in, char direcao)
     case Perfil::H_Soldado:
     case Perfil::U_Laminado:
         if (x) {
-            r.clausula = "5.4.3.1";
+            r.clausula = "5.4.3";
             alma(cdiv(s.h, s.tw), s.d * s.tw, kvAlma(s.h, s.tw));
         } else {
-            r.clausula = "5.4.3.5";
+            r.clausula = "5.4.3";
             const bool U = s.tipo == Perfil::U_Laminado;
             alma(U ? cdiv(s.bf, s.tf) : cdiv(s.bf, 2 * s.tf), 2 * s.bf * s.tf, 1.2);
         }
         break;
     case Perfil::Caixao_Soldado:
-        r.clausula = "5.4.3.1";
+        r.clausula = "5.4.3";
         if (x)
             alma(cdiv(s.d - 2 * s.tf, s.tw), 2 * (s.d - 2 * s.tf) * s.tw, kvAlma(s.d - 2 * s.tf, s.tw));
         else {
@@ -716,21 +716,21 @@ RegistroCisalhamento2008 cisalhamento2008(const Entradas2008& in, char direcao)
         }
         break;
     case Perfil::Tubular_Retangular: {
-        r.clausula = "5.4.3.1";
+        r.clausula = "5.4.3";
         const double h = x ? s.d - 3 * s.e : s.bf - 3 * s.e;
         alma(cdiv(h, s.e), 2 * h * s.e, 5.0);
         break;
     }
     case Perfil::Cantoneira_Abas_Iguais:
     case Perfil::Cantoneira_Abas_Desiguais: {
-        r.clausula = "5.4.3.5";
+        r.clausula = "5.4.3";
         const double b = x ? s.L : s.A;
         alma(cdiv(b, s.e), b * s.e, 1.2);
         break;
     }
     case Perfil::Cantoneira_Dupla_Abas_Iguais:
     case Perfil::Cantoneira_Dupla_Abas_Desiguais: {
-        r.clausula = "5.4.3.5";
+        r.clausula = "5.4.3";
         const double b = x ? s.L : s.A;
         alma(cdiv(b, s.e), 2 * b * s.e, 1.2);
         r.hipotese = !x;  // the edition names the vertical legs only
@@ -738,7 +738,7 @@ RegistroCisalhamento2008 cisalhamento2008(const Entradas2008& in, char direcao)
     }
     case Perfil::Tubular_Circular: {
         r.avaliado = true;
-        r.clausula = "5.4.3.6";
+        r.clausula = "5.4.3";
         r.metodo = "tubo";
         const double D = 2 * s.R;
         const double D_t = cdiv(D, s.e);

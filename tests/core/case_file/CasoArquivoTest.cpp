@@ -78,6 +78,7 @@ private slots:
     void exemploLeEEscreveOMesmoCaso();
     void arquivoRuimRecusado_data();
     void arquivoRuimRecusado();
+    void entradas2008();
     void respostasDoArquivo();
     void respostaDoPerfilCurtoESalva();
     void arquivoQueNaoPodeSerCaso_data();
@@ -213,6 +214,16 @@ void CasoArquivoTest::arquivoRuimRecusado_data()
         "falta o campo \"Resposta_Esbeltez\" (6 Sim, 7 Não), a resposta a \"Deseja continuar com este perfil?\"");
     row("section given up", trocado("\"Lx\": 400.0", "\"Lx\": 40000, \"Resposta_Esbeltez\": 7"),
         "o perfil foi recusado pela resposta do campo \"Resposta_Esbeltez\" (7, Não)");
+    row("2008 inputs not an object", trocado("\"Nd_E\": 800.0", "\"Nd_E\": 800.0, \"NBR8800_2008\": 3"),
+        "o campo \"NBR8800_2008\" deve ser um objeto com os dados da NBR 8800:2008");
+    row("2008 input unknown", trocado("\"Nd_E\": 800.0", "\"Nd_E\": 800.0, \"NBR8800_2008\": {\"Kz\": 1}"),
+        "o campo \"NBR8800_2008.Kz\" não é um dado da NBR 8800:2008");
+    row("2008 torsional length negative",
+        trocado("\"Nd_E\": 800.0", "\"Nd_E\": 800.0, \"NBR8800_2008\": {\"KzLz\": -1.5}"),
+        "o campo \"NBR8800_2008.KzLz\" = -1,5 não pode ser negativo (zero: o valor padrão)");
+    row("2008 second order not a boolean",
+        trocado("\"Nd_E\": 800.0", "\"Nd_E\": 800.0, \"NBR8800_2008\": {\"momentos_2a_ordem\": 1}"),
+        "o campo \"NBR8800_2008.momentos_2a_ordem\" deve ser true ou false");
 }
 
 void CasoArquivoTest::arquivoRuimRecusado()
@@ -222,6 +233,37 @@ void CasoArquivoTest::arquivoRuimRecusado()
     const LeituraCaso lido = leCaso(texto.toStdString(), nome);
     QVERIFY(!lido.ok);
     QCOMPARE(QString::fromStdString(lido.erro), QString::fromStdString(mensagem(problema.toStdString())));
+}
+
+// The 2008 inputs are optional: an old file reads with the defaults, and
+// typed values are kept through a save and a read.
+void CasoArquivoTest::entradas2008()
+{
+    const LeituraCaso antigo = leCaso(valido, nome);
+    QVERIFY2(antigo.ok, antigo.erro.c_str());
+    QCOMPARE(antigo.caso.Norma2008.J, 0.0);
+    QCOMPARE(antigo.caso.Norma2008.KzLz, 0.0);
+    QVERIFY(!antigo.caso.Norma2008.momentosSegundaOrdem);
+    QVERIFY(escreveCaso(antigo.caso).texto.find("NBR8800_2008") == std::string::npos);
+
+    const LeituraCaso lido = leCaso(
+        trocado("\"Nd_E\": 800.0",
+                "\"Nd_E\": 800.0, \"NBR8800_2008\": {\"J\": 12.5, \"Cw\": 250000, \"KzLz\": 200, "
+                "\"momentos_2a_ordem\": true}"),
+        nome);
+    QVERIFY2(lido.ok, lido.erro.c_str());
+    QCOMPARE(lido.caso.Norma2008.J, 12.5);
+    QCOMPARE(lido.caso.Norma2008.Cw, 250000.0);
+    QCOMPARE(lido.caso.Norma2008.KzLz, 200.0);
+    QVERIFY(lido.caso.Norma2008.momentosSegundaOrdem);
+    const EscritaCaso escrito = escreveCaso(lido.caso);
+    QVERIFY2(escrito.ok, escrito.erro.c_str());
+    const LeituraCaso relido = leCaso(escrito.texto, nome);
+    QVERIFY2(relido.ok, relido.erro.c_str());
+    QCOMPARE(relido.caso.Norma2008.J, 12.5);
+    QCOMPARE(relido.caso.Norma2008.Cw, 250000.0);
+    QCOMPARE(relido.caso.Norma2008.KzLz, 200.0);
+    QVERIFY(relido.caso.Norma2008.momentosSegundaOrdem);
 }
 
 void CasoArquivoTest::respostasDoArquivo()
