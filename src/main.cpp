@@ -1,5 +1,6 @@
 // Tarvena: the design check of one steel member at a time.
 #include <QApplication>
+#include <QFile>
 #include <QCommandLineParser>
 #include <QLocale>
 #include <cstring>
@@ -79,6 +80,7 @@ int main(int argc, char* argv[])
 
     DesignCase state;
     Windows windows(state);
+    QObject::connect(windows.Form3, &TForm3::encerrado, &app, [] { QApplication::exit(0); });
     if (parser.isSet(QStringLiteral("direto"))) {
         TVerificacaoDireta& direta = janelaDireta(windows);
         QObject::connect(&direta, &QDialog::finished, &app, &QApplication::quit);
@@ -87,8 +89,18 @@ int main(int argc, char* argv[])
             direta.abre(parser.positionalArguments().constFirst());
         return QApplication::exec();
     }
-    if (!parser.positionalArguments().isEmpty())
-        windows.Form3->abreAoMostrar(parser.positionalArguments().constFirst());
+    if (!parser.positionalArguments().isEmpty()) {
+        // The name's own bytes: decoded, a name that is not UTF-8 would
+        // name no file.
+        const QString nome = parser.positionalArguments().constFirst();
+        QByteArray caminho = QFile::encodeName(nome);
+        for (int i = 1; i < argc; ++i)
+            if (QString::fromLocal8Bit(argv[i]) == nome) {
+                caminho = argv[i];
+                break;
+            }
+        windows.Form3->abreAoMostrar(caminho);
+    }
     windows.Form1->show();
     return QApplication::exec();
 }

@@ -14,3 +14,7 @@ int askConfirmation(const QString& text);
 inline bool confirmed(const QString& text) { return askConfirmation(text) != 7; }
 // The standard error box: error icon, one OK button.
 void showError(const QString& text);
+// "Salvar" / "Descartar" / "Cancelar" for unsaved work, with the question
+// icon; Escape and the close box cancel.
+enum class RespostaSalvar { Salvar, Descartar, Cancelar };
+RespostaSalvar askToSaveChanges(const QString& text);

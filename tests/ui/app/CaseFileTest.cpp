@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <csignal>
+#include <cstdio>
+#include <unistd.h>
 #include <sys/resource.h>
 
 #include "DiscoDeTeste.h"
@@ -68,6 +70,7 @@ private slots:
     void salvarSemCaso();
     void casoNaLinhaDeComando();
     void casoRuimNaLinhaDeComando();
+    void nomeQueNaoETexto();
 
 private:
     // "Calcular!", "Resultados" (with the design force typed and the boxes
@@ -177,7 +180,7 @@ void CaseFileTest::salvaEAbreDaOsMesmosNumeros()
     const int caixas = static_cast<int>(verificaArquivo(arquivo.toStdString(), "caso", ',').avisos.size());
     const Textos antes = calcula(forca, caixas);
 
-    // Saved after the chooser, through the menu and its dialog.
+    // Saved after the chooser as a new file, through the menu and its dialog.
     QTemporaryDir dir;
     const QString salvo = dir.filePath(QStringLiteral("salvo.tarvena"));
     driver.expect(QStringLiteral("SaveDialog1"), [salvo](QWidget* w) {
@@ -185,7 +188,7 @@ void CaseFileTest::salvaEAbreDaOsMesmosNumeros()
         dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(salvo);
         static_cast<QDialog*>(dialogo)->done(QDialog::Accepted);
     });
-    main->findChild<QAction*>(QStringLiteral("Salvar1"))->trigger();
+    main->findChild<QAction*>(QStringLiteral("SalvarComo1"))->trigger();
     QVERIFY(driver.waitFinished());
     QVERIFY(QFileInfo::exists(salvo));
     QCOMPARE(main->windowTitle(), QStringLiteral("Estruturas Tarvena — salvo.tarvena"));
@@ -369,6 +372,54 @@ void CaseFileTest::casoRuimNaLinhaDeComando()
     QCOMPARE(dc->Etapa, 0);
     QVERIFY(main->Button2->isEnabled());
     QVERIFY(!main->Button1->isEnabled());
+}
+
+// A name that is not UTF-8 (the command line hands its bytes over): the case
+// opens, the caption and the messages show the bytes escaped; a bad file of
+// such a name is refused for what it holds, not as missing.
+void CaseFileTest::nomeQueNaoETexto()
+{
+    QTemporaryDir dir;
+    const QByteArray pasta = QFile::encodeName(dir.path());
+    const QByteArray bom = pasta + "/viga-\xE7.tarvena";
+    const QByteArray ruim = pasta + "/ruim-\xE7.tarvena";
+    const QByteArray texto = conteudo(exemplo(QStringLiteral("tracao-cantoneira.tarvena")));
+    for (const auto& [caminho, bytes] : {std::pair{bom, texto}, std::pair{ruim, QByteArray("{")}}) {
+        std::FILE* f = std::fopen(caminho.constData(), "wb");
+        QVERIFY(f);
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), f);
+        std::fclose(f);
+    }
+    struct Apaga {
+        QByteArray a, b;
+        ~Apaga()
+        {
+            ::unlink(a.constData());
+            ::unlink(b.constData());
+        }
+    } apaga{bom, ruim};
+
+    driver.ok();
+    QVERIFY(!main->abreCaso(ruim));
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(driver.boxTexts, QStringList(QStringLiteral("Não foi possível ler o caso \"ruim-\\xE7.tarvena\": não é "
+                                                         "um documento JSON válido (erro na linha 1, coluna 2).")));
+
+    QCOMPARE(stopProgram(), QString());
+    startProgram();
+    reg->Form3->abreAoMostrar(bom);
+    main = showMainWindow();
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Estruturas Tarvena — viga-\\xE7.tarvena"));
+    QCOMPARE(dc->Tipo_Esforco, int(Esforco::Tracao));
+    // Saved again under its own bytes.
+    main->steel->button(1)->click();
+    QVERIFY(main->salvaCaso(bom));
+    std::FILE* f = std::fopen(bom.constData(), "rb");
+    QVERIFY(f);
+    char lido[4096] = {};
+    std::fread(lido, 1, sizeof lido - 1, f);
+    std::fclose(f);
+    QVERIFY(QByteArray(lido).contains("\"aco\": \"AR-290\""));
 }
 
 QTEST_MAIN(CaseFileTest)
