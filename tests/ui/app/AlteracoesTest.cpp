@@ -104,6 +104,7 @@ void AlteracoesTest::pergunta_data()
         QTest::addRow("%s, Salvar", acao) << acao << int(QMessageBox::Save) << true;
         QTest::addRow("%s, Descartar", acao) << acao << int(QMessageBox::Discard) << true;
         QTest::addRow("%s, Cancelar", acao) << acao << int(QMessageBox::Cancel) << false;
+        QTest::addRow("%s, Escape", acao) << acao << int(QMessageBox::Escape) << false;
     }
 }
 
@@ -121,7 +122,10 @@ void AlteracoesTest::pergunta()
         driver.boxTexts << box->text();
         for (QAbstractButton* b : box->buttons())
             botoes << b->text();
-        box->button(QMessageBox::StandardButton(resposta))->click();
+        if (resposta == QMessageBox::Escape)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(QMessageBox::StandardButton(resposta))->click();
     });
     const bool seguiu = executa(acao);
     QVERIFY(driver.waitFinished());
