@@ -210,6 +210,9 @@ int tipoParaSerie(Series s, const NominalShape& forma, int tipoAtual)
             return iguais ? Perfil::Cantoneira_Dupla_Abas_Iguais : Perfil::Cantoneira_Dupla_Abas_Desiguais;
         return iguais ? Perfil::Cantoneira_Abas_Iguais : Perfil::Cantoneira_Abas_Desiguais;
     }
+    // The search of the lightest shape takes no tubes.
+    case Series::TC:
+    case Series::TR: return tipoAtual;
     }
     return tipoAtual;
 }
