@@ -8,9 +8,11 @@
 // (the charts are widgets), so the same source built with
 // TARVENA_VERIFICAR_PDF is a second program, tarvena-verificar-pdf, to which
 // the checker hands a run that asks for a PDF.
-// Exit status: 0 every check met, 1 some check not met, 2 a bad file or a
-// calculation that stopped (its message on stderr, nothing on stdout), or a
-// PDF that could not be written.
+// Exit status: 0 every check met and at least one design force compared,
+// 1 some check not met, 2 a bad file or a calculation that stopped (its
+// message on stderr, nothing on stdout), or a PDF that could not be written,
+// 3 resistances only (no design force given). Over several cases the worst
+// counts: 2, then 1, then 3.
 #include <nlohmann/json.hpp>
 
 #ifdef TARVENA_VERIFICAR_PDF
@@ -63,9 +65,14 @@ const char* const ajuda =
     "  -h, --help     mostra esta ajuda\n"
     "  -v, --version  mostra a versão\n"
     "\n"
-    "Saída: 0 todas as verificações satisfeitas; 1 alguma verificação não satisfeita;\n"
-    "2 arquivo inválido, cálculo interrompido ou PDF não gravado (a mensagem vai para a\n"
-    "saída de erros).\n";
+    "Um caso só atende quando cada solicitação de cálculo dada (Nd, Mdx, Mdy, Vdx, Vdy)\n"
+    "foi comparada com a resistência de cálculo e todo limite de esbeltez é satisfeito;\n"
+    "sem solicitação de cálculo, só as resistências são calculadas.\n"
+    "\n"
+    "Saída: 0 todas as verificações satisfeitas, com ao menos uma solicitação de cálculo\n"
+    "comparada; 1 alguma verificação não satisfeita; 2 arquivo inválido, cálculo\n"
+    "interrompido ou PDF não gravado (a mensagem vai para a saída de erros); 3 só\n"
+    "resistências, sem solicitação de cálculo. Com vários casos vale o pior: 2, 1, 3.\n";
 
 void escreve(std::FILE* f, const std::string& texto) { std::fwrite(texto.data(), 1, texto.size(), f); }
 
@@ -90,6 +97,25 @@ std::string juntos(const std::string& simbolo, const std::string& texto)
         return texto;
     const bool junto = (!texto.empty() && (texto[0] == ' ' || texto[0] == ':')) || simbolo == "λ";
     return simbolo + (junto ? "" : " ") + texto;
+}
+
+const char* textoVeredito(Veredito v)
+{
+    switch (v) {
+    case Veredito::Atende: return "satisfeita";
+    case Veredito::NaoAtende: return "não satisfeita";
+    default: return "sem solicitação de cálculo";
+    }
+}
+
+// The exit status of one case checked: 0 met, 1 not met, 3 resistances only.
+int saidaDe(Veredito v) { return v == Veredito::Atende ? 0 : v == Veredito::NaoAtende ? 1 : 3; }
+
+// Of two exit statuses, the one that says more is wrong: 2, then 1, then 3.
+int pior(int a, int b)
+{
+    const auto peso = [](int s) { return s == 2 ? 3 : s == 1 ? 2 : s == 3 ? 1 : 0; };
+    return peso(a) >= peso(b) ? a : b;
 }
 
 std::string relatorio(const std::string& nome, const CasoVerificado& v, char sep)
@@ -118,9 +144,13 @@ std::string relatorio(const std::string& nome, const CasoVerificado& v, char sep
     if (!v.resultado.verificacoes.empty()) {
         s += "Verificações:\n";
         for (const VerificacaoResultado& r : v.resultado.verificacoes)
-            s += "  " + r.nome + ": " + r.texto + (r.satisfeita ? " (satisfeita)" : " (não satisfeita)") + "\n";
+            s += "  "
+                + (r.solicitacao && r.temValor
+                       ? textoComparacao(r)
+                       : r.nome + ": " + r.texto + (r.satisfeita ? " (satisfeita)" : " (não satisfeita)"))
+                + "\n";
     }
-    s += std::string("Verificação: ") + (v.resultado.satisfeito() ? "satisfeita" : "não satisfeita") + "\n";
+    s += std::string("Verificação: ") + textoVeredito(v.resultado.veredito()) + "\n";
     return s;
 }
 
@@ -166,9 +196,17 @@ ordered_json comoJson(const std::string& nome, const CasoVerificado& v)
         if (r.temValor)
             verificacao["valor"] = r.valor;
         verificacao["satisfeita"] = r.satisfeita;
+        verificacao["solicitacao"] = r.solicitacao;
+        if (!r.governa.empty())
+            verificacao["governa"] = r.governa;
         j["verificacoes"].push_back(verificacao);
     }
-    j["satisfeito"] = v.resultado.satisfeito();
+    // Null: no design force was compared, nothing says the member passes.
+    const Veredito veredito = v.resultado.veredito();
+    if (veredito == Veredito::SemSolicitacao)
+        j["satisfeita"] = nullptr;
+    else
+        j["satisfeita"] = veredito == Veredito::Atende;
     return j;
 }
 #ifndef TARVENA_VERIFICAR_PDF
@@ -269,7 +307,7 @@ int main(int argc, char* argv[])
         }
     }
 #endif
-    int status = 0;
+    int status = -1;  // none checked yet
     ordered_json todos = ordered_json::array();
     bool primeiro = true;
     for (const std::string& arquivo : arquivos) {
@@ -281,8 +319,7 @@ int main(int argc, char* argv[])
             status = 2;
             continue;
         }
-        if (!v.resultado.satisfeito() && status == 0)
-            status = 1;
+        status = status < 0 ? saidaDe(v.resultado.veredito()) : pior(status, saidaDe(v.resultado.veredito()));
 #ifdef TARVENA_VERIFICAR_PDF
         if (!destinoPdf.empty()) {
             const QString caso = QString::fromLocal8Bit(arquivo.c_str());
@@ -316,5 +353,5 @@ int main(int argc, char* argv[])
     }
     if (json && !todos.empty())
         escreve(stdout, todos.dump(2) + "\n");
-    return status;
+    return status < 0 ? 0 : status;
 }

@@ -25,6 +25,14 @@ struct DesignCase {
     double a{};
     double Nd{}, Mdx{}, Mdy{};
     double Cmx{}, Cmy{};
+    // Design shear forces (kN) of the shear check.
+    double Vdx{}, Vdy{};
+    // Which design forces of an effort checked alone were given: tension and
+    // compression take Nd, bending Mdx and Mdy, shear Vdx and Vdy. The
+    // combined actions always take Nd, Mdx, Mdy and ignore these.
+    struct Solicitacoes_Informadas_t {
+        bool Nd{}, Mdx{}, Mdy{}, Vdx{}, Vdy{};
+    } Informada;
     double Nd_E{};
 
     // Slenderness.
