@@ -1,31 +1,27 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the program (all windows created, splash
-# shown) beside one bare Qt window: medians of N runs each, offscreen.
+# Start-up of the program to its idle splash beside one bare Qt window built
+# the same way, offscreen unless QT_QPA_PLATFORM says otherwise: wall time,
+# CPU time and peak memory (medians of N paired runs, with the medians of
+# the pairs' ratios), and the instructions of one run of each under
+# callgrind when valgrind is present.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-15}
+runs=${1:-21}
 bench=build/bench/tarvena_startup_bench
-[ -x "$bench" ] || scripts/build.sh
+medida=build/bench/tarvena_medida
+[ -x "$bench" ] && [ -x "$medida" ] || scripts/build.sh
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+echo "start-up, tarvena beside a bare window ($QT_QPA_PLATFORM):"
+"$medida" "$runs" -- "$bench" -- "$bench" bare
 
-measure() {
-    local label=$1
-    shift
-    local times=() mems=()
-    for _ in $(seq "$runs"); do
-        local start=$EPOCHREALTIME
-        local kb
-        kb=$(/usr/bin/time -f '%M' "$bench" "$@" 2>&1 >/dev/null | tail -n 1)
-        local end=$EPOCHREALTIME
-        times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", (b - a) * 1000 }')")
-        mems+=("$kb")
-    done
-    printf '%-8s time median %s ms, peak memory median %s MB (%d runs)\n' "$label" \
-        "$(printf '%s\n' "${times[@]}" | median)" \
-        "$(printf '%s\n' "${mems[@]}" | median | awk '{ printf "%.1f", $1 / 1024 }')" "$runs"
-}
-
-measure bare bare
-measure tarvena
+if command -v valgrind >/dev/null; then
+    instrucoes() {
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null \
+            | awk '/Collected :/ { print $NF }'
+    }
+    programa=$(instrucoes "$bench")
+    nua=$(instrucoes "$bench" bare)
+    awk -v a="$programa" -v b="$nua" \
+        'BEGIN { printf "instructions %.1f M beside %.1f M: %.2fx (callgrind, one run each)\n", a / 1e6, b / 1e6, a / b }'
+fi

@@ -9,7 +9,7 @@ packages=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
           qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
           librsvg2-bin dpkg-dev groff-base
           desktop-file-utils appstream shared-mime-info
-          nlohmann-json3-dev poppler-utils)
+          nlohmann-json3-dev libeigen3-dev poppler-utils time)
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"

@@ -1,5 +1,6 @@
 // Tarvena: the design check of one steel member at a time.
 #include <QApplication>
+#include <QFile>
 #include <QCommandLineParser>
 #include <QLocale>
 #include <cstring>
@@ -10,16 +11,19 @@
 #include "ui/app/Principal.h"
 #include "ui/app/QtTranslations.h"
 #include "ui/app/Windows.h"
+#include "ui/direct/VerificacaoDireta.h"
 #include "ui/resources/Drawings.h"
 
 namespace {
-// The command line: `tarvena [CASO.tarvena]`, --help and --version.
+// The command line: `tarvena [--direto] [CASO.tarvena]`, --help and --version.
 void configura(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
         QStringLiteral("Verificação de barras de aço pela NBR 8800/1986, para o ensino."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("direto"),
+                                        QStringLiteral("Abre a verificação direta (com o CASO, se dado).")));
     parser.addPositionalArgument(QStringLiteral("caso"), QStringLiteral("Caso a abrir ao iniciar (arquivo .tarvena)."),
                                  QStringLiteral("[CASO.tarvena]"));
 }
@@ -76,8 +80,27 @@ int main(int argc, char* argv[])
 
     DesignCase state;
     Windows windows(state);
-    if (!parser.positionalArguments().isEmpty())
-        windows.Form3->abreAoMostrar(parser.positionalArguments().constFirst());
+    QObject::connect(windows.Form3, &TForm3::encerrado, &app, [] { QApplication::exit(0); });
+    if (parser.isSet(QStringLiteral("direto"))) {
+        TVerificacaoDireta& direta = janelaDireta(windows);
+        QObject::connect(&direta, &QDialog::finished, &app, &QApplication::quit);
+        direta.show();
+        if (!parser.positionalArguments().isEmpty())
+            direta.abre(parser.positionalArguments().constFirst());
+        return QApplication::exec();
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        // The name's own bytes: decoded, a name that is not UTF-8 would
+        // name no file.
+        const QString nome = parser.positionalArguments().constFirst();
+        QByteArray caminho = QFile::encodeName(nome);
+        for (int i = 1; i < argc; ++i)
+            if (QString::fromLocal8Bit(argv[i]) == nome) {
+                caminho = argv[i];
+                break;
+            }
+        windows.Form3->abreAoMostrar(caminho);
+    }
     windows.Form1->show();
     return QApplication::exec();
 }

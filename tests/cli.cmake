@@ -21,3 +21,15 @@ add_dependencies(cli_memorial tarvena-verificar)
 target_compile_definitions(cli_memorial PRIVATE
     TARVENA_VERIFICAR="$<TARGET_FILE:tarvena-verificar>"
     TARVENA_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
+
+# The checker by either edition or both.
+tarvena_core_test(cli_norma tests/cli/NormaCliTest.cpp)
+add_dependencies(cli_norma tarvena-verificar)
+target_compile_definitions(cli_norma PRIVATE
+    TARVENA_VERIFICAR="$<TARGET_FILE:tarvena-verificar>"
+    TARVENA_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
+
+# The lightest shapes of a family for a case.
+tarvena_core_test(cli_dimensionar tests/cli/DimensionarTest.cpp)
+add_dependencies(cli_dimensionar tarvena-verificar)
+target_compile_definitions(cli_dimensionar PRIVATE TARVENA_VERIFICAR="$<TARGET_FILE:tarvena-verificar>")

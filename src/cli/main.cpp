@@ -8,6 +8,8 @@
 // (the charts are widgets), so the same source built with
 // TARVENA_VERIFICAR_PDF is a second program, tarvena-verificar-pdf, to which
 // the checker hands a run that asks for a PDF.
+// With --dimensionar FAMÍLIA it lists the shapes of a catalogue family that
+// carry the case's loads instead.
 // Exit status: 0 every check met and at least one design force compared,
 // 1 some check not met, 2 a bad file or a calculation that stopped (its
 // message on stderr, nothing on stdout), or a PDF that could not be written,
@@ -22,13 +24,14 @@
 #include <QLocale>
 #include <memory>
 #else
-#include <unistd.h>
-
 #include <filesystem>
 #endif
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,8 +40,14 @@
 #include "core/app/Checked.h"
 #include "core/app/Format.h"
 #include "core/app/Itens.h"
+#include "core/app/NomeArquivo.h"
 #include "core/catalogue/Catalogue.h"
 #include "core/memorial/MemorialCaso.h"
+#include "core/case_file/CasoArquivo.h"
+#include "core/nbr2008/Adaptador2008.h"
+#include "core/nbr2008/Comparacao.h"
+#include "core/nbr2008/Memorial2008.h"
+#include "core/results/Dimensionamento.h"
 #include "core/results/VerificaCaso.h"
 #ifdef TARVENA_VERIFICAR_PDF
 #include "ui/memorial/DocumentoMemorial.h"
@@ -55,11 +64,21 @@ const char* const ajuda =
     "Opções:\n"
     "  --ponto        números com ponto decimal (o padrão é a vírgula)\n"
     "  --json         resultados em JSON, para outros programas\n"
+    "  --norma N      edição da NBR 8800: 1986 (o padrão), 2008 ou ambas (as duas\n"
+    "                 lado a lado; com --json, as duas no mesmo objeto)\n"
     "  --memorial     mostra o memorial de cálculo de cada caso em vez dos resultados\n"
     "  --memorial-pdf DESTINO\n"
     "                 grava o memorial de cálculo em PDF, com os gráficos: no arquivo\n"
-    "                 DESTINO para um caso; numa pasta DESTINO (um CASO.pdf por caso)\n"
-    "                 quando há vários casos ou DESTINO é uma pasta\n"
+    "                 DESTINO para um caso; numa pasta DESTINO (um CASO.pdf por caso,\n"
+    "                 CASO-2.pdf para um segundo caso de mesmo nome) quando há vários\n"
+    "                 casos ou DESTINO é uma pasta; nunca sobre um dos casos nem sobre\n"
+    "                 um arquivo que não seja PDF\n"
+    "  --dimensionar FAMÍLIA\n"
+    "                 os perfis da família do catálogo (W, HP, I, U, L) que atendem ao\n"
+    "                 esforço, aos dados da barra, às solicitações de cálculo e ao aço do\n"
+    "                 CASO (o perfil do caso, se houver, é substituído), do mais leve ao\n"
+    "                 mais pesado: designação, massa, razão e estado limite que governa;\n"
+    "                 saída 0 quando algum atende, 1 quando nenhum atende\n"
     "  --catalogo     propriedades calculadas de todos os perfis do catálogo, em CSV\n"
     "                 (ponto decimal), e termina\n"
     "  -h, --help     mostra esta ajuda\n"
@@ -154,6 +173,111 @@ std::string relatorio(const std::string& nome, const CasoVerificado& v, char sep
     return s;
 }
 
+enum class Norma { N1986, N2008, Ambas };
+
+// The 2008 check of the member the 1986 run left in the state, and the two
+// side by side.
+struct Edicao2008 {
+    bool ok = false;
+    std::string erro;
+    Comparacao comparacao;
+};
+
+Edicao2008 edicao2008(const CasoVerificado& v, char sep)
+{
+    Edicao2008 e;
+    try {
+        e.comparacao = montaComparacao(v.caso, v.resultado, verifica2008(v.caso), sep);
+        e.ok = true;
+    } catch (const FloatingPointFault& f) {
+        e.erro = std::string("cálculo pela NBR 8800:2008 interrompido: ") + textoFalha(f.kind());
+    }
+    return e;
+}
+
+std::string relatorio2008(const Comparacao& c, char sep)
+{
+    std::string s = "NBR 8800:2008\n";
+    for (const LinhaComparacao& l : c.linhas) {
+        if (!l.v2008)
+            continue;
+        s += "  " + l.nome + ": " + valorComparacao(l.v2008, l.decimais, sep) + (l.unidade.empty() ? "" : " " + l.unidade)
+            + (l.governa2008 ? " (governa)" : "") + "\n";
+    }
+    for (const std::string& n : c.notas)
+        s += "Nota: " + n + "\n";
+    s += "Verificação NBR 8800:2008: " + c.v2008.texto + "\n";
+    return s;
+}
+
+std::string cabecalho(const std::string& nome, const CasoVerificado& v, char sep)
+{
+    const std::string r = relatorio(nome, v, sep);
+    // The case's lines up to the steel and its warnings.
+    std::string s;
+    std::size_t i = 0;
+    for (int linhas = 0; linhas < 4 && i < r.size(); ++linhas) {
+        const std::size_t fim = r.find('\n', i);
+        s += r.substr(i, fim - i + 1);
+        i = fim + 1;
+    }
+    return s;
+}
+
+ordered_json edicao2008Json(const Comparacao& c, bool ambas)
+{
+    ordered_json j;
+    j["norma"] = "NBR 8800:2008";
+    j["linhas"] = ordered_json::array();
+    for (const LinhaComparacao& l : c.linhas) {
+        if (!ambas && !l.v2008)
+            continue;
+        ordered_json linha;
+        linha["nome"] = l.nome;
+        if (!l.unidade.empty())
+            linha["unidade"] = l.unidade;
+        if (ambas)
+            linha["valor1986"] = l.v1986 ? ordered_json(*l.v1986) : ordered_json(nullptr);
+        linha["valor"] = l.v2008 ? ordered_json(*l.v2008) : ordered_json(nullptr);
+        linha["governa"] = l.governa2008;
+        if (ambas) {
+            linha["governa1986"] = l.governa1986;
+            if (const auto d = l.diferenca())
+                linha["diferenca_pct"] = *d;
+            if (l.temMotivo())
+                linha["motivo"] = l.motivo;
+        }
+        if (l.resistencia)
+            linha["resistencia"] = true;
+        j["linhas"].push_back(linha);
+    }
+    j["notas"] = c.notas;
+    ordered_json v;
+    v["texto"] = c.v2008.texto;
+    if (c.v2008.temValor) {
+        v["valor"] = c.v2008.razao;
+        v["satisfeita"] = c.v2008.satisfeita;
+    }
+    j["verificacao"] = v;
+    return j;
+}
+
+// The memorial of the edition asked for; both: the 1986 one, then the 2008 one.
+Memorial memorialDaNorma(const CasoVerificado& v, Norma norma, char sep)
+{
+    if (norma == Norma::N1986)
+        return Monta_Memorial(v.caso, v.resultado, sep);
+    Memorial m2008 = Monta_Memorial2008(v.caso, sep);
+    if (norma == Norma::N2008)
+        return m2008;
+    Memorial m = Monta_Memorial(v.caso, v.resultado, sep);
+    for (SecaoMemorial& secao : m2008.secoes) {
+        secao.titulo = "NBR 8800:2008 — " + secao.titulo;
+        m.secoes.push_back(std::move(secao));
+    }
+    return m;
+}
+
 ordered_json comoJson(const std::string& nome, const CasoVerificado& v)
 {
     const DesignCase& c = v.caso;
@@ -209,18 +333,195 @@ ordered_json comoJson(const std::string& nome, const CasoVerificado& v)
         j["satisfeita"] = veredito == Veredito::Atende;
     return j;
 }
+// --dimensionar: the passing shapes of the family for each case, lightest
+// first. 0 when at least one passes for every case, 1 when none does for
+// some case, 2 a bad family or file.
+int dimensiona(const std::string& nomeFamilia, const std::vector<std::string>& arquivos, char sep, bool json)
+{
+    const std::optional<Series> serie = familiaPorNome(nomeFamilia);
+    if (!serie) {
+        escreve(stderr, "tarvena-verificar: família desconhecida: " + nomeFamilia + " (W, HP, I, U ou L).\n");
+        return 2;
+    }
+    int status = 0;
+    ordered_json todos = ordered_json::array();
+    bool primeiro = true;
+    for (const std::string& arquivo : arquivos) {
+        LeituraCaso texto = leArquivoCaso(arquivo, arquivo, sep);
+        PedidoDimensionamento pedido;
+        {
+            std::FILE* f = std::fopen(arquivo.c_str(), "rb");
+            std::string conteudo;
+            if (f) {
+                char buf[4096];
+                std::size_t n;
+                while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && conteudo.size() < 1024 * 1024)
+                    conteudo.append(buf, n);
+                std::fclose(f);
+                pedido = leCasoSemPerfil(conteudo, arquivo, sep);
+            } else {
+                pedido.erro = "Não foi possível ler o caso \"" + arquivo + "\": o arquivo não pôde ser aberto.";
+            }
+        }
+        if (!pedido.ok) {
+            escreve(stderr, pedido.erro + "\n");
+            status = 2;
+            continue;
+        }
+        // A section the case has decides between single and double angles.
+        if (texto.ok)
+            pedido.caso.Tipo_Perfil = texto.caso.Tipo_Perfil;
+        const std::vector<PerfilAvaliado> lista = dimensiona(pedido.caso, *serie, sep);
+        bool algum = false, semForca = false;
+        ordered_json perfis = ordered_json::array();
+        std::string saida;
+        for (const PerfilAvaliado& p : lista) {
+            if (p.calculado && !p.razao.comparada)
+                semForca = true;
+            if (!p.atende)
+                continue;
+            algum = true;
+            saida += linhaDimensionamento(p, sep) + "\n";
+            ordered_json j;
+            j["perfil"] = p.perfil->shape.designation;
+            j["massa"] = p.perfil->properties.mass;
+            j["razao"] = p.razao.razao;
+            j["governa"] = p.razao.estadoLimite;
+            perfis.push_back(j);
+        }
+        if (!algum && status == 0)
+            status = 1;
+        if (json) {
+            ordered_json j;
+            j["arquivo"] = arquivo;
+            j["familia"] = seriesName(*serie);
+            j["perfis"] = perfis;
+            todos.push_back(j);
+            continue;
+        }
+        if (arquivos.size() > 1)
+            escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + arquivo + "\n");
+        primeiro = false;
+        if (semForca)
+            escreve(stdout, "Solicitação de cálculo não informada: nenhum perfil pode ser verificado.\n");
+        else if (!algum)
+            escreve(stdout, std::string("Nenhum perfil da família ") + seriesName(*serie) + " atende.\n");
+        escreve(stdout, saida);
+    }
+    if (json)
+        escreve(stdout, todos.dump(2) + "\n");
+    return status;
+}
+
+// An element of the list as the list's dump(2) writes it: its lines one
+// level in (the document's strings hold no raw line break).
+std::string dentroDaLista(const ordered_json& elemento)
+{
+    const std::string texto = elemento.dump(2);
+    std::string s;
+    s.reserve(texto.size() + texto.size() / 8);
+    s += "  ";
+    for (char c : texto) {
+        s += c;
+        if (c == '\n')
+            s += "  ";
+    }
+    return s;
+}
+
 #ifndef TARVENA_VERIFICAR_PDF
-// The PDF writer beside this program: in the build folder, or installed
-// under libexec.
-std::string escritorDePdf()
+// This program's own file: the system's link to it, else the name it was
+// started by (a path, or a name found in an absolute folder of PATH). Never
+// a guess from the current folder.
+std::filesystem::path esteExecutavel(const char* argv0)
 {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path aqui = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    const fs::path proprio = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && proprio.is_absolute())
+        return proprio;
+    const std::string nome = argv0 ? argv0 : "";
+    if (nome.find('/') != std::string::npos) {
+        const fs::path p = fs::absolute(nome, ec);
+        return ec ? fs::path() : p;
+    }
+    const char* caminhos = std::getenv("PATH");
+    std::string resto = caminhos ? caminhos : "";
+    while (!nome.empty() && !resto.empty()) {
+        const std::size_t dois = resto.find(':');
+        const fs::path pasta = resto.substr(0, dois);
+        resto = dois == std::string::npos ? std::string() : resto.substr(dois + 1);
+        if (!pasta.is_absolute())
+            continue;  // an empty or relative entry is the current folder
+        const fs::path p = pasta / nome;
+        if (fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0)
+            return p;
+    }
+    return {};
+}
+
+// The PDF writer beside this program: in the build folder, or installed
+// under libexec.
+std::string escritorDePdf(const char* argv0)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exe = esteExecutavel(argv0);
+    if (exe.empty())
+        return std::string();
+    const fs::path aqui = exe.parent_path();
     for (const fs::path& p : {aqui / "tarvena-verificar-pdf", aqui / "../libexec/tarvena/tarvena-verificar-pdf"})
         if (fs::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0)
             return p.string();
     return std::string();
+}
+#else
+// The file name of a path and that name without its last suffix.
+std::string nomeDoArquivo(const std::string& caminho)
+{
+    const std::size_t barra = caminho.find_last_of('/');
+    return barra == std::string::npos ? caminho : caminho.substr(barra + 1);
+}
+std::string semSufixo(const std::string& nome)
+{
+    const std::size_t ponto = nome.find_last_of('.');
+    return ponto == std::string::npos || ponto == 0 ? nome : nome.substr(0, ponto);
+}
+
+// Two names for one file on disk.
+bool mesmoArquivo(const std::string& a, const std::string& b)
+{
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev
+        && sa.st_ino == sb.st_ino;
+}
+
+// Whether replacing the file at `caminho` could lose something other than
+// an earlier memorial: it exists, holds something and does not start as a
+// PDF does.
+bool outroTipoDeArquivo(const std::string& caminho)
+{
+    struct stat st {};
+    if (::stat(caminho.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0)
+        return false;
+    std::FILE* f = std::fopen(caminho.c_str(), "rb");
+    if (!f)
+        return false;  // the writing says why it cannot go there
+    char inicio[5] = {};
+    const std::size_t lidos = std::fread(inicio, 1, sizeof inicio, f);
+    std::fclose(f);
+    return lidos != sizeof inicio || std::memcmp(inicio, "%PDF-", sizeof inicio) != 0;
+}
+
+// Appends the number before the suffix: "viga.pdf" → "viga-2.pdf".
+std::string numerado(const std::string& caminho, int n)
+{
+    const std::size_t ponto = caminho.find_last_of('.');
+    const std::size_t barra = caminho.find_last_of('/');
+    const std::string numero = "-" + std::to_string(n);
+    if (ponto == std::string::npos || (barra != std::string::npos && ponto < barra))
+        return caminho + numero;
+    return caminho.substr(0, ponto) + numero + caminho.substr(ponto);
 }
 #endif
 }  // namespace
@@ -228,7 +529,9 @@ std::string escritorDePdf()
 int main(int argc, char* argv[])
 {
     bool ponto = false, json = false, memorial = false, opcoes = true;
-    std::string destinoPdf;
+    Norma norma = Norma::N1986;
+    std::string destinoPdf, familia;
+    bool dimensionar = false;
     std::vector<std::string> arquivos;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -250,12 +553,32 @@ int main(int argc, char* argv[])
             json = true;
         } else if (opcoes && arg == "--memorial") {
             memorial = true;
+        } else if (opcoes && arg == "--norma") {
+            const std::string valor = i + 1 < argc ? argv[i + 1] : "";
+            if (valor == "1986")
+                norma = Norma::N1986;
+            else if (valor == "2008")
+                norma = Norma::N2008;
+            else if (valor == "ambas")
+                norma = Norma::Ambas;
+            else {
+                escreve(stderr, "tarvena-verificar: --norma deve ser 1986, 2008 ou ambas.\n" + std::string(ajuda));
+                return 2;
+            }
+            ++i;
         } else if (opcoes && arg == "--memorial-pdf") {
             if (i + 1 >= argc || argv[i + 1][0] == '\0') {
                 escreve(stderr, "tarvena-verificar: --memorial-pdf precisa de um destino.\n" + std::string(ajuda));
                 return 2;
             }
             destinoPdf = argv[++i];
+        } else if (opcoes && arg == "--dimensionar") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                escreve(stderr, "tarvena-verificar: --dimensionar precisa de uma família.\n" + std::string(ajuda));
+                return 2;
+            }
+            familia = argv[++i];
+            dimensionar = true;
         } else if (opcoes && arg == "--") {
             opcoes = false;
         } else if (opcoes && arg.size() > 1 && arg[0] == '-') {
@@ -270,9 +593,11 @@ int main(int argc, char* argv[])
         return 2;
     }
 
+    if (dimensionar)
+        return dimensiona(familia, arquivos, ponto ? '.' : ',', json);
 #ifndef TARVENA_VERIFICAR_PDF
     if (!destinoPdf.empty()) {
-        const std::string escritor = escritorDePdf();
+        const std::string escritor = escritorDePdf(argv[0]);
         if (!escritor.empty())
             ::execv(escritor.c_str(), argv);
         escreve(stderr, "tarvena-verificar: não foi possível gravar o memorial em PDF: o programa "
@@ -297,21 +622,24 @@ int main(int argc, char* argv[])
         static char* argvQt[] = {nome, nullptr};
         app = std::make_unique<QApplication>(argcQt, argvQt);
         QLocale::setDefault(ponto ? QLocale::c() : QLocale(QLocale::Portuguese, QLocale::Brazil));
-        const QString destino = QString::fromLocal8Bit(destinoPdf.c_str());
+        const QString destino = QFile::decodeName(destinoPdf.c_str());
         if (arquivos.size() > 1 || QFileInfo(destino).isDir()) {
             if (!QDir().mkpath(destino)) {
-                escreve(stderr, "tarvena-verificar: não foi possível criar a pasta " + destinoPdf + ".\n");
+                escreve(stderr, "tarvena-verificar: não foi possível criar a pasta " + nomeLegivel(destinoPdf) + ".\n");
                 return 2;
             }
             pastaPdf = destino;
         }
     }
+    // The PDFs written in this run, and the case each is of.
+    std::vector<std::pair<std::string, std::string>> gravados;
 #endif
     int status = -1;  // none checked yet
-    ordered_json todos = ordered_json::array();
     bool primeiro = true;
+    bool abriuLista = false;
     for (const std::string& arquivo : arquivos) {
-        const CasoVerificado v = verificaArquivo(arquivo, arquivo, sep);
+        const std::string nome = nomeLegivel(arquivo);
+        const CasoVerificado v = verificaArquivo(arquivo, nome, sep);
         if (!v.ok) {
             for (const std::string& aviso : v.avisos)
                 escreve(stderr, "Aviso: " + umaLinha(aviso) + "\n");
@@ -319,39 +647,98 @@ int main(int argc, char* argv[])
             status = 2;
             continue;
         }
-        status = status < 0 ? saidaDe(v.resultado.veredito()) : pior(status, saidaDe(v.resultado.veredito()));
+        Edicao2008 e2008;
+        if (norma != Norma::N1986) {
+            e2008 = edicao2008(v, sep);
+            if (!e2008.ok) {
+                escreve(stderr, nome + ": " + e2008.erro + "\n");
+                status = 2;
+                continue;
+            }
+        }
+        // Each edition checked gives its word; the worst counts.
+        int doCaso = -1;
+        if (norma != Norma::N2008)
+            doCaso = saidaDe(v.resultado.veredito());
+        if (norma != Norma::N1986) {
+            const auto& v2008 = e2008.comparacao.v2008;
+            const int s2008 = !v2008.temValor ? 3 : v2008.satisfeita ? 0 : 1;
+            doCaso = doCaso < 0 ? s2008 : pior(doCaso, s2008);
+        }
+        status = status < 0 ? doCaso : pior(status, doCaso);
 #ifdef TARVENA_VERIFICAR_PDF
         if (!destinoPdf.empty()) {
-            const QString caso = QString::fromLocal8Bit(arquivo.c_str());
-            const QString pdf = pastaPdf.isEmpty()
-                ? QString::fromLocal8Bit(destinoPdf.c_str())
-                : QDir(pastaPdf).filePath(QFileInfo(caso).completeBaseName() + QStringLiteral(".pdf"));
-            bool gravado = false;
-            try {
-                gravado = escrevePdf(pdf, Monta_Memorial(v.caso, v.resultado, sep), graficosDoMemorial(v.caso),
-                                     {QFileInfo(caso).fileName(), QDateTime::currentDateTime()});
-            } catch (const FloatingPointFault& falha) {
-                escreve(stderr, std::string(textoFalha(falha.kind())) + "\n");
+            std::string pdf = pastaPdf.isEmpty()
+                ? destinoPdf
+                : destinoPdf + (destinoPdf.back() == '/' ? "" : "/") + semSufixo(nomeDoArquivo(arquivo)) + ".pdf";
+            // Two cases of one name from two folders: the second memorial
+            // gets a name of its own, and the user is told.
+            const auto jaGravado = [&gravados](const std::string& p) -> const std::string* {
+                for (const auto& [caminho, caso] : gravados)
+                    if (caminho == p || mesmoArquivo(caminho, p))
+                        return &caso;
+                return nullptr;
+            };
+            if (!pastaPdf.isEmpty()) {
+                if (const std::string* outro = jaGravado(pdf)) {
+                    std::string livre;
+                    for (int n = 2; livre.empty() || jaGravado(livre); ++n)
+                        livre = numerado(pdf, n);
+                    escreve(stderr, "tarvena-verificar: o memorial de " + nome + " foi gravado em " + nomeLegivel(livre)
+                                        + ", pois " + nomeLegivel(pdf) + " é o de " + nomeLegivel(*outro) + ".\n");
+                    pdf = livre;
+                }
             }
-            if (!gravado) {
-                escreve(stderr, "tarvena-verificar: não foi possível gravar o memorial em "
-                                    + pdf.toLocal8Bit().toStdString() + ".\n");
+            std::string recusa;
+            for (const std::string& entrada : arquivos)
+                if (recusa.empty() && (entrada == pdf || mesmoArquivo(entrada, pdf)))
+                    recusa = "é um dos casos verificados";
+            if (recusa.empty() && outroTipoDeArquivo(pdf))
+                recusa = "o arquivo existente não é um PDF";
+            Gravacao::Resultado gravado{false, recusa};
+            if (recusa.empty()) {
+                try {
+                    gravado = escrevePdf(QFile::decodeName(pdf.c_str()), memorialDaNorma(v, norma, sep),
+                                         norma == Norma::N2008 ? std::vector<QImage>() : graficosDoMemorial(v.caso),
+                                         {QString::fromStdString(nomeLegivel(nomeDoArquivo(arquivo))),
+                                          QDateTime::currentDateTime()});
+                } catch (const FloatingPointFault& falha) {
+                    gravado.motivo = textoFalha(falha.kind());
+                }
+            }
+            if (gravado.ok) {
+                gravados.emplace_back(pdf, arquivo);
+            } else {
+                escreve(stderr, "tarvena-verificar: não foi possível gravar o memorial em " + nomeLegivel(pdf) + ": "
+                                    + gravado.motivo + ".\n");
                 status = 2;
             }
         }
 #endif
         if (json) {
-            todos.push_back(comoJson(arquivo, v));
+            // Each case's object is written as it is checked, inside the
+            // one list of the document: memory stays that of one case.
+            ordered_json objeto = comoJson(nome, v);
+            if (norma != Norma::N1986)
+                objeto["nbr2008"] = edicao2008Json(e2008.comparacao, norma == Norma::Ambas);
+            escreve(stdout, std::string(abriuLista ? ",\n" : "[\n") + dentroDaLista(objeto));
+            abriuLista = true;
         } else if (memorial) {
-            escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + arquivo + "\n"
-                               + comoTexto(Monta_Memorial(v.caso, v.resultado, sep)));
+            escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + nome + "\n"
+                               + comoTexto(memorialDaNorma(v, norma, sep)));
             primeiro = false;
         } else {
-            escreve(stdout, (primeiro ? "" : "\n") + relatorio(arquivo, v, sep));
+            std::string texto;
+            switch (norma) {
+            case Norma::N1986: texto = relatorio(nome, v, sep); break;
+            case Norma::N2008: texto = cabecalho(nome, v, sep) + relatorio2008(e2008.comparacao, sep); break;
+            case Norma::Ambas: texto = cabecalho(nome, v, sep) + comparacaoTexto(e2008.comparacao, sep); break;
+            }
+            escreve(stdout, (primeiro ? "" : "\n") + texto);
             primeiro = false;
         }
     }
-    if (json && !todos.empty())
-        escreve(stdout, todos.dump(2) + "\n");
+    if (abriuLista)
+        escreve(stdout, "\n]\n");
     return status < 0 ? 0 : status;
 }

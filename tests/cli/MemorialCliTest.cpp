@@ -4,6 +4,13 @@
 // pdftotext reads back; a destination that cannot be written is status 2.
 #include <QtTest>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "DiscoDeTeste.h"
+
 namespace {
 struct Saida {
     int status;
@@ -11,10 +18,17 @@ struct Saida {
     QString err;
 };
 
-// Run as from a terminal without a display.
-Saida roda(const QStringList& argumentos)
+// Run as from a terminal without a display; `limite`, when not 0, is the
+// largest file the run may write.
+Saida roda(const QStringList& argumentos, rlim_t limite = 0)
 {
     QProcess p;
+    if (limite > 0)
+        p.setChildProcessModifier([limite] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit r{limite, limite};
+            setrlimit(RLIMIT_FSIZE, &r);
+        });
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("DISPLAY"), QString());
@@ -28,6 +42,18 @@ Saida roda(const QStringList& argumentos)
 }
 
 QString exemplo(const QString& nome) { return QStringLiteral(TARVENA_EXAMPLES "/") + nome; }
+
+QByteArray conteudo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sem arquivo)");
+}
+
+bool copia(const QString& de, const QString& para)
+{
+    QDir().mkpath(QFileInfo(para).path());
+    return QFile::copy(de, para);
+}
 
 QString textoDoPdf(const QString& arquivo)
 {
@@ -48,6 +74,13 @@ private slots:
     void variosPdfs();
     void destinoRuim_data();
     void destinoRuim();
+    void discoRuim_data();
+    void discoRuim();
+    void destinoProtegido_data();
+    void destinoProtegido();
+    void mesmoNome();
+    void escritorSoOndeFoiInstalado_data();
+    void escritorSoOndeFoiInstalado();
 };
 
 void MemorialCliTest::texto_data()
@@ -125,6 +158,150 @@ void MemorialCliTest::destinoRuim()
     const Saida s = roda(argumentos);
     QCOMPARE(s.status, 2);
     QVERIFY2(s.err.contains(erro), qPrintable(s.err));
+}
+
+// A PDF onto a full disk, into a read-only folder, past the size a file
+// may have: status 2, the reason, the previous PDF byte for byte.
+void MemorialCliTest::discoRuim_data()
+{
+    QTest::addColumn<QString>("disco");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("full tmpfs") << "cheio" << "disco cheio";
+    QTest::newRow("read-only folder") << "somente leitura" << "sem permissão de escrita";
+    QTest::newRow("file size limit") << "limite" << "o arquivo passa do tamanho máximo permitido";
+}
+
+void MemorialCliTest::discoRuim()
+{
+    QFETCH(QString, disco);
+    QFETCH(QString, motivo);
+    const QByteArray anterior("%PDF-1.4 o memorial anterior\n");
+    std::unique_ptr<DiscoDeTeste> especial;
+    QTemporaryDir comum;
+    QString pdf = comum.filePath(QStringLiteral("m.pdf"));
+    if (disco == QLatin1String("limite")) {
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(anterior);
+    } else {
+        especial = std::make_unique<DiscoDeTeste>(
+            disco == QLatin1String("cheio") ? DiscoDeTeste::Cheio : DiscoDeTeste::SomenteLeitura,
+            QStringLiteral("m.pdf"), anterior);
+        if (!especial->pronto())
+            QSKIP(qPrintable(especial->porQueNao()));
+        pdf = especial->arquivo();
+    }
+    const Saida s = roda({QStringLiteral("--memorial-pdf"), pdf, exemplo("tracao-cantoneira.tarvena")},
+                         disco == QLatin1String("limite") ? 4096 : 0);
+    QCOMPARE(s.status, 2);
+    QCOMPARE(s.err, QStringLiteral("tarvena-verificar: não foi possível gravar o memorial em %1: %2.\n").arg(pdf, motivo));
+    QCOMPARE(conteudo(pdf), anterior);
+    QCOMPARE(especial ? especial->arquivos() : QDir(comum.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList(QStringLiteral("m.pdf")));
+}
+
+// Never over an input or a file of another kind: the case itself (by its
+// name or another name of it), a text file; status 2, the file untouched.
+void MemorialCliTest::destinoProtegido_data()
+{
+    QTest::addColumn<QString>("destino");  // in the test's folder
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("the case") << "caso.tarvena" << "é um dos casos verificados";
+    QTest::newRow("the case by another name") << "./sub/../caso.tarvena" << "é um dos casos verificados";
+    QTest::newRow("a text file") << "notas.txt" << "o arquivo existente não é um PDF";
+}
+
+void MemorialCliTest::destinoProtegido()
+{
+    QFETCH(QString, destino);
+    QFETCH(QString, motivo);
+    QTemporaryDir dir;
+    const QString caso = dir.filePath(QStringLiteral("caso.tarvena"));
+    QVERIFY(copia(exemplo("tracao-cantoneira.tarvena"), caso));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QFile notas(dir.filePath(QStringLiteral("notas.txt")));
+    QVERIFY(notas.open(QIODevice::WriteOnly));
+    notas.write("notas de projeto\n");
+    notas.close();
+    const QString alvo = dir.filePath(destino);
+    const QByteArray antes = conteudo(alvo);
+    const Saida s = roda({QStringLiteral("--memorial-pdf"), alvo, caso});
+    QCOMPARE(s.status, 2);
+    QCOMPARE(s.err, QStringLiteral("tarvena-verificar: não foi possível gravar o memorial em %1: %2.\n").arg(alvo, motivo));
+    QCOMPARE(conteudo(alvo), antes);
+    QVERIFY(s.out.startsWith(QStringLiteral("Caso: ")));
+}
+
+// Two cases of one name from two folders: two PDFs, the second under a name
+// of its own, and the checker says so.
+void MemorialCliTest::mesmoNome()
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a/viga.tarvena"));
+    const QString b = dir.filePath(QStringLiteral("b/viga.tarvena"));
+    QVERIFY(copia(exemplo("tracao-cantoneira.tarvena"), a));
+    QVERIFY(copia(exemplo("compressao-i-soldado.tarvena"), b));
+    const QString destino = dir.filePath(QStringLiteral("pdfs"));
+    const Saida s = roda({QStringLiteral("--memorial-pdf"), destino, a, b});
+    QCOMPARE(s.status, 0);
+    QCOMPARE(s.err, QStringLiteral("tarvena-verificar: o memorial de %1 foi gravado em %2/viga-2.pdf, pois "
+                                   "%2/viga.pdf é o de %3.\n")
+                        .arg(b, destino, a));
+    QVERIFY(textoDoPdf(destino + QStringLiteral("/viga.pdf")).contains(QStringLiteral("270,00")));
+    QVERIFY(textoDoPdf(destino + QStringLiteral("/viga-2.pdf")).contains(QStringLiteral("1894,23")));
+}
+
+// The checker alone in a folder, a program named as its PDF writer in the
+// current folder: it is not run (also where /proc cannot be read); the
+// checker says the writer is missing, status 2.
+void MemorialCliTest::escritorSoOndeFoiInstalado_data()
+{
+    QTest::addColumn<bool>("semProc");
+    QTest::newRow("with /proc") << false;
+    QTest::newRow("without /proc") << true;
+}
+
+void MemorialCliTest::escritorSoOndeFoiInstalado()
+{
+    QFETCH(bool, semProc);
+    if (semProc && (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty()))
+        QSKIP("hiding /proc needs root and unshare");
+    QTemporaryDir dir;
+    const QString programa = dir.filePath(QStringLiteral("bin/tarvena-verificar"));
+    QVERIFY(copia(QStringLiteral(TARVENA_VERIFICAR), programa));
+    QVERIFY(QFile::setPermissions(programa, QFile::permissions(QStringLiteral(TARVENA_VERIFICAR))));
+    const QString aqui = dir.filePath(QStringLiteral("aqui"));
+    QVERIFY(QDir().mkpath(aqui));
+    const QString falso = aqui + QStringLiteral("/tarvena-verificar-pdf");
+    QFile f(falso);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\ntouch rodou\n");
+    f.close();
+    QVERIFY(QFile::setPermissions(falso, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QProcess p;
+    p.setWorkingDirectory(aqui);
+    const QStringList argumentos{QStringLiteral("--memorial-pdf"), QStringLiteral("m.pdf"),
+                                 exemplo("tracao-cantoneira.tarvena")};
+    if (semProc) {
+        // A mount namespace of its own, /proc covered by an empty tmpfs.
+        p.start(QStringLiteral("unshare"),
+                QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                            QStringLiteral("sh"), QStringLiteral("-c"),
+                            QStringLiteral("mount -t tmpfs none /proc && exec \"$0\" \"$@\""), programa}
+                    + argumentos);
+    } else {
+        p.start(programa, argumentos);
+    }
+    QVERIFY(p.waitForFinished(30000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    if (semProc && err.contains(QStringLiteral("unshare:")))
+        QSKIP(qPrintable(err));
+    QCOMPARE(p.exitCode(), 2);
+    QCOMPARE(err, QStringLiteral("tarvena-verificar: não foi possível gravar o memorial em PDF: o programa "
+                                 "tarvena-verificar-pdf não foi encontrado junto deste.\n"));
+    QVERIFY(!QFileInfo::exists(aqui + QStringLiteral("/rodou")));
+    QVERIFY(!QFileInfo::exists(aqui + QStringLiteral("/m.pdf")));
 }
 
 QTEST_GUILESS_MAIN(MemorialCliTest)

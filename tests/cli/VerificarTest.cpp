@@ -8,6 +8,8 @@
 #include <QJsonObject>
 
 #include <charconv>
+#include <cstdio>
+#include <unistd.h>
 
 #include "core/catalogue/Catalogue.h"
 
@@ -55,6 +57,8 @@ private slots:
     void linhaDeComando_data();
     void linhaDeComando();
     void catalogo();
+    void nomesQueNaoSaoTexto_data();
+    void nomesQueNaoSaoTexto();
 };
 
 void VerificarTest::exemplos_data()
@@ -223,7 +227,7 @@ void VerificarTest::arquivoRuim_data()
     QTest::addColumn<QString>("problema");
     QTest::newRow("not JSON") << QByteArray("{ nada") << "não é um documento JSON válido (erro na linha 1, coluna 4)";
     QTest::newRow("truncated") << conteudo(exemplo("tracao-cantoneira.tarvena")).toUtf8().left(60)
-                               << "não é um documento JSON válido (erro na linha 2, coluna 59)";
+                               << "não é um documento JSON válido (erro na linha 2, coluna 59, no campo \"unidades\")";
     QTest::newRow("deep nesting") << QByteArray(100000, '[') << "tem objetos ou listas aninhados em mais de 16 níveis";
     QTest::newRow("huge number")
         << conteudo(exemplo("tracao-cantoneira.tarvena")).replace("\"Lx\": 300.0", "\"Lx\": 1e400").toUtf8()
@@ -308,6 +312,71 @@ void VerificarTest::linhaDeComando()
     QVERIFY2(inicioErr.isEmpty() ? s.err.isEmpty() : s.err.startsWith(inicioErr), qPrintable(s.err));
 }
 
+// A file name is bytes: one that is not UTF-8 goes through --json, the text
+// report and the messages with its bytes escaped; a newline in a name does
+// not break the report's lines.
+void VerificarTest::nomesQueNaoSaoTexto_data()
+{
+    QTest::addColumn<QByteArray>("nome");
+    QTest::addColumn<QString>("mostrado");
+    QTest::newRow("Latin-1 byte") << QByteArray("viga-\xE7.tarvena") << "viga-\\xE7.tarvena";
+    QTest::newRow("cut UTF-8") << QByteArray("a\xC3.tarvena") << "a\\xC3.tarvena";
+    QTest::newRow("newline") << QByteArray("duas\nlinhas.tarvena") << "duas\\nlinhas.tarvena";
+    QTest::newRow("UTF-8 stays") << QByteArray("ação.tarvena") << "ação.tarvena";
+}
+
+void VerificarTest::nomesQueNaoSaoTexto()
+{
+    QFETCH(QByteArray, nome);
+    QFETCH(QString, mostrado);
+    QTemporaryDir dir;
+    const QByteArray caminho = QFile::encodeName(dir.path()) + "/" + nome;
+    const QByteArray texto = conteudo(exemplo("tracao-cantoneira.tarvena")).toUtf8();
+    std::FILE* f = std::fopen(caminho.constData(), "wb");
+    QVERIFY(f);
+    QCOMPARE(std::fwrite(texto.constData(), 1, std::size_t(texto.size()), f), std::size_t(texto.size()));
+    std::fclose(f);
+    // The shell hands over the name's very bytes; a second file, bad, names
+    // itself in the message.
+    const QByteArray ruim = QFile::encodeName(dir.path()) + "/r" + nome;
+    f = std::fopen(ruim.constData(), "wb");
+    QVERIFY(f);
+    std::fclose(f);
+    // QTemporaryDir cannot remove what Qt cannot name.
+    struct Apaga {
+        QList<QByteArray> caminhos;
+        ~Apaga()
+        {
+            for (const QByteArray& c : caminhos)
+                ::unlink(c.constData());
+        }
+    } apaga{{caminho, ruim}};
+    const auto rodaNaPasta = [&](const QString& opcao) {
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" $1 *.tarvena"),
+                                       QStringLiteral(TARVENA_VERIFICAR), opcao});
+        if (!p.waitForFinished(30000))
+            qFatal("tarvena-verificar did not finish");
+        return Saida{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                     QString::fromUtf8(p.readAllStandardError())};
+    };
+    const Saida json = rodaNaPasta(QStringLiteral("--json"));
+    QCOMPARE(json.status, 2);
+    QJsonParseError erro;
+    const QJsonArray casos = QJsonDocument::fromJson(json.out.toUtf8(), &erro).array();
+    QCOMPARE(erro.error, QJsonParseError::NoError);
+    QCOMPARE(casos.size(), 1);
+    QCOMPARE(casos[0]["arquivo"].toString(), mostrado);
+    QCOMPARE(json.err, QStringLiteral("Não foi possível ler o caso \"r%1\": não é um documento JSON válido (erro na "
+                                      "linha 1, coluna 1).\n")
+                           .arg(mostrado));
+
+    const Saida textoRelatorio = rodaNaPasta(QStringLiteral("--ponto"));
+    QVERIFY2(textoRelatorio.out.startsWith(QStringLiteral("Caso: %1\nEsforço: ").arg(mostrado)),
+             qPrintable(textoRelatorio.out));
+}
+
 QTEST_GUILESS_MAIN(VerificarTest)
 #include "VerificarTest.moc"
 
@@ -321,7 +390,8 @@ void VerificarTest::catalogo()
     QCOMPARE(s.err, QString());
     const QStringList linhas = s.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(linhas.value(0), QStringLiteral("designacao,serie,A (cm²),Ix (cm⁴),Wx (cm³),Zx (cm³),rx (cm),Iy (cm⁴),"
-                                             "Wy (cm³),Zy (cm³),ry (cm),rt (cm),It (cm⁴),Cw (cm⁶)"));
+                                             "Wy (cm³),Zy (cm³),ry (cm),rt (cm),It (cm⁴),Cw (cm⁶),massa (kg/m),"
+                                             "xc (cm),yc (cm),b/t da mesa,d'/tw,polegadas"));
     const std::vector<CatalogueEntry>& todos = catalogue();
     QCOMPARE(linhas.size() - 1, qsizetype(todos.size()));
     for (std::size_t i = 0; i < todos.size(); ++i) {
@@ -330,11 +400,17 @@ void VerificarTest::catalogo()
         const QString linha = linhas[qsizetype(i) + 1];
         QVERIFY2(linha.startsWith(esperado), qPrintable(linha));
         const QStringList campos = linha.mid(esperado.size()).split(QLatin1Char(','));
-        QCOMPARE(campos.size(), 13);
+        QVERIFY2(campos.size() >= 19, qPrintable(linha));
         QCOMPARE(campos[0], QString::fromLatin1(seriesName(e.shape.series)));
         const ShapeProperties& p = e.properties;
-        const double valores[] = {p.A, p.Ix, p.Wx, p.Zx, p.rx, p.Iy, p.Wy, p.Zy, p.ry, p.rt, p.It, p.Cw};
-        for (int k = 0; k < 12; ++k) {
+        const double valores[] = {p.A,  p.Ix, p.Wx,   p.Zx, p.rx, p.Iy, p.Wy, p.Zy, p.ry, p.rt, p.It, p.Cw,
+                                  p.mass, p.xc, p.yc, p.flangeSlenderness, p.webSlenderness};
+        // The inch name, quoted with its marks doubled, may hold a comma.
+        QString polegadas = QString::fromStdString(e.inchName).replace(QStringLiteral("\""), QStringLiteral("\"\""));
+        if (!polegadas.isEmpty())
+            polegadas = QLatin1Char('"') + polegadas + QLatin1Char('"');
+        QCOMPARE(campos.mid(18).join(QLatin1Char(',')), polegadas);
+        for (int k = 0; k < 17; ++k) {
             const std::string texto = campos[k + 1].toStdString();
             double lido = 0;
             const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), lido);
@@ -343,4 +419,5 @@ void VerificarTest::catalogo()
         }
     }
     QVERIFY(s.out.contains(QStringLiteral("\n\"W 310 x 52,0\",W,")));
+    QVERIFY(s.out.contains(QStringLiteral(",\"L 2\"\" x 3/16\"\"\"\n")));
 }

@@ -7,3 +7,6 @@ add_test(NAME core_catalogue_file_rejects_bad_row
             -DOUTPUT=${CMAKE_BINARY_DIR}/bad_row_catalogue.cpp -P ${CMAKE_SOURCE_DIR}/cmake/CatalogueData.cmake)
 set_tests_properties(core_catalogue_file_rejects_bad_row PROPERTIES
     PASS_REGULAR_EXPRESSION "bad_row.csv:4: not a shape")
+
+tarvena_core_test(core_catalogue_torsion tests/core/catalogue/TorsionTest.cpp)
+target_link_libraries(core_catalogue_torsion PRIVATE tarvena_torsion)

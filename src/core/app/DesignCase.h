@@ -24,9 +24,8 @@ struct DesignCase {
     double Cb{}, Lbx{}, Lby{};
     double a{};
     double Nd{}, Mdx{}, Mdy{};
+    double Vdx{}, Vdy{};  // design shear forces, kN
     double Cmx{}, Cmy{};
-    // Design shear forces (kN) of the shear check.
-    double Vdx{}, Vdy{};
     // Which design forces of an effort checked alone were given: tension and
     // compression take Nd, bending Mdx and Mdy, shear Vdx and Vdy. The
     // combined actions always take Nd, Mdx, Mdy and ignore these.
@@ -132,6 +131,15 @@ struct DesignCase {
 
     // The records of the last run of each check, step by step.
     UltimosRegistros Registros;
+
+    // Inputs of the NBR 8800:2008 check that the 1986 one does not read;
+    // zero means the default the 2008 memorial states.
+    struct Norma2008_t {
+        double J{};     // torsion constant, cm⁴; 0: the window's It, or from the dimensions
+        double Cw{};    // warping constant, cm⁶; 0: the window's Cw, or from the dimensions
+        double KzLz{};  // torsional buckling length, cm; 0: the larger of Kx·Lx and Ky·Ly
+        bool momentosSegundaOrdem{};  // bending with compression: the moments are already of 2nd order
+    } Norma2008;
 };
 
 // Effort kinds, as item indices of the main window's effort list.

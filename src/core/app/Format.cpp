@@ -2,19 +2,29 @@
 
 #include <charconv>
 #include <cmath>
-#include <vector>
+#include <algorithm>
+#include <cstdint>
 
 namespace {
-// The exact decimal expansion of a finite double, always with a '.': 1074
-// decimals cover the smallest subnormal. to_chars ignores the C library's
+// The exact decimal expansion of a finite double, always with a '.' and at
+// least `least` decimals. A double m·2^-k (m odd) has exactly k decimals, so
+// writing that many is exact: no rounding of the digits that decide ours
+// (1074 cover the smallest subnormal). to_chars ignores the C library's
 // locale, which the toolkit sets from the environment (a comma on pt_BR).
-std::string exactDigits(double magnitude)
+std::string exactDigits(double magnitude, int least)
 {
-    constexpr int decimals = 1074;
-    std::vector<char> buf(309 + 2 + decimals);
-    const auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude,
-                                         std::chars_format::fixed, decimals);
-    return ec == std::errc{} ? std::string(buf.data(), end) : std::string("0.") + std::string(decimals, '0');
+    int expoente = 0;
+    const double mantissa = std::frexp(magnitude, &expoente);
+    auto inteira = static_cast<std::uint64_t>(std::ldexp(mantissa, 53));
+    int casas = 53 - expoente;
+    while (inteira != 0 && (inteira & 1u) == 0 && casas > 0) {
+        inteira >>= 1;
+        --casas;
+    }
+    const int decimals = std::min(1074, std::max({casas, least, 1}));
+    char buf[309 + 2 + 1074];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals);
+    return ec == std::errc{} ? std::string(buf, end) : std::string("0.") + std::string(1074, '0');
 }
 }  // namespace
 
@@ -25,7 +35,7 @@ std::string formatFixed(double value, int decimals, char decimalSeparator)
     if (std::isinf(value))
         return value < 0 ? "-INF" : "INF";
 
-    const std::string exact = exactDigits(std::fabs(value));
+    const std::string exact = exactDigits(std::fabs(value), decimals + 1);
     const size_t point = exact.find('.');
     std::string intPart = exact.substr(0, point);
     std::string fracPart = exact.substr(point + 1, static_cast<size_t>(decimals));

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <unordered_map>
 
 #include "Constants.h"
 #include "DesignCase.h"
+#include "Itens.h"
+#include "core/sections/TipoPerfil.h"
 
 namespace {
 
@@ -465,41 +468,21 @@ const char* const semEsforco = "Escolha o tipo de esforço.";
 const char* const semPerfil = "Escolha o tipo de perfil.";
 const char* const naoAplicavel = "Não aplicável este perfil ao esforço. Faça outra escolha.";
 
-// Dimension window and property window of each axial section type.
-struct JanelasAxiais {
-    const char* dimensoes;
-    const char* propriedades;
-};
-const JanelasAxiais axiais[] = {
-    {"TPerfil_H_La", "TPerfil_H_La1"},
-    {"TPerfil_H_Sol", nullptr},
-    {"TPerfil_U_Lam", "TPerfil_U_Lam1"},
-    {"TCant_Abas_Iguais", "TCant_Abas_Iguais1"},
-    {"TCant_Abas_Desiguais", "TCant_Abas_Desiguais1"},
-    {"TCant_Dup_Abas_Iguais", "TCant_Dup_Abas_Iguais1"},
-    {"TCant_Dup_Abas_Desiguais", "TCant_Dup_Abas_Desiguais1"},
-    {"TPerfil_Caixao", nullptr},
-    {"TPerfil_Retangular", nullptr},
-    {"TPerfil_Retangular_Cheia", nullptr},
-    {"TPerfil_Tubular", nullptr},
-    {"TPerfil_Circular_Cheia", nullptr},
-};
-// Flexure window of each section type; none for types 3, 4, 8 and 11.
-const char* const flexao[] = {
-    "TPerfil_H_La_Flexao", "TPerfil_H_Sol_Flexao", "TPerfil_U_Lam_Flexao", nullptr, nullptr,
-    "TCantoneira_Dupla_Iguais_Flexao", "TCantoneira_Dupla_Desiguais_Flexao", "TPerfil_Caixao_Flexao", nullptr,
-    "TPerfil_Retangular_Cheio_Flexao", "TPerfil_Circular_Flexao", nullptr,
-};
-constexpr int tiposDePerfil = sizeof(flexao) / sizeof(flexao[0]);
+constexpr int tiposDePerfil = Itens::numeroPerfis;
 
 }  // namespace
 
 double* campoPorNome(DesignCase& dc, std::string_view nome)
 {
-    for (const Acesso& a : acessos)
-        if (nome == a.nome)
-            return &a.campo(dc);
-    return nullptr;
+    // Looked up for every field of every case checked: an index, built once.
+    static const std::unordered_map<std::string_view, const Acesso*> indice = [] {
+        std::unordered_map<std::string_view, const Acesso*> m;
+        for (const Acesso& a : acessos)
+            m.emplace(a.nome, &a);
+        return m;
+    }();
+    const auto it = indice.find(nome);
+    return it == indice.end() ? nullptr : &it->second->campo(dc);
 }
 
 const double* campoPorNome(const DesignCase& dc, std::string_view nome)
@@ -536,20 +519,26 @@ std::vector<std::string> camposDaJanela(std::string_view nome)
     return nomes;
 }
 
+namespace {
+// The first rule of a field that its value breaks.
+std::optional<Recusa> recusaDoCampo(const DesignCase& dc, const Campo& c, double valor)
+{
+    for (const Condicao& condicao : c.condicoes)
+        if (!condicao.aceita(dc, valor))
+            return Recusa{c.nome, condicao.mensagem};
+    return std::nullopt;
+}
+}  // namespace
+
 std::optional<Recusa> verificaCampo(const DesignCase& dc, std::string_view nomeJanela, std::string_view nomeCampo,
                                     double valor)
 {
     const Janela* j = janela(nomeJanela);
     if (!j)
         return std::nullopt;
-    for (const Campo& c : j->campos) {
-        if (c.nome != nomeCampo)
-            continue;
-        for (const Condicao& condicao : c.condicoes)
-            if (!condicao.aceita(dc, valor))
-                return Recusa{c.nome, condicao.mensagem};
-        return std::nullopt;
-    }
+    for (const Campo& c : j->campos)
+        if (c.nome == nomeCampo)
+            return recusaDoCampo(dc, c, valor);
     return std::nullopt;
 }
 
@@ -559,7 +548,7 @@ std::optional<Recusa> verificaJanela(const DesignCase& dc, std::string_view nome
     if (!j)
         return std::nullopt;
     for (const Campo& c : j->campos)
-        if (auto recusa = verificaCampo(dc, nomeJanela, c.nome, *campoPorNome(dc, c.nome)))
+        if (auto recusa = recusaDoCampo(dc, c, *campoPorNome(dc, c.nome)))
             return recusa;
     return std::nullopt;
 }
@@ -585,30 +574,27 @@ std::optional<Recusa> verificaSecao(const DesignCase& dc)
         return Recusa{"Tipo_Esforco", semEsforco};
     if (dc.Tipo_Perfil < 0 || dc.Tipo_Perfil >= tiposDePerfil)
         return Recusa{"Tipo_Perfil", semPerfil};
-    if (dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Compressao) {
-        const JanelasAxiais& j = axiais[dc.Tipo_Perfil];
-        if (auto recusa = verificaJanela(dc, j.dimensoes))
-            return recusa;
-        return j.propriedades ? verificaJanela(dc, j.propriedades) : std::nullopt;
-    }
-    if (!flexao[dc.Tipo_Perfil])
+    const TipoSecao* secao = tipoSecao(dc.Tipo_Perfil, grupoDoEsforco(dc.Tipo_Esforco));
+    if (!secao)
         return Recusa{"Tipo_Perfil", naoAplicavel};
-    return verificaJanela(dc, flexao[dc.Tipo_Perfil]);
+    if (auto recusa = verificaJanela(dc, secao->janela))
+        return recusa;
+    return secao->janelaPropriedades ? verificaJanela(dc, secao->janelaPropriedades) : std::nullopt;
 }
 
 std::vector<std::string> camposDaSecao(const DesignCase& dc)
 {
-    if (dc.Tipo_Perfil < 0 || dc.Tipo_Perfil >= tiposDePerfil)
+    if (dc.Tipo_Esforco < Esforco::Tracao || dc.Tipo_Esforco > Esforco::Flexocompressao || dc.Tipo_Perfil < 0
+        || dc.Tipo_Perfil >= tiposDePerfil)
         return {};
-    if (dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Compressao) {
-        const JanelasAxiais& j = axiais[dc.Tipo_Perfil];
-        std::vector<std::string> nomes = camposDaJanela(j.dimensoes);
-        if (j.propriedades)
-            for (const std::string& nome : camposDaJanela(j.propriedades))
-                nomes.push_back(nome);
-        return nomes;
-    }
-    return flexao[dc.Tipo_Perfil] ? camposDaJanela(flexao[dc.Tipo_Perfil]) : std::vector<std::string>();
+    const TipoSecao* secao = tipoSecao(dc.Tipo_Perfil, grupoDoEsforco(dc.Tipo_Esforco));
+    if (!secao)
+        return {};
+    std::vector<std::string> nomes = camposDaJanela(secao->janela);
+    if (secao->janelaPropriedades)
+        for (const std::string& nome : camposDaJanela(secao->janelaPropriedades))
+            nomes.push_back(nome);
+    return nomes;
 }
 
 std::optional<Recusa> verificaAco(const DesignCase& dc) { return verificaJanela(dc, "TForm3"); }

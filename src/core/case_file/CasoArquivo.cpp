@@ -8,10 +8,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <limits>
 #include <optional>
 #include <set>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Respostas.h"
 #include "core/app/Acos.h"
@@ -24,6 +27,7 @@
 #include "core/sections/CurvasFlambagem.h"
 #include "core/sections/FlexaoPropriedades.h"
 #include "core/sections/Propriedades.h"
+#include "core/sections/TipoPerfil.h"
 
 using json = nlohmann::json;
 using ordered_json = nlohmann::ordered_json;
@@ -65,11 +69,6 @@ template <auto M>
 double& topo(DesignCase& c)
 {
     return c.*M;
-}
-template <auto G, auto M>
-double& grupo(DesignCase& c)
-{
-    return (c.*G).*M;
 }
 
 struct Campo {
@@ -127,303 +126,41 @@ const CampoSolicitacao camposSolicitacao[] = {
 
 const Campo campoNd_E{"Nd_E", &topo<&DesignCase::Nd_E>};
 
-// Table properties typed in the property and flexure windows.
-const Campo Ag{"Ag", &topo<&DesignCase::Ag>};
-const Campo Ix{"Ix", &topo<&DesignCase::Ix>};
-const Campo Iy{"Iy", &topo<&DesignCase::Iy>};
-const Campo ry{"ry", &topo<&DesignCase::ry>};
-const Campo Cw{"Cw", &topo<&DesignCase::Cw>};
+// The inputs of the NBR 8800:2008 check, all optional: an absent key is its
+// default (zero: from the section, or the larger buckling length).
+const char* const chave2008 = "NBR8800_2008";
+double& norma2008J(DesignCase& c) { return c.Norma2008.J; }
+double& norma2008Cw(DesignCase& c) { return c.Norma2008.Cw; }
+double& norma2008KzLz(DesignCase& c) { return c.Norma2008.KzLz; }
+const Campo campos2008[] = {{"J", &norma2008J}, {"Cw", &norma2008Cw}, {"KzLz", &norma2008KzLz}};
+const char* const chaveSegundaOrdem = "momentos_2a_ordem";
 
-using D = DesignCase;
-template <auto G, auto M>
-Campo dim(const char* nome)
+// The section window's entries: those of the type's group, and the table
+// properties (Ag, Ix, …) of the window and of its property window, each in
+// the windows' order.
+std::vector<Campo> camposDoGrupo(const TipoSecao& s)
 {
-    return {nome, &grupo<G, M>};
+    std::vector<Campo> c;
+    for (const CampoSecao& f : s.campos)
+        if (f.doGrupo)
+            c.push_back({f.chave, f.campo});
+    return c;
 }
-
-// Sections: each type in each window group (axial or flexure), the group
-// of the state its entries go to, the table properties its window takes,
-// and the steps it runs once the entries are confirmed.
-struct Secao {
-    int tipo;
-    bool flexao;
-    const char* grupo;
-    std::vector<Campo> campos;  // the group's entries, in the window's order
-    std::vector<Campo> comuns;  // table properties, in the window's order
-    bool mesa;                  // asks "Deseja considerar a mesa comprimida?"
-    void (*passos)(DesignCase&, UserDialogs&);
-};
-
-// Slenderness about X, then Y, as every section window ends.
-void esbeltez(DesignCase& c, UserDialogs& ui)
+std::vector<Campo> comuns(const TipoSecao& s)
 {
-    if (!Esbeltez_X(c, ui))
-        Esbeltez_Y(c, ui);
+    std::vector<Campo> c;
+    for (const auto* lista : {&s.campos, &s.propriedades})
+        for (const CampoSecao& f : *lista)
+            if (!f.doGrupo)
+                c.push_back({f.chave, f.campo});
+    return c;
 }
-
-const std::vector<Secao>& secoes()
-{
-    static const std::vector<Secao> tabela = {
-        // Axial windows: dimensions, then a property window for the rolled
-        // shapes and the angles.
-        {Perfil::H_Laminado, false, "Perfil_H_Lam",
-         {dim<&D::Perfil_H_Lam, &D::Perfil_H_Lam_t::H>("H"), dim<&D::Perfil_H_Lam, &D::Perfil_H_Lam_t::B>("B"),
-          dim<&D::Perfil_H_Lam, &D::Perfil_H_Lam_t::D>("D"), dim<&D::Perfil_H_Lam, &D::Perfil_H_Lam_t::e>("e")},
-         {Ix, Iy, Ag}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Raios_de_Giracao(c);
-             esbeltez(c, ui);
-             Curva_Flambagem(c, Perfil::H_Laminado, GrupoSecao::Axial);
-         }},
-        {Perfil::H_Soldado, false, "Perfil_H_Soldado",
-         {dim<&D::Perfil_H_Soldado, &D::Perfil_H_Soldado_t::d>("d"),
-          dim<&D::Perfil_H_Soldado, &D::Perfil_H_Soldado_t::h>("h"),
-          dim<&D::Perfil_H_Soldado, &D::Perfil_H_Soldado_t::bf>("bf"),
-          dim<&D::Perfil_H_Soldado, &D::Perfil_H_Soldado_t::tf>("tf"),
-          dim<&D::Perfil_H_Soldado, &D::Perfil_H_Soldado_t::tw>("tw")},
-         {}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Propriedades_H_Soldado(c);
-             Curva_Flambagem(c, Perfil::H_Soldado, GrupoSecao::Axial);
-             esbeltez(c, ui);
-         }},
-        {Perfil::U_Laminado, false, "Perfil_U_Laminado",
-         {dim<&D::Perfil_U_Laminado, &D::Perfil_U_Laminado_t::d>("d"),
-          dim<&D::Perfil_U_Laminado, &D::Perfil_U_Laminado_t::bf>("bf"),
-          dim<&D::Perfil_U_Laminado, &D::Perfil_U_Laminado_t::tf>("tf"),
-          dim<&D::Perfil_U_Laminado, &D::Perfil_U_Laminado_t::tw>("tw")},
-         {Ix, Iy, Ag}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::U_Laminado, GrupoSecao::Axial);
-             Raios_de_Giracao(c);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Cantoneira_Abas_Iguais, false, "Cantoneira_Abas_Iguais",
-         {dim<&D::Cantoneira_Abas_Iguais, &D::Cantoneira_Abas_Iguais_t::A>("A"),
-          dim<&D::Cantoneira_Abas_Iguais, &D::Cantoneira_Abas_Iguais_t::e>("e")},
-         {Ix, Iy, Ag}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::Cantoneira_Abas_Iguais, GrupoSecao::Axial);
-             Raios_de_Giracao(c);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Cantoneira_Abas_Desiguais, false, "Cantoneira_Abas_Desiguais",
-         {dim<&D::Cantoneira_Abas_Desiguais, &D::Cantoneira_Abas_Desiguais_t::A>("A"),
-          dim<&D::Cantoneira_Abas_Desiguais, &D::Cantoneira_Abas_Desiguais_t::B>("B"),
-          dim<&D::Cantoneira_Abas_Desiguais, &D::Cantoneira_Abas_Desiguais_t::e>("e")},
-         {Ix, Iy, Ag}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::Cantoneira_Abas_Desiguais, GrupoSecao::Axial);
-             Raios_de_Giracao(c);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Cantoneira_Dupla_Abas_Iguais, false, "Cantoneira_Dupla_Abas_Iguais",
-         {dim<&D::Cantoneira_Dupla_Abas_Iguais, &D::Cantoneira_Dupla_Abas_Iguais_t::A>("A"),
-          dim<&D::Cantoneira_Dupla_Abas_Iguais, &D::Cantoneira_Dupla_Abas_Iguais_t::e>("e"),
-          dim<&D::Cantoneira_Dupla_Abas_Iguais, &D::Cantoneira_Dupla_Abas_Iguais_t::c>("c")},
-         {Ix, ry, Ag}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::Cantoneira_Dupla_Abas_Iguais, GrupoSecao::Axial);
-             Raios_Cantoneira_Dupla_Iguais(c);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Cantoneira_Dupla_Abas_Desiguais, false, "Cantoneira_Dupla_Abas_Desiguais",
-         {dim<&D::Cantoneira_Dupla_Abas_Desiguais, &D::Cantoneira_Dupla_Abas_Desiguais_t::A>("A"),
-          dim<&D::Cantoneira_Dupla_Abas_Desiguais, &D::Cantoneira_Dupla_Abas_Desiguais_t::B>("B"),
-          dim<&D::Cantoneira_Dupla_Abas_Desiguais, &D::Cantoneira_Dupla_Abas_Desiguais_t::e>("e"),
-          dim<&D::Cantoneira_Dupla_Abas_Desiguais, &D::Cantoneira_Dupla_Abas_Desiguais_t::c>("c")},
-         {Ix, Iy, Ag}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::Cantoneira_Dupla_Abas_Desiguais, GrupoSecao::Axial);
-             Raios_de_Giracao(c);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Caixao_Soldado, false, "Perfil_Caixa",
-         {dim<&D::Perfil_Caixa, &D::Perfil_Caixa_t::A>("A"), dim<&D::Perfil_Caixa, &D::Perfil_Caixa_t::B>("B"),
-          dim<&D::Perfil_Caixa, &D::Perfil_Caixa_t::tw>("tw"), dim<&D::Perfil_Caixa, &D::Perfil_Caixa_t::tf>("tf"),
-          dim<&D::Perfil_Caixa, &D::Perfil_Caixa_t::e>("e")},
-         {}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::Caixao_Soldado, GrupoSecao::Axial);
-             Propriedades_Caixa(c);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Tubular_Retangular, false, "Perfil_Retangul",
-         {dim<&D::Perfil_Retangul, &D::Perfil_Retangul_t::A>("A"),
-          dim<&D::Perfil_Retangul, &D::Perfil_Retangul_t::B>("B"),
-          dim<&D::Perfil_Retangul, &D::Perfil_Retangul_t::e>("e")},
-         {}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::Tubular_Retangular, GrupoSecao::Axial);
-             Propriedades_Retangul(c);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Retangular_Cheia, false, "Perfil_Ret_Cheia",
-         {dim<&D::Perfil_Ret_Cheia, &D::Perfil_Ret_Cheia_t::A>("A"),
-          dim<&D::Perfil_Ret_Cheia, &D::Perfil_Ret_Cheia_t::B>("B")},
-         {}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::Retangular_Cheia, GrupoSecao::Axial);
-             Propriedades_Ret_Cheia(c);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Tubular_Circular, false, "Perfil_Tubu",
-         {dim<&D::Perfil_Tubu, &D::Perfil_Tubu_t::R>("R"), dim<&D::Perfil_Tubu, &D::Perfil_Tubu_t::e>("e")},
-         {}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::Tubular_Circular, GrupoSecao::Axial);
-             Propriedades_Tubu(c);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Circular_Cheia, false, "Perfil_Circular_Che",
-         {dim<&D::Perfil_Circular_Che, &D::Perfil_Circular_Che_t::D>("D")},
-         {}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::Circular_Cheia, GrupoSecao::Axial);
-             Propriedades_Circular_Che(c);
-             esbeltez(c, ui);
-         }},
-
-        // Flexure windows: their steps, then the slenderness.
-        {Perfil::H_Laminado, true, "Perfil_H_Lam_Flexao",
-         {dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::H>("H"),
-          dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::B>("B"),
-          dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::D>("D"),
-          dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::e>("e"),
-          dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::Wx>("Wx"),
-          dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::Wy>("Wy"),
-          dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::It>("It"),
-          dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::rt>("rt"),
-          dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::Zx>("Zx"),
-          dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::Zy>("Zy"),
-          dim<&D::Perfil_H_Lam_Flexao, &D::Perfil_H_Lam_Flexao_t::d0>("d0")},
-         {Ag, Ix, Iy}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::H_Laminado, GrupoSecao::Flexao);
-             esbeltez(c, ui);
-         }},
-        {Perfil::H_Soldado, true, "Perfil_H_Soldado_Flexao",
-         {dim<&D::Perfil_H_Soldado_Flexao, &D::Perfil_H_Soldado_Flexao_t::d>("d"),
-          dim<&D::Perfil_H_Soldado_Flexao, &D::Perfil_H_Soldado_Flexao_t::h>("h"),
-          dim<&D::Perfil_H_Soldado_Flexao, &D::Perfil_H_Soldado_Flexao_t::tw>("tw"),
-          dim<&D::Perfil_H_Soldado_Flexao, &D::Perfil_H_Soldado_Flexao_t::bf>("bf"),
-          dim<&D::Perfil_H_Soldado_Flexao, &D::Perfil_H_Soldado_Flexao_t::tf>("tf"),
-          dim<&D::Perfil_H_Soldado_Flexao, &D::Perfil_H_Soldado_Flexao_t::It>("It"),
-          dim<&D::Perfil_H_Soldado_Flexao, &D::Perfil_H_Soldado_Flexao_t::rt>("rt"),
-          dim<&D::Perfil_H_Soldado_Flexao, &D::Perfil_H_Soldado_Flexao_t::d0>("d0")},
-         {}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Propriedades_H_Soldado_Flexao(c);
-             Curva_Flambagem(c, Perfil::H_Soldado, GrupoSecao::Flexao);
-             esbeltez(c, ui);
-         }},
-        {Perfil::U_Laminado, true, "Perfil_U_Flexao",
-         {dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::H>("H"),
-          dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::B>("B"),
-          dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::D>("D"),
-          dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::e>("e"),
-          dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::Wx>("Wx"),
-          dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::Wy>("Wy"),
-          dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::It>("It"),
-          dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::rt>("rt"),
-          dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::Zx>("Zx"),
-          dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::Zy>("Zy"),
-          dim<&D::Perfil_U_Flexao, &D::Perfil_U_Flexao_t::d0>("d0")},
-         {Ag, Ix, Iy, Cw}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::U_Laminado, GrupoSecao::Flexao);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Cantoneira_Dupla_Abas_Iguais, true, "Cant_Dupla_Iguais_Flexao",
-         {dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::A>("A"),
-          dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::e>("e"),
-          dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::t>("t"),
-          dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::Wx>("Wx"),
-          dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::Wy>("Wy"),
-          dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::It>("It"),
-          dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::rt>("rt"),
-          dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::Zx>("Zx"),
-          dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::Zy>("Zy"),
-          dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::Y0>("Y0"),
-          dim<&D::Cant_Dupla_Iguais_Flexao, &D::Cant_Dupla_Iguais_Flexao_t::x>("x")},
-         {Ag, Ix, Iy}, true,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::Cantoneira_Dupla_Abas_Iguais, GrupoSecao::Flexao);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Cantoneira_Dupla_Abas_Desiguais, true, "Canto_Dupla_Desiguais_Flexao",
-         {dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::A>("A"),
-          dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::B>("B"),
-          dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::e>("e"),
-          dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::t>("t"),
-          dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::Wx>("Wx"),
-          dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::Wy>("Wy"),
-          dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::It>("It"),
-          dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::rt>("rt"),
-          dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::Zx>("Zx"),
-          dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::Zy>("Zy"),
-          dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::x>("x"),
-          dim<&D::Canto_Dupla_Desiguais_Flexao, &D::Canto_Dupla_Desiguais_Flexao_t::Y0>("Y0")},
-         {Ag, Ix, Iy}, true,
-         [](DesignCase& c, UserDialogs& ui) {
-             Curva_Flambagem(c, Perfil::Cantoneira_Dupla_Abas_Desiguais, GrupoSecao::Flexao);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Caixao_Soldado, true, "Perfil_Caixa_Flexao",
-         {dim<&D::Perfil_Caixa_Flexao, &D::Perfil_Caixa_Flexao_t::A>("A"),
-          dim<&D::Perfil_Caixa_Flexao, &D::Perfil_Caixa_Flexao_t::B>("B"),
-          dim<&D::Perfil_Caixa_Flexao, &D::Perfil_Caixa_Flexao_t::tw>("tw"),
-          dim<&D::Perfil_Caixa_Flexao, &D::Perfil_Caixa_Flexao_t::tf>("tf"),
-          dim<&D::Perfil_Caixa_Flexao, &D::Perfil_Caixa_Flexao_t::e>("e"),
-          dim<&D::Perfil_Caixa_Flexao, &D::Perfil_Caixa_Flexao_t::It>("It"),
-          dim<&D::Perfil_Caixa_Flexao, &D::Perfil_Caixa_Flexao_t::rt>("rt")},
-         {}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Propriedades_Caixa_Flexao(c);
-             Curva_Flambagem(c, Perfil::Caixao_Soldado, GrupoSecao::Flexao);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Retangular_Cheia, true, "Perfil_Ret_Cheia_Flexao",
-         {dim<&D::Perfil_Ret_Cheia_Flexao, &D::Perfil_Ret_Cheia_Flexao_t::H>("H"),
-          dim<&D::Perfil_Ret_Cheia_Flexao, &D::Perfil_Ret_Cheia_Flexao_t::B>("B"),
-          dim<&D::Perfil_Ret_Cheia_Flexao, &D::Perfil_Ret_Cheia_Flexao_t::It>("It"),
-          dim<&D::Perfil_Ret_Cheia_Flexao, &D::Perfil_Ret_Cheia_Flexao_t::rt>("rt"),
-          dim<&D::Perfil_Ret_Cheia_Flexao, &D::Perfil_Ret_Cheia_Flexao_t::Zx>("Zx"),
-          dim<&D::Perfil_Ret_Cheia_Flexao, &D::Perfil_Ret_Cheia_Flexao_t::Zy>("Zy")},
-         {}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Propriedades_Ret_Cheia_Flexao(c);
-             Curva_Flambagem(c, Perfil::Retangular_Cheia, GrupoSecao::Flexao);
-             esbeltez(c, ui);
-         }},
-        {Perfil::Tubular_Circular, true, "Perfil_Circ_Flexao",
-         {dim<&D::Perfil_Circ_Flexao, &D::Perfil_Circ_Flexao_t::R>("R"),
-          dim<&D::Perfil_Circ_Flexao, &D::Perfil_Circ_Flexao_t::e>("e"),
-          dim<&D::Perfil_Circ_Flexao, &D::Perfil_Circ_Flexao_t::It>("It"),
-          dim<&D::Perfil_Circ_Flexao, &D::Perfil_Circ_Flexao_t::rt>("rt"),
-          dim<&D::Perfil_Circ_Flexao, &D::Perfil_Circ_Flexao_t::Zx>("Zx"),
-          dim<&D::Perfil_Circ_Flexao, &D::Perfil_Circ_Flexao_t::Zy>("Zy")},
-         {}, false,
-         [](DesignCase& c, UserDialogs& ui) {
-             Propriedades_Circ_Flexao(c);
-             Curva_Flambagem(c, Perfil::Tubular_Circular, GrupoSecao::Flexao);
-             esbeltez(c, ui);
-         }},
-    };
-    return tabela;
-}
-
-bool ehAxial(int tipoEsforco) { return tipoEsforco == Esforco::Tracao || tipoEsforco == Esforco::Compressao; }
 
 // The window that takes a section of this type for this effort; null where
 // none applies.
-const Secao* secaoDe(int tipoEsforco, int tipoPerfil)
+const TipoSecao* secaoDe(int tipoEsforco, int tipoPerfil)
 {
-    const bool flexao = !ehAxial(tipoEsforco);
-    for (const Secao& s : secoes())
-        if (s.tipo == tipoPerfil && s.flexao == flexao)
-            return &s;
-    return nullptr;
+    return tipoSecao(tipoPerfil, grupoDoEsforco(tipoEsforco));
 }
 
 // ---- Entry rules ---------------------------------------------------------
@@ -505,9 +242,9 @@ Problema recusado(const DesignCase& c, const Recusa& recusa, char sep)
                     + " não é aceito: " + motivo};
 }
 
-std::string descricao(int tipoEsforco, const Secao& s)
+std::string descricao(int tipoEsforco, const TipoSecao& s)
 {
-    return std::string(Itens::esforcos[tipoEsforco]) + ", " + Itens::perfis[s.tipo];
+    return std::string(Itens::esforcos[tipoEsforco]) + ", " + Itens::perfis[s.tipoPerfil()];
 }
 
 // Line and column (from 1) of a byte offset of the text.
@@ -526,24 +263,67 @@ std::string posicao(std::string_view texto, std::size_t byte)
     return "linha " + inteiro(linha) + ", coluna " + inteiro(coluna);
 }
 
+// A case file is read strictly: a key twice in one object, a NUL byte or
+// anything after the document is refused, and a syntax error names the
+// field whose value was being read.
 json analisa(std::string_view texto)
 {
     if (texto.size() > CasoArquivo::tamanhoMaximo)
         throw Problema{"é grande demais para um caso (" + inteiro(static_cast<long long>(texto.size()))
                        + " bytes; o máximo é " + inteiro(CasoArquivo::tamanhoMaximo) + ")"};
+    if (const std::size_t nulo = texto.find('\0'); nulo != std::string_view::npos)
+        throw Problema{"tem um byte nulo (" + posicao(texto, nulo + 1) + ")"};
+    // One level per object or list being read: its keys so far, the name of
+    // the field whose value it is, and the field of its own being read.
+    struct Nivel {
+        std::set<std::string> chaves;
+        std::string nome;
+        std::string lendo;
+    };
+    std::vector<Nivel> niveis;
     std::string ultimaChave;
-    const json::parser_callback_t acompanha = [&ultimaChave](int depth, json::parse_event_t evento, json& valor) {
+    bool completo = false;  // the document's value has been read whole
+    const json::parser_callback_t acompanha = [&](int depth, json::parse_event_t evento, json& valor) {
         if (depth > CasoArquivo::profundidadeMaxima)
             throw Problema{"tem objetos ou listas aninhados em mais de "
                            + inteiro(CasoArquivo::profundidadeMaxima) + " níveis"};
-        if (evento == json::parse_event_t::key && valor.is_string())
+        switch (evento) {
+        case json::parse_event_t::object_start:
+        case json::parse_event_t::array_start:
+            niveis.push_back({{}, niveis.empty() ? std::string() : niveis.back().lendo, {}});
+            break;
+        case json::parse_event_t::key: {
+            Nivel& n = niveis.back();
             ultimaChave = valor.get<std::string>();
+            const std::string nome = n.nome.empty() ? ultimaChave : n.nome + "." + ultimaChave;
+            if (!n.chaves.insert(ultimaChave).second)
+                throw Problema{"o campo " + aspas(nome) + " aparece duas vezes"};
+            n.lendo = nome;
+            break;
+        }
+        case json::parse_event_t::object_end:
+        case json::parse_event_t::array_end:
+            niveis.pop_back();
+            [[fallthrough]];
+        case json::parse_event_t::value:
+            if (niveis.empty())
+                completo = true;
+            else
+                niveis.back().lendo.clear();
+            break;
+        }
         return true;
     };
     try {
         return json::parse(texto.begin(), texto.end(), acompanha);
     } catch (const json::parse_error& e) {
-        throw Problema{"não é um documento JSON válido (erro na " + posicao(texto, e.byte) + ")"};
+        if (completo)
+            throw Problema{"tem texto depois do fim do documento JSON (" + posicao(texto, e.byte) + ")"};
+        std::string campo;
+        for (auto n = niveis.rbegin(); n != niveis.rend() && campo.empty(); ++n)
+            campo = n->lendo;
+        throw Problema{"não é um documento JSON válido (erro na " + posicao(texto, e.byte)
+                       + (campo.empty() ? std::string() : ", no campo " + aspas(campo)) + ")"};
     } catch (const json::out_of_range&) {
         throw Problema{"o número do campo " + aspas(ultimaChave) + " está fora do alcance dos números do programa"};
     } catch (const json::exception&) {
@@ -573,7 +353,7 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     DesignCase c;
     c.Tipo_Esforco = inteiroEntre(doc, "Tipo_Esforco", 0, Itens::numeroEsforcos - 1);
     c.Tipo_Perfil = inteiroEntre(doc, "Tipo_Perfil", 0, Itens::numeroPerfis - 1);
-    const Secao* secao = secaoDe(c.Tipo_Esforco, c.Tipo_Perfil);
+    const TipoSecao* secao = secaoDe(c.Tipo_Esforco, c.Tipo_Perfil);
     if (!secao)
         throw Problema{std::string("o perfil ") + Itens::perfis[c.Tipo_Perfil] + " (Tipo_Perfil "
                        + inteiro(c.Tipo_Perfil) + ") não se aplica ao esforço " + Itens::esforcos[c.Tipo_Esforco]};
@@ -588,14 +368,15 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     for (const CampoSolicitacao& m : camposSolicitacao)
         if (m.esforcos & bitEsforco)
             conhecidas.insert(m.campo.nome);
-    for (const Campo& comum : secao->comuns)
+    for (const Campo& comum : comuns(*secao))
         conhecidas.insert(comum.nome);
-    conhecidas.insert(secao->grupo);
+    conhecidas.insert(secao->nomeGrupo);
     conhecidas.insert("Resposta_Esbeltez");
     if (secao->mesa)
         conhecidas.insert("Mesa_Comprimida");
     if (bitEsforco & comCompressao)
         conhecidas.insert(campoNd_E.nome);
+    conhecidas.insert(chave2008);
     for (const auto& item : doc.items())
         if (!conhecidas.count(item.key()))
             throw Problema{"o campo " + aspas(item.key()) + " não pertence a este caso ("
@@ -637,20 +418,21 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
         }
 
     // The section window's entries.
-    const json& g = exige(doc, secao->grupo, secao->grupo);
+    const json& g = exige(doc, secao->nomeGrupo, secao->nomeGrupo);
     if (!g.is_object())
-        throw Problema{"o campo " + aspas(secao->grupo) + " deve ser um objeto com as dimensões do perfil"};
+        throw Problema{"o campo " + aspas(secao->nomeGrupo) + " deve ser um objeto com as dimensões do perfil"};
+    const std::vector<Campo> doGrupo = camposDoGrupo(*secao);
     for (const auto& item : g.items()) {
-        bool doGrupo = false;
-        for (const Campo& campo : secao->campos)
-            doGrupo = doGrupo || item.key() == campo.nome;
-        if (!doGrupo)
-            throw Problema{"o campo " + aspas(std::string(secao->grupo) + "." + item.key())
+        bool conhecido = false;
+        for (const Campo& campo : doGrupo)
+            conhecido = conhecido || item.key() == campo.nome;
+        if (!conhecido)
+            throw Problema{"o campo " + aspas(std::string(secao->nomeGrupo) + "." + item.key())
                            + " não pertence a este caso (" + descricao(c.Tipo_Esforco, *secao) + ")"};
     }
-    for (const Campo& campo : secao->campos)
-        leCampo(g, campo, std::string(secao->grupo) + "." + campo.nome, c);
-    for (const Campo& comum : secao->comuns)
+    for (const Campo& campo : doGrupo)
+        leCampo(g, campo, std::string(secao->nomeGrupo) + "." + campo.nome, c);
+    for (const Campo& comum : comuns(*secao))
         leCampo(doc, comum, comum.nome, c);
     if (secao->mesa)
         c.Mesa_Comprimida = inteiroEntre(doc, "Mesa_Comprimida", 1, 2);
@@ -664,6 +446,31 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     }
     if (procura(doc, campoNd_E.nome))
         leCampo(doc, campoNd_E, campoNd_E.nome, c);
+
+    if (const json* n = procura(doc, chave2008)) {
+        if (!n->is_object())
+            throw Problema{"o campo " + aspas(chave2008) + " deve ser um objeto com os dados da NBR 8800:2008"};
+        for (const auto& item : n->items()) {
+            bool conhecido = item.key() == chaveSegundaOrdem;
+            for (const Campo& campo : campos2008)
+                conhecido = conhecido || item.key() == campo.nome;
+            if (!conhecido)
+                throw Problema{"o campo " + aspas(std::string(chave2008) + "." + item.key()) + " não é um dado da NBR 8800:2008"};
+        }
+        for (const Campo& campo : campos2008)
+            if (procura(*n, campo.nome)) {
+                const std::string nome = std::string(chave2008) + "." + campo.nome;
+                leCampo(*n, campo, nome, c);
+                if (campo.ref(c) < 0)
+                    throw Problema{"o campo " + aspas(nome) + " = " + numero(campo.ref(c), sep)
+                                   + " não pode ser negativo (zero: o valor padrão)"};
+            }
+        if (const json* so = procura(*n, chaveSegundaOrdem)) {
+            if (!so->is_boolean())
+                throw Problema{"o campo " + aspas(std::string(chave2008) + "." + chaveSegundaOrdem) + " deve ser true ou false"};
+            c.Norma2008.momentosSegundaOrdem = so->get<bool>();
+        }
+    }
 
     // The net area of a case is its own section's.
     c.Secao_do_An = SecaoAn::Atual;
@@ -686,7 +493,8 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     // What the section window computes from its entries.
     RespostasDoCaso respostas(c, sep);
     try {
-        secao->passos(c, respostas);
+        antesDeLerSecao(c, *secao);
+        confirmaSecao(c, *secao, respostas);
     } catch (const FloatingPointFault& f) {
         throw Problema{std::string("as propriedades da seção não puderam ser calculadas: ") + textoFalha(f.kind())};
     } catch (const RespostaAusente& r) {
@@ -706,46 +514,83 @@ std::string mensagemDeLeitura(const std::string& nome, const std::string& proble
     return "Não foi possível ler o caso " + aspas(nome) + ": " + problema + ".";
 }
 
+Problema grandeDemais(unsigned long long bytes)
+{
+    return Problema{"é grande demais para um caso (" + inteiro(static_cast<long long>(bytes)) + " bytes; o máximo é "
+                    + inteiro(CasoArquivo::tamanhoMaximo) + ")"};
+}
+
+// Why a path could not be opened, as its status tells: missing, out of
+// reach, a folder or a special file, or unreadable.
+Problema naoAbriu(const std::string& caminho, int erroAbertura)
+{
+    struct stat estado {};
+    if (::stat(caminho.c_str(), &estado) != 0) {
+        if (errno == ENOENT)
+            return Problema{"o arquivo não existe"};
+        if (errno == EACCES)
+            return Problema{"não há permissão para chegar ao arquivo"};
+        return Problema{"o arquivo não pôde ser examinado"};
+    }
+    if (S_ISDIR(estado.st_mode))
+        return Problema{"é uma pasta, não um arquivo"};
+    if (!S_ISREG(estado.st_mode))
+        return Problema{"não é um arquivo comum"};
+    if (erroAbertura == EACCES || erroAbertura == EPERM)
+        return Problema{"não há permissão para lê-lo"};
+    return Problema{"o arquivo não pôde ser aberto (erro " + inteiro(erroAbertura) + ")"};
+}
+
+// Closes the descriptor however reading ends.
+struct Descritor {
+    int fd;
+    ~Descritor() { ::close(fd); }
+};
+
 // The whole text of a file, refusing what cannot be a case before reading
-// it: a folder, a device or pipe, an unreadable or oversized file.
+// it: a folder, a device or pipe, an unreadable or oversized file. One open,
+// one status of the open file and, for a case, one read of its size: a
+// pipe opened without waiting for a writer is refused by its status.
 std::string leTexto(const std::string& caminho)
 {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status estado = fs::status(caminho, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-        if (ec == std::errc::permission_denied)
-            throw Problema{"não há permissão para chegar ao arquivo"};
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            throw Problema{"o arquivo não existe"};
+        throw naoAbriu(caminho, errno);
+    }
+    const Descritor aberto{fd};
+    struct stat estado {};
+    if (::fstat(fd, &estado) != 0)
         throw Problema{"o arquivo não pôde ser examinado"};
-    }
-    if (!fs::exists(estado))
-        throw Problema{"o arquivo não existe"};
-    if (fs::is_directory(estado))
+    if (S_ISDIR(estado.st_mode))
         throw Problema{"é uma pasta, não um arquivo"};
-    if (!fs::is_regular_file(estado))
+    if (!S_ISREG(estado.st_mode))
         throw Problema{"não é um arquivo comum"};
-    const auto tamanho = fs::file_size(caminho, ec);
-    const auto grande = [](unsigned long long bytes) {
-        return Problema{"é grande demais para um caso (" + inteiro(static_cast<long long>(bytes))
-                        + " bytes; o máximo é " + inteiro(CasoArquivo::tamanhoMaximo) + ")"};
-    };
-    if (!ec && tamanho > CasoArquivo::tamanhoMaximo)
-        throw grande(tamanho);
+    const auto tamanho = static_cast<unsigned long long>(estado.st_size);
+    if (tamanho > CasoArquivo::tamanhoMaximo)
+        throw grandeDemais(tamanho);
 
-    std::FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (!f) {
-        if (errno == EACCES || errno == EPERM)
-            throw Problema{"não há permissão para lê-lo"};
-        throw Problema{"o arquivo não pôde ser aberto (erro " + inteiro(errno) + ")"};
+    // One byte more than the size, so that a file that grew is still read
+    // to its end (or to the limit).
+    std::string texto(static_cast<std::size_t>(tamanho) + 1, '\0');
+    std::size_t lidos = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, texto.data() + lidos, texto.size() - lidos);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Problema{"o arquivo não pôde ser lido"};
+        }
+        if (n == 0)
+            break;
+        lidos += static_cast<std::size_t>(n);
+        if (lidos < texto.size())
+            break;  // a short read of a regular file is its end
+        if (lidos > CasoArquivo::tamanhoMaximo)
+            throw grandeDemais(lidos);
+        texto.resize(std::min(texto.size() * 2, CasoArquivo::tamanhoMaximo + 1));
     }
-    std::string texto(CasoArquivo::tamanhoMaximo + 1, '\0');
-    const std::size_t lidos = std::fread(texto.data(), 1, texto.size(), f);
-    const bool erro = std::ferror(f) != 0;
-    std::fclose(f);
-    if (erro)
-        throw Problema{"o arquivo não pôde ser lido"};
-    if (lidos > CasoArquivo::tamanhoMaximo)
-        throw grande(lidos);
     texto.resize(lidos);
     return texto;
 }
@@ -791,7 +636,7 @@ EscritaCaso escreveCaso(const DesignCase& dc)
     };
     if (dc.Tipo_Esforco < 0 || dc.Tipo_Esforco >= Itens::numeroEsforcos)
         return recusa("o tipo de esforço ainda não foi escolhido");
-    const Secao* secao = dc.Tipo_Perfil >= 0 && dc.Tipo_Perfil < Itens::numeroPerfis
+    const TipoSecao* secao = dc.Tipo_Perfil >= 0 && dc.Tipo_Perfil < Itens::numeroPerfis
         ? secaoDe(dc.Tipo_Esforco, dc.Tipo_Perfil)
         : nullptr;
     if (!secao)
@@ -814,18 +659,26 @@ EscritaCaso escreveCaso(const DesignCase& dc)
     for (const CampoSolicitacao& m : camposSolicitacao)
         if ((m.esforcos & bitEsforco) && dc.Informada.*m.informada)
             doc[m.campo.nome] = m.campo.ref(c);
-    for (const Campo& comum : secao->comuns)
+    for (const Campo& comum : comuns(*secao))
         doc[comum.nome] = comum.ref(c);
     ordered_json g = ordered_json::object();
-    for (const Campo& campo : secao->campos)
+    for (const Campo& campo : camposDoGrupo(*secao))
         g[campo.nome] = campo.ref(c);
-    doc[secao->grupo] = g;
+    doc[secao->nomeGrupo] = g;
     if (secao->mesa)
         doc["Mesa_Comprimida"] = dc.Mesa_Comprimida;
     if (dc.Resposta_Esbeltez == Const::Sim || dc.Resposta_Esbeltez == Const::Nao)
         doc["Resposta_Esbeltez"] = dc.Resposta_Esbeltez;
     if ((bitEsforco & comCompressao) && dc.Nd_E > 0)
         doc[campoNd_E.nome] = dc.Nd_E;
+    ordered_json n2008 = ordered_json::object();
+    for (const Campo& campo : campos2008)
+        if (campo.ref(c) != 0)
+            n2008[campo.nome] = campo.ref(c);
+    if (dc.Norma2008.momentosSegundaOrdem)
+        n2008[chaveSegundaOrdem] = true;
+    if (!n2008.empty())
+        doc[chave2008] = n2008;
 
     // A value that is not finite is written as null and refused below.
     const std::string texto = doc.dump(2) + "\n";

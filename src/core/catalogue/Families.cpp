@@ -16,7 +16,6 @@ constexpr double kToeRadiusPerRootRadius = 0.5;
 
 double sq(double v) { return v * v; }
 double cube(double v) { return v * v * v; }
-double fourth(double v) { return sq(sq(v)); }
 
 // Dimensions in cm.
 struct Dims {
@@ -91,35 +90,6 @@ double rtU(const Dims& s, double hw)
     return radiusAboutOwnVerticalAxis({{rectangle(0, 0, s.bf, s.tf), rectangle(0, -hw / 6, s.tw, 0)}});
 }
 
-// Saint-Venant torsion constant of a strip b × t with both ends free, and
-// with one end free (the other merges into the next plate).
-double stripBothEndsFree(double b, double t)
-{
-    return b * cube(t) * (1.0 / 3 - 0.21 * (t / b) * (1 - fourth(t) / (12 * fourth(b))));
-}
-double stripOneEndFree(double b, double t)
-{
-    return b * cube(t) * (1.0 / 3 - 0.105 * (t / b) * (1 - fourth(t) / (192 * fourth(b))));
-}
-
-// Fillet bulb where a web of thickness tw meets a flange of thickness tf
-// with a root fillet R (El Darwish and Johnston): the coefficient times the
-// fourth power of the diameter of the largest circle inscribed in the
-// junction, T (web at mid-flange) and L (at the end). Sloped flanges enter
-// with their mean thickness, as the plates of the torsion formula do.
-double bulbT(double tf, double tw, double R)
-{
-    const double alpha = (std::fmin(tw, tf) / std::fmax(tw, tf)) * (0.15 + 0.10 * R / tf);
-    const double D = (sq(tf + R) + tw * (R + tw / 4)) / (2 * R + tf);
-    return alpha * fourth(D);
-}
-double bulbL(double t1, double t2, double R)
-{
-    const double thin = std::fmin(t1, t2), thick = std::fmax(t1, t2);
-    const double alpha = (thin / thick) * (0.07 + 0.076 * R / thin);
-    const double D = 2 * ((3 * R + t1 + t2) - std::sqrt(2 * (2 * R + t1) * (2 * R + t2)));
-    return alpha * fourth(D);
-}
 }  // namespace
 
 const char* seriesName(Series s)
@@ -185,15 +155,14 @@ ShapeProperties shapeProperties(const NominalShape& shape)
     p.rx = g.rx;
     p.ry = g.ry;
 
-    // It: two flanges and the web as plates, less the free ends, plus the
-    // fillet bulbs of the junctions. Cw about the shear centre of the
-    // thin-walled section (flange and web mid-planes).
+    // It is solved on the outline at build time (the catalogue fills it).
+    // Cw about the shear centre of the thin-walled section (flange and web
+    // mid-planes).
     switch (shape.series) {
     case Series::W:
     case Series::HP: {
         const double hw = s.d - 2 * s.tf;
         p.rt = rtI(s, hw);
-        p.It = 2 * stripBothEndsFree(s.bf, s.tf) + hw * cube(s.tw) / 3 + 2 * bulbT(s.tf, s.tw, s.R);
         p.Cw = s.tf * cube(s.bf) * sq(s.d - s.tf) / 24;
         p.flangeSlenderness = cdiv(s.bf, 2 * s.tf);
         p.dPrime = hw - 2 * s.R;
@@ -204,7 +173,6 @@ ShapeProperties shapeProperties(const NominalShape& shape)
         const double tRoot = rootThickness(s.tf, bo);
         const double hw = s.d - 2 * s.tf;
         p.rt = rtI(s, hw);
-        p.It = 2 * stripBothEndsFree(s.bf, s.tf) + hw * cube(s.tw) / 3 + 2 * bulbT(s.tf, s.tw, s.R);
         // Iy·h0²/4, with the Iy of the sloped flanges as they are.
         p.Cw = g.Iy * sq(s.d - s.tf) / 4;
         p.flangeSlenderness = cdiv(s.bf, 2 * s.tf);
@@ -216,7 +184,6 @@ ShapeProperties shapeProperties(const NominalShape& shape)
         const double tRoot = rootThickness(s.tf, bo);
         const double hw = s.d - 2 * s.tf;
         p.rt = rtU(s, hw);
-        p.It = 2 * stripOneEndFree(s.bf, s.tf) + hw * cube(s.tw) / 3 + 2 * bulbL(s.tf, s.tw, s.R);
         // Channel of mid-planes: flanges b long, web h high.
         const double b = s.bf - s.tw / 2, h = s.d - s.tf;
         p.Cw = s.tf * cube(b) * sq(h) / 12 * (3 * b * s.tf + 2 * h * s.tw) / (6 * b * s.tf + h * s.tw);
@@ -227,7 +194,6 @@ ShapeProperties shapeProperties(const NominalShape& shape)
     case Series::L: {
         const double t = s.tf;
         // One leg whole, the other from the face of the first.
-        p.It = stripOneEndFree(s.d, t) + stripOneEndFree(s.bf - t, t) + bulbL(t, t, s.R);
         p.Cw = cube(t) / 36 * (cube(s.d - t / 2) + cube(s.bf - t / 2));
         p.flangeSlenderness = cdiv(s.d, t);
         break;

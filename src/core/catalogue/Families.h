@@ -1,9 +1,10 @@
 // The shape families of the catalogue: each builds the outline of its shapes
 // from their nominal dimensions and gives the properties that a thin-walled
-// formula gives better than the outline (torsion constant It, warping
-// constant Cw) or that depend on what the family calls flange and web (rt,
-// the slenderness ratios). Everything else comes from the one engine
-// (SectionProperties.h).
+// formula gives better than the outline (warping constant Cw) or that depend
+// on what the family calls flange and web (rt, the slenderness ratios).
+// Everything else comes from the one engine (SectionProperties.h); the
+// torsion constant from the solver of the torsion problem on the same
+// outline (Torsion.h), run when the program is built.
 //
 // Series as Brazilian tables name them: W and HP (parallel flanges, four
 // root fillets), I (American standard beam, inner flange faces sloped 1:6),
@@ -60,7 +61,7 @@ struct ShapeProperties {
     double Zx = 0, Zy = 0;           // cm³, plastic
     double rx = 0, ry = 0;           // cm
     double rt = 0;                   // cm, compression flange and a third of the compressed web
-    double It = 0;                   // cm⁴, torsion constant
+    double It = 0;                   // cm⁴, torsion constant (Saint-Venant; 0 from shapeProperties)
     double Cw = 0;                   // cm⁶, warping constant
     double flangeSlenderness = 0;    // bf/2tf (W, HP, I), bf/tf (U), d/t (L)
     double dPrime = 0;               // cm, straight part of the web between the fillets

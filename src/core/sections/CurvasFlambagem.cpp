@@ -53,12 +53,8 @@ namespace {
 // The condition that holds for the type, from the group's own dimensions.
 CondicaoCurva condicao(const DesignCase& dc, int tipoPerfil, GrupoSecao grupo)
 {
-    const SecaoMomento s = secaoDoGrupo(dc, tipoPerfil, grupo);
-    switch (tipoPerfil) {
-    case Perfil::H_Laminado: return condicaoHLaminado(s.d, s.bf, s.tf);
-    case Perfil::H_Soldado: return condicaoHSoldado(s.tf);
-    default: return CondicaoCurva::Sempre;
-    }
+    const TipoSecao* linha = tipoSecao(tipoPerfil, grupo);
+    return linha ? linha->condicaoCurva(secaoDoGrupo(dc, tipoPerfil, grupo)) : CondicaoCurva::Sempre;
 }
 
 bool daJanela(const RegraCurva& regra, int tipoPerfil, GrupoSecao grupo)

@@ -5,11 +5,9 @@
 // rules all take their dimensions from it.
 #pragma once
 
-struct DesignCase;
+#include "core/sections/TipoPerfil.h"
 
-// The window group a section's dimensions come from: the compression window
-// (tension and compression) or the flexure window (the other efforts).
-enum class GrupoSecao { Axial, Flexao };
+struct DesignCase;
 
 // Which fields a type fills (both groups unless marked):
 //   I/H and U      d (H or d), h (clear web H − 2D or d − 2tf, or h), bf, tf,

@@ -9,19 +9,9 @@
 #include "Windows.h"
 #include "core/app/DesignCase.h"
 #include "core/sections/Perfil_Mantido.h"
+#include "core/sections/TipoPerfil.h"
+#include "ui/sections/Perfil_H_Lam.h"
 #include "ui/kit/MessageBoxes.h"
-#include "ui/sections/Cantoneira_Abas_Desiguais1.h"
-#include "ui/sections/Cantoneira_Abas_Iguais1.h"
-#include "ui/sections/Cantoneira_Dupla_Abas_Desiguais1.h"
-#include "ui/sections/Cantoneira_Dupla_Abas_Iguais1.h"
-#include "ui/sections/Perfil_Caixa.h"
-#include "ui/sections/Perfil_Circular_Che.h"
-#include "ui/sections/Perfil_H_L1.h"
-#include "ui/sections/Perfil_H_Soldado.h"
-#include "ui/sections/Perfil_Ret_Cheia.h"
-#include "ui/sections/Perfil_Retangul.h"
-#include "ui/sections/Perfil_Tubu.h"
-#include "ui/sections/Perfil_U_La1.h"
 
 namespace {
 // The data windows of each effort kind, in order; "TTracao3" stands for
@@ -63,27 +53,14 @@ void focaPrimeiroCampo(TPerfil_H_La* janela)
 
 void rejeitaPerfilAxial(Windows& reg)
 {
-    switch (reg.state.Tipo_Perfil) {
-    case Perfil::H_Laminado: voltaDimensoes(reg.Perfil_H_La, reg.Perfil_H_La1); break;
-    case Perfil::H_Soldado: focaPrimeiroCampo(reg.Perfil_H_Sol); break;
-    case Perfil::U_Laminado: voltaDimensoes(reg.Perfil_U_Lam, reg.Perfil_U_Lam1); break;
-    case Perfil::Cantoneira_Abas_Iguais: voltaDimensoes(reg.Cant_Abas_Iguais, reg.Cant_Abas_Iguais1); break;
-    case Perfil::Cantoneira_Abas_Desiguais:
-        voltaDimensoes(reg.Cant_Abas_Desiguais, reg.Cant_Abas_Desiguais1);
-        break;
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-        voltaDimensoes(reg.Cant_Dup_Abas_Iguais, reg.Cant_Dup_Abas_Iguais1);
-        break;
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        voltaDimensoes(reg.Cant_Dup_Abas_Desiguais, reg.Cant_Dup_Abas_Desiguais1);
-        break;
-    case Perfil::Caixao_Soldado: focaPrimeiroCampo(reg.Perfil_Caixao); break;
-    case Perfil::Tubular_Retangular: focaPrimeiroCampo(reg.Perfil_Retangular); break;
-    case Perfil::Retangular_Cheia: focaPrimeiroCampo(reg.Perfil_Retangular_Cheia); break;
-    case Perfil::Tubular_Circular: focaPrimeiroCampo(reg.Perfil_Tubular); break;
-    case Perfil::Circular_Cheia: focaPrimeiroCampo(reg.Perfil_Circular_Cheia); break;
-    default: break;
-    }
+    const TipoSecao* secao = tipoSecao(reg.state.Tipo_Perfil, GrupoSecao::Axial);
+    if (!secao)
+        return;
+    auto* dimensoes = qobject_cast<TPerfil_H_La*>(reg.find(QLatin1String(secao->janela)));
+    if (secao->janelaPropriedades)
+        voltaDimensoes(dimensoes, qobject_cast<TPerfil_H_La*>(reg.find(QLatin1String(secao->janelaPropriedades))));
+    else
+        focaPrimeiroCampo(dimensoes);
 }
 
 // Asks a window to close; one showing modally closes when its running
@@ -101,35 +78,38 @@ void abrePrincipal(Windows& reg)
     reg.Form3->exec();
 }
 
-void pedeDadosDoEsforco(Windows& reg)
+bool pedeDadosDoEsforco(Windows& reg)
 {
     const int esforco = reg.state.Tipo_Esforco;
     if (esforco < 0 || esforco >= static_cast<int>(std::size(dadosDoEsforco)))
-        return;
+        return true;
     for (const char* janela : dadosDoEsforco[esforco]) {
         if (!janela)
             break;
-        if (QLatin1String(janela) == QLatin1String("TTracao3"))
-            Pede_Dados_Adicionais(reg, PedidoAn::Esforco);
-        else
-            execWindow(reg.find(QLatin1String(janela)));
+        const bool seguiu = QLatin1String(janela) == QLatin1String("TTracao3")
+            ? Pede_Dados_Adicionais(reg, PedidoAn::Esforco)
+            : execWindow(reg.find(QLatin1String(janela)));
+        if (!seguiu)
+            return false;
     }
+    return true;
 }
 
-bool abreJanelaDoPerfil(Windows& reg)
+AberturaPerfil abreJanelaDoPerfil(Windows& reg)
 {
     const DesignCase& dc = reg.state;
     // The same section under other conditions opens no section window.
     if (dc.Etapa < Etapas::Inicio || dc.Etapa > Etapas::OutroPerfil)
-        return true;
+        return AberturaPerfil::Concluida;
+    bool seguiu = true;
     if (axial(dc.Tipo_Esforco)) {
-        execWindow(reg.axialSectionWindow(dc.Tipo_Perfil));
+        seguiu = execWindow(reg.axialSectionWindow(dc.Tipo_Perfil));
     } else if (dc.Tipo_Esforco != Esforco::Nenhum && dc.Tipo_Perfil >= 0 && dc.Tipo_Perfil <= 11) {
         if (!Windows::flexureApplies(dc.Tipo_Perfil))
-            return false;
-        execWindow(reg.flexureSectionWindow(dc.Tipo_Perfil));
+            return AberturaPerfil::NaoAplicavel;
+        seguiu = execWindow(reg.flexureSectionWindow(dc.Tipo_Perfil));
     }
-    return true;
+    return seguiu ? AberturaPerfil::Concluida : AberturaPerfil::Cancelada;
 }
 
 void escolheProximoProcedimento(Windows& reg) { execWindow(reg.Escolha1); }
@@ -203,10 +183,12 @@ void abandonaPerfil(Windows& reg)
     }
 }
 
-void Pede_Dados_Adicionais(Windows& reg, PedidoAn quando)
+bool Pede_Dados_Adicionais(Windows& reg, PedidoAn quando)
 {
     if (!Precisa_Dados_Adicionais(reg.state, quando))
-        return;
-    execWindow(reg.find(QStringLiteral("TTracao3")));
+        return true;
+    if (!execWindow(reg.find(QStringLiteral("TTracao3"))))
+        return false;
     Dados_Adicionais_Informados(reg.state, quando);
+    return true;
 }

@@ -20,11 +20,14 @@ constexpr int MesmoPerfil = 3;      // the same section under other conditions
 // The main window from its first stage, shown modally (after the notice).
 void abrePrincipal(Windows& reg);
 
-// "Esforço.": the data windows of the chosen effort kind, in order.
-void pedeDadosDoEsforco(Windows& reg);
+// "Esforço.": the data windows of the chosen effort kind, in order; false
+// when the user abandoned one of them (the rest are not shown).
+bool pedeDadosDoEsforco(Windows& reg);
 // "Perfil.": the section window of the chosen type for the effort kind;
-// false, with nothing opened, when the type has no window for that kind.
-bool abreJanelaDoPerfil(Windows& reg);
+// NaoAplicavel, with nothing opened, when the type has no window for that
+// kind; Cancelada when the user abandoned it.
+enum class AberturaPerfil { Concluida, Cancelada, NaoAplicavel };
+AberturaPerfil abreJanelaDoPerfil(Windows& reg);
 
 // What the chooser offers after a results window.
 enum class Procedimento { RetornarAoInicio, OutroPerfil, MesmoPerfil };
@@ -48,4 +51,5 @@ void abandonaPerfil(Windows& reg);
 // and again when the section changes, so that An always belongs to the
 // section it is checked with. The section windows ask at their end (a
 // section has just been entered); the effort chain with PedidoAn::Esforco.
-void Pede_Dados_Adicionais(Windows& reg, PedidoAn quando = PedidoAn::FimDoPerfil);
+// False when the user abandoned it.
+bool Pede_Dados_Adicionais(Windows& reg, PedidoAn quando = PedidoAn::FimDoPerfil);

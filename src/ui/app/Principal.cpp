@@ -2,14 +2,15 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <iterator>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTimer>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,12 +28,22 @@
 #include "core/app/RegrasEntrada.h"
 #include "core/case_file/CasoArquivo.h"
 #include "ui/catalogue/Catalogo_Perfis.h"
+#include "ui/direct/VerificacaoDireta.h"
+#include "ui/kit/Arquivos.h"
 #include "ui/kit/Fields.h"
 #include "ui/kit/MessageBoxes.h"
 #include "ui/kit/Numbers.h"
 
 namespace {
 const auto& steels = Acos::tabela;
+
+// The name a message or the caption shows for a file: its last part, its
+// bytes escaped where they are not text.
+QString nomeDoArquivo(const QByteArray& caminho)
+{
+    const qsizetype barra = caminho.lastIndexOf('/');
+    return nomeLegivel(barra < 0 ? caminho : caminho.mid(barra + 1));
+}
 constexpr int Outro = Acos::Outro;
 
 QStringList itemList(const char* const* items, int count)
@@ -69,7 +80,7 @@ const QString casoFilter = QStringLiteral("Casos Tarvena (*.tarvena)");
 // file shows over it.
 class AbreAoMostrar : public QObject {
 public:
-    AbreAoMostrar(TForm3* janela, QString caminho) : QObject(janela), janela_(janela), caminho_(std::move(caminho))
+    AbreAoMostrar(TForm3* janela, QByteArray caminho) : QObject(janela), janela_(janela), caminho_(std::move(caminho))
     {
         janela->installEventFilter(this);
     }
@@ -85,7 +96,7 @@ public:
 
 private:
     TForm3* janela_;
-    QString caminho_;
+    QByteArray caminho_;
 };
 
 QComboBox* makeCombo(QWidget* parent, const QString& name)
@@ -202,6 +213,11 @@ TForm3::TForm3(DesignCase& state, Windows& windows) : Window(QStringLiteral("TFo
     Edit1->setEnabled(false);
     Edit2->setEnabled(false);
 
+    // An editable list hands its keys to its edit box directly.
+    for (QWidget* campo : std::initializer_list<QWidget*>{ComboBox2, ComboBox2->lineEdit(), ComboBox1,
+                                                         ComboBox1->lineEdit(), Edit1, Edit2})
+        campo->installEventFilter(this);
+
     QWidget::setTabOrder(ComboBox2, Button2);
     QWidget::setTabOrder(Button2, ComboBox1);
     QWidget::setTabOrder(ComboBox1, Button3);
@@ -225,19 +241,24 @@ void TForm3::buildMenu(QMenuBar* bar)
     QMenu* arquivo = bar->addMenu(QStringLiteral("&Arquivo"));
     arquivo->setObjectName(QStringLiteral("Arquivo1"));
     auto add = [this](QMenu* menu, const QString& name, const QString& text, const QKeySequence& key,
-                      void (TForm3::*handler)()) {
+                      auto handler) {
         QAction* action = menu->addAction(text);
         action->setObjectName(name);
         action->setShortcut(key);
         addAction(action);
         connect(action, &QAction::triggered, this, handler);
+        return action;
     };
     add(arquivo, QStringLiteral("Limpar1"), QStringLiteral("Limpar"), QKeySequence(Qt::CTRL | Qt::Key_L),
         &TForm3::Limpar1Click);
-    add(arquivo, QStringLiteral("Abrir1"), QStringLiteral("Abrir"), QKeySequence(Qt::CTRL | Qt::Key_A),
-        &TForm3::Abrir1Click);
+    abrir_ = add(arquivo, QStringLiteral("Abrir1"), QStringLiteral("Abrir"),
+                         QKeySequence(Qt::CTRL | Qt::Key_A), &TForm3::Abrir1Click);
+    // Ctrl+A, as the menu shows it, and the desktop's own Open key.
+    abrir_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(QKeySequence::Open)});
     add(arquivo, QStringLiteral("Salvar1"), QStringLiteral("Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S),
-        &TForm3::Salvar1Click);
+        [this] { Salvar1Click(); });
+    add(arquivo, QStringLiteral("SalvarComo1"), QStringLiteral("Salvar como..."),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SalvarComo1Click(); });
     arquivo->addSeparator();
     add(arquivo, QStringLiteral("Fechar1"), QStringLiteral("Fechar"), QKeySequence(Qt::ALT | Qt::Key_F4),
         &TForm3::Fechar1Click);
@@ -247,6 +268,11 @@ void TForm3::buildMenu(QMenuBar* bar)
     QAction* catalogo = ferramentas->addAction(QStringLiteral("Catálogo de perfis"));
     catalogo->setObjectName(QStringLiteral("Catalogodeperfis1"));
     connect(catalogo, &QAction::triggered, this, [this] { browseCatalogue(dc, reg); });
+    QAction* direta = ferramentas->addAction(QStringLiteral("Verificação direta..."));
+    direta->setObjectName(QStringLiteral("Verificacaodireta1"));
+    direta->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    addAction(direta);
+    connect(direta, &QAction::triggered, this, [this] { janelaDireta(reg).exec(); });
     addToolsMenu(ferramentas, reg);
 }
 
@@ -308,7 +334,10 @@ void TForm3::Button2Click()
         return;
     }
     dc.Tipo_Esforco = esforco;
-    pedeDadosDoEsforco(reg);
+    if (!pedeDadosDoEsforco(reg)) {
+        voltaAEtapa(ComboBox2);
+        return;
+    }
     Proxima_Etapa();
 }
 
@@ -320,12 +349,26 @@ void TForm3::Button3Click()
         return;
     }
     dc.Tipo_Perfil = perfil;
-    if (!abreJanelaDoPerfil(reg)) {
+    switch (abreJanelaDoPerfil(reg)) {
+    case AberturaPerfil::NaoAplicavel:
         showMessage(QStringLiteral("Não aplicável este perfil ao esforço. Faça outra escolha."));
         ComboBox1->setFocus();
         return;
+    case AberturaPerfil::Cancelada:
+        voltaAEtapa(ComboBox1);
+        return;
+    case AberturaPerfil::Concluida:
+        break;
     }
     Proxima_Etapa();
+}
+
+// An abandoned step: the controls of the stage the window is in (a section
+// window may have fixed the section list), the focus on the step's list.
+void TForm3::voltaAEtapa(QComboBox* lista)
+{
+    entraNaEtapa(dc.Etapa);
+    lista->setFocus();
 }
 
 void TForm3::Button1Click()
@@ -401,15 +444,24 @@ void TForm3::fixaListaDePerfis()
 
 void TForm3::Limpar1Click()
 {
+    if (!podeDeixarOCaso())
+        return;
     resetSectionList();
     resetEffortList();
     resetSteel();
     fillEffortList(false);
     entraNaEtapa(Etapas::Inicio);
+    // A new case: no file, and what the window still holds is not unsaved
+    // work of its own.
+    arquivo_.clear();
+    salvo_ = textoDoCaso().texto;
+    setWindowTitle(QStringLiteral("Estruturas Tarvena"));
 }
 
 void TForm3::Abrir1Click()
 {
+    if (!podeDeixarOCaso())
+        return;
     QFileDialog dialog(this);
     dialog.setObjectName(QStringLiteral("OpenDialog1"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -419,7 +471,14 @@ void TForm3::Abrir1Click()
         abreCaso(dialog.selectedFiles().constFirst());
 }
 
-void TForm3::Salvar1Click()
+bool TForm3::Salvar1Click()
+{
+    if (!arquivo_.isEmpty())
+        return salvaCaso(arquivo_);
+    return SalvarComo1Click();
+}
+
+bool TForm3::SalvarComo1Click()
 {
     QFileDialog dialog(this);
     dialog.setObjectName(QStringLiteral("SaveDialog1"));
@@ -427,22 +486,41 @@ void TForm3::Salvar1Click()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(casoFilter);
     dialog.setDefaultSuffix(QStringLiteral("tarvena"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        salvaCaso(dialog.selectedFiles().constFirst());
+    if (!arquivo_.isEmpty())
+        dialog.selectFile(QFile::decodeName(arquivo_));
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+        && salvaCaso(dialog.selectedFiles().constFirst());
 }
 
-void TForm3::abreAoMostrar(const QString& caminho) { new AbreAoMostrar(this, caminho); }
-
-bool TForm3::abreCaso(const QString& caminho)
+bool TForm3::podeDeixarOCaso()
 {
-    const QString nome = QFileInfo(caminho).fileName();
-    const LeituraCaso lido = leArquivoCaso(QFile::encodeName(caminho).toStdString(), nome.toStdString(),
-                                           userDecimalSeparator());
+    const EscritaCaso atual = textoDoCaso();
+    if (!atual.ok || atual.texto == salvo_)
+        return true;
+    switch (askToSaveChanges(QStringLiteral("Salvar as alterações do caso?"))) {
+    case RespostaSalvar::Salvar: return Salvar1Click();
+    case RespostaSalvar::Descartar: return true;
+    case RespostaSalvar::Cancelar: break;
+    }
+    return false;
+}
+
+void TForm3::abreAoMostrar(const QString& caminho) { abreAoMostrar(QFile::encodeName(caminho)); }
+void TForm3::abreAoMostrar(const QByteArray& caminho) { new AbreAoMostrar(this, caminho); }
+
+bool TForm3::abreCaso(const QString& caminho) { return abreCaso(QFile::encodeName(caminho)); }
+
+bool TForm3::abreCaso(const QByteArray& caminho)
+{
+    const QString nome = nomeDoArquivo(caminho);
+    const LeituraCaso lido = leArquivoCaso(caminho.toStdString(), nome.toStdString(), userDecimalSeparator());
     if (!lido.ok) {
         showMessage(QString::fromStdString(lido.erro));
         return false;
     }
     carregaCaso(lido, nome);
+    arquivo_ = caminho;
+    salvo_ = textoDoCaso().texto;
     return true;
 }
 
@@ -489,15 +567,16 @@ void TForm3::carregaCaso(const LeituraCaso& lido, const QString& nome)
     setWindowTitle(QStringLiteral("Estruturas Tarvena — ") + nome);
 }
 
-bool TForm3::salvaCaso(const QString& caminho)
+// The case the window shows, as its file's text: with the steel selected in
+// the Calculation view; the last one calculated or opened in the Effort
+// view. Not ok (with the message) when there is none.
+EscritaCaso TForm3::textoDoCaso() const
 {
-    const QString nome = QFileInfo(caminho).fileName();
-    // The case the window shows: with the steel selected in the Calculation
-    // view; the last one calculated or opened in the Effort view.
+    EscritaCaso falta;
     DesignCase caso = dc;
     if (Button3->isEnabled()) {
-        showMessage(QString::fromStdString(mensagemDeSalvar("o perfil ainda não foi escolhido")));
-        return false;
+        falta.erro = mensagemDeSalvar("o perfil ainda não foi escolhido");
+        return falta;
     }
     if (Button1->isEnabled()) {
         const int grade = steel->checkedId();
@@ -508,56 +587,66 @@ bool TForm3::salvaCaso(const QString& caminho)
             const auto fy = readNumber(Edit1->text());
             const auto fu = readNumber(Edit2->text());
             if (!fy || !fu) {
-                showMessage(QStringLiteral("É necessário inserir um número."));
-                Edit1->setFocus();
-                return false;
+                falta.erro = "É necessário inserir um número.";
+                return falta;
             }
             caso.fy = Acos::deMPa(*fy);
             caso.fu = Acos::deMPa(*fu);
         }
     } else if (!(dc.fy > 0)) {
-        showMessage(QString::fromStdString(mensagemDeSalvar("ainda não há um caso calculado ou aberto")));
-        return false;
+        falta.erro = mensagemDeSalvar("ainda não há um caso calculado ou aberto");
+        return falta;
     }
-    const EscritaCaso escrita = escreveCaso(caso);
+    return escreveCaso(caso);
+}
+
+bool TForm3::salvaCaso(const QString& caminho) { return salvaCaso(QFile::encodeName(caminho)); }
+
+bool TForm3::salvaCaso(const QByteArray& caminho)
+{
+    const QString nome = nomeDoArquivo(caminho);
+    const EscritaCaso escrita = textoDoCaso();
     if (!escrita.ok) {
         showMessage(QString::fromStdString(escrita.erro));
+        if (Button1->isEnabled() && steel->checkedId() == Outro)
+            Edit1->setFocus();
         return false;
     }
 
     // Written beside the target and renamed over it: a failure leaves the
     // previous file as it was.
-    // Unbuffered, a short write (a full disk) shows in write()'s count: a
-    // buffered QSaveFile may commit the part that fitted.
-    QSaveFile arquivo(caminho);
-    const QByteArray bytes = QByteArray::fromStdString(escrita.texto);
-    const bool aberto = arquivo.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    const bool escrito = aberto && arquivo.write(bytes) == bytes.size();
-    if (aberto && !escrito)
-        arquivo.cancelWriting();
-    if (!escrito || !arquivo.commit()) {
-        QString motivo;
-        switch (aberto && !escrito ? QFileDevice::WriteError : arquivo.error()) {
-        case QFileDevice::OpenError:
-        case QFileDevice::PermissionsError:
-            motivo = QStringLiteral("a pasta não permite criar o arquivo");
-            break;
-        case QFileDevice::WriteError:
-        case QFileDevice::ResourceError:
-            motivo = QStringLiteral("a gravação falhou (disco cheio?)");
-            break;
-        case QFileDevice::RenameError:
-            motivo = QStringLiteral("o arquivo anterior não pôde ser substituído");
-            break;
-        default:
-            motivo = QStringLiteral("erro ao gravar o arquivo");
-            break;
-        }
-        showMessage(QStringLiteral("Não foi possível salvar o caso \"%1\": %2.").arg(nome, motivo));
+    const Gravacao::Resultado gravado = gravaBytes(caminho, QByteArray::fromStdString(escrita.texto));
+    if (!gravado.ok) {
+        showMessage(QStringLiteral("Não foi possível salvar o caso \"%1\": %2.")
+                        .arg(nome, QString::fromStdString(gravado.motivo)));
         return false;
     }
+    arquivo_ = caminho;
+    salvo_ = escrita.texto;
     setWindowTitle(QStringLiteral("Estruturas Tarvena — ") + nome);
     return true;
 }
 
-void TForm3::Fechar1Click() { QApplication::exit(0); }
+bool TForm3::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::ShortcutOverride && abrir_) {
+        const QKeySequence tecla(static_cast<QKeyEvent*>(evento)->keyCombination());
+        if (abrir_->shortcuts().contains(tecla)) {
+            evento->ignore();
+            return true;
+        }
+    }
+    return Window::eventFilter(objeto, evento);
+}
+
+void TForm3::Fechar1Click()
+{
+    if (podeDeixarOCaso())
+        emit encerrado();
+}
+
+void TForm3::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    Fechar1Click();
+}

@@ -4,6 +4,7 @@
 #include "Windows.h"
 #include "ui/kit/MessageBoxes.h"
 #include "ui/kit/Numbers.h"
+#include "ui/kit/Window.h"
 
 void WindowDialogs::message(const std::string& text) { showMessage(QString::fromStdString(text)); }
 
@@ -11,7 +12,17 @@ bool WindowDialogs::askYesNo(const std::string& text) { return confirmed(QString
 
 void WindowDialogs::askDesignForce() { execWindow(reg_.find(QStringLiteral("TForcadecalculo"))); }
 
-void WindowDialogs::askStiffenerSpacing() { execWindow(reg_.find(QStringLiteral("TEnrijece"))); }
+void WindowDialogs::askStiffenerSpacing()
+{
+    // Asked by a calculation under way: the spacing must be given, so the
+    // window cannot be abandoned there.
+    auto* janela = static_cast<Window*>(reg_.find(QStringLiteral("TEnrijece")));
+    if (!janela)
+        return;
+    janela->setCancelable(false);
+    janela->exec();
+    janela->setCancelable(true);
+}
 
 void WindowDialogs::rejectSection() { rejeitaPerfil(reg_); }
 

@@ -4,6 +4,7 @@
 
 #include "WindowDialogs.h"
 #include "core/app/DesignCase.h"
+#include "core/sections/TipoPerfil.h"
 #include "ui/app/Abertura.h"
 #include "ui/app/Adicional.h"
 #include "ui/app/Escolha.h"
@@ -43,96 +44,120 @@
 #include "ui/sections/Perfil_Ret_Cheia_Flexao.h"
 #include "ui/sections/Perfil_U_Flexao.h"
 
+// Every window of the program: its class (also its objectName) and its
+// member.
+#define TARVENA_JANELAS(X) \
+    X(TForm1, Form1) \
+    X(TForm2, Form2) \
+    X(TForm4, Form4) \
+    X(TForm3, Form3) \
+    X(TAboutBox, AboutBox) \
+    X(TValoresInternos, ValoresInternos) \
+    X(TTraComp1, TraComp1) \
+    X(TTraComp2, TraComp2) \
+    X(TPerfil_H_La, Perfil_H_La) \
+    X(TPerfil_H_Sol, Perfil_H_Sol) \
+    X(TPerfil_U_Lam, Perfil_U_Lam) \
+    X(TCant_Abas_Iguais, Cant_Abas_Iguais) \
+    X(TCant_Abas_Desiguais, Cant_Abas_Desiguais) \
+    X(TCant_Dup_Abas_Iguais, Cant_Dup_Abas_Iguais) \
+    X(TCant_Dup_Abas_Desiguais, Cant_Dup_Abas_Desiguais) \
+    X(TResultado1, Resultado1) \
+    X(TTracao3, Tracao3) \
+    X(TAdicional, Adicional) \
+    X(TPerfil_Caixao, Perfil_Caixao) \
+    X(TPerfil_Retangular, Perfil_Retangular) \
+    X(TPerfil_Retangular_Cheia, Perfil_Retangular_Cheia) \
+    X(TPerfil_Tubular, Perfil_Tubular) \
+    X(TPerfil_Circular_Cheia, Perfil_Circular_Cheia) \
+    X(TPerfil_H_La1, Perfil_H_La1) \
+    X(TPerfil_U_Lam1, Perfil_U_Lam1) \
+    X(TCant_Abas_Desiguais1, Cant_Abas_Desiguais1) \
+    X(TCant_Abas_Iguais1, Cant_Abas_Iguais1) \
+    X(TCant_Dup_Abas_Iguais1, Cant_Dup_Abas_Iguais1) \
+    X(TCant_Dup_Abas_Desiguais1, Cant_Dup_Abas_Desiguais1) \
+    X(TResultado2, Resultado2) \
+    X(TEscolha1, Escolha1) \
+    X(TPerfil_H_La_Flexao, Perfil_H_La_Flexao) \
+    X(TFlexao_01, Flexao_01) \
+    X(TResultado3, Resultado3) \
+    X(TPerfil_H_Sol_Flexao, Perfil_H_Sol_Flexao) \
+    X(TPerfil_U_Lam_Flexao, Perfil_U_Lam_Flexao) \
+    X(TCantoneira_Dupla_Iguais_Flexao, Cantoneira_Dupla_Iguais_Flexao) \
+    X(TPerfil_Retangular_Cheio_Flexao, Perfil_Retangular_Cheio_Flexao) \
+    X(TPerfil_Circular_Flexao, Perfil_Circular_Flexao) \
+    X(TCantoneira_Dupla_Desiguais_Flexao, Cantoneira_Dupla_Desiguais_Flexao) \
+    X(TPerfil_Caixao_Flexao, Perfil_Caixao_Flexao) \
+    X(TEnrijece, Enrijece) \
+    X(TResultado4, Resultado4) \
+    X(TForcadecalculo, Forcadecalculo) \
+    X(TMomentos, Momentos) \
+    X(TResultado5, Resultado5) \
+    X(TResultado6, Resultado6) \
+    X(TValoresdeCm, ValoresdeCm)
+
+template <typename T>
+T* LazyWindow<T>::get() const
+{
+    if (!window_) {
+        window_ = new T(owner_->state, *owner_);
+        owner_->keep(window_);
+    }
+    return window_;
+}
+
+#define TARVENA_INSTANCIA(classe, membro) template class LazyWindow<classe>;
+TARVENA_JANELAS(TARVENA_INSTANCIA)
+#undef TARVENA_INSTANCIA
+
 Windows::Windows(DesignCase& state_) : state(state_)
 {
     dialogs_ = new WindowDialogs(*this);
-    createAll();
 }
 
 Windows::~Windows()
 {
-    for (auto it = all_.rbegin(); it != all_.rend(); ++it)
-        delete *it;
+    // Latest first; a window created while another is destroyed is
+    // destroyed too.
+    while (!all_.empty()) {
+        QDialog* window = all_.back();
+        all_.pop_back();
+        delete window;
+    }
     delete dialogs_;
 }
 
 UserDialogs& Windows::dialogs() { return *dialogs_; }
 
-template <typename T>
-void Windows::make(T*& slot)
-{
-    slot = new T(state, *this);
-    all_.push_back(slot);
-}
+namespace {
+struct PorNome {
+    const char* classe;
+    QDialog* (*janela)(const Windows&);
+};
+#define TARVENA_POR_NOME(classe, membro) {#classe, [](const Windows& w) -> QDialog* { return w.membro.get(); }},
+const PorNome porNome[] = {TARVENA_JANELAS(TARVENA_POR_NOME)};
+#undef TARVENA_POR_NOME
+}  // namespace
 
-// The program's order of creation; only the splash coming first matters.
-void Windows::createAll()
+const std::vector<QString>& Windows::classNames()
 {
-    make(Form1);
-    make(Form2);
-    make(Form4);
-    make(Form3);
-    make(AboutBox);
-    make(ValoresInternos);
-    make(TraComp1);
-    make(TraComp2);
-    make(Perfil_H_La);
-    make(Perfil_H_Sol);
-    make(Perfil_U_Lam);
-    make(Cant_Abas_Iguais);
-    make(Cant_Abas_Desiguais);
-    make(Cant_Dup_Abas_Iguais);
-    make(Cant_Dup_Abas_Desiguais);
-    make(Resultado1);
-    make(Tracao3);
-    make(Adicional);
-    make(Perfil_Caixao);
-    make(Perfil_Retangular);
-    make(Perfil_Retangular_Cheia);
-    make(Perfil_Tubular);
-    make(Perfil_Circular_Cheia);
-    make(Perfil_H_La1);
-    make(Perfil_U_Lam1);
-    make(Cant_Abas_Desiguais1);
-    make(Cant_Abas_Iguais1);
-    make(Cant_Dup_Abas_Iguais1);
-    make(Cant_Dup_Abas_Desiguais1);
-    make(Resultado2);
-    make(Escolha1);
-    make(Perfil_H_La_Flexao);
-    make(Flexao_01);
-    make(Resultado3);
-    make(Perfil_H_Sol_Flexao);
-    make(Perfil_U_Lam_Flexao);
-    make(Cantoneira_Dupla_Iguais_Flexao);
-    make(Perfil_Retangular_Cheio_Flexao);
-    make(Perfil_Circular_Flexao);
-    make(Cantoneira_Dupla_Desiguais_Flexao);
-    make(Perfil_Caixao_Flexao);
-    make(Enrijece);
-    make(Resultado4);
-    make(Forcadecalculo);
-    make(Momentos);
-    make(Resultado5);
-    make(Resultado6);
-    make(ValoresdeCm);
+    static const std::vector<QString> nomes = [] {
+        std::vector<QString> v;
+        for (const PorNome& p : porNome)
+            v.push_back(QLatin1String(p.classe));
+        return v;
+    }();
+    return nomes;
 }
 
 namespace {
-// Section windows by type: axial kinds, then the other kinds (empty where
-// the type does not apply).
-const char* const axialWindows[] = {
-    "TPerfil_H_La", "TPerfil_H_Sol", "TPerfil_U_Lam", "TCant_Abas_Iguais",
-    "TCant_Abas_Desiguais", "TCant_Dup_Abas_Iguais", "TCant_Dup_Abas_Desiguais",
-    "TPerfil_Caixao", "TPerfil_Retangular", "TPerfil_Retangular_Cheia",
-    "TPerfil_Tubular", "TPerfil_Circular_Cheia",
-};
-const char* const flexureWindows[] = {
-    "TPerfil_H_La_Flexao", "TPerfil_H_Sol_Flexao", "TPerfil_U_Lam_Flexao", "", "",
-    "TCantoneira_Dupla_Iguais_Flexao", "TCantoneira_Dupla_Desiguais_Flexao",
-    "TPerfil_Caixao_Flexao", "", "TPerfil_Retangular_Cheio_Flexao",
-    "TPerfil_Circular_Flexao", "",
-};
+// The section window of a type in a group, from the table of section kinds;
+// empty where the type does not apply.
+const char* janelaDaSecao(int tipoPerfil, GrupoSecao grupo)
+{
+    const TipoSecao* s = tipoSecao(tipoPerfil, grupo);
+    return s ? s->janela : "";
+}
 const char* const resultsWindows[] = {
     "TResultado1", "TResultado2", "TResultado3", "TResultado4", "TResultado5", "TResultado6",
 };
@@ -146,17 +171,17 @@ const char* entry(const char* const (&table)[N], int index)
 
 QDialog* Windows::axialSectionWindow(int tipoPerfil) const
 {
-    return find(QLatin1String(entry(axialWindows, tipoPerfil)));
+    return find(QLatin1String(janelaDaSecao(tipoPerfil, GrupoSecao::Axial)));
 }
 
 bool Windows::flexureApplies(int tipoPerfil)
 {
-    return *entry(flexureWindows, tipoPerfil) != '\0';
+    return tipoSecao(tipoPerfil, GrupoSecao::Flexao) != nullptr;
 }
 
 QDialog* Windows::flexureSectionWindow(int tipoPerfil) const
 {
-    return find(QLatin1String(entry(flexureWindows, tipoPerfil)));
+    return find(QLatin1String(janelaDaSecao(tipoPerfil, GrupoSecao::Flexao)));
 }
 
 QDialog* Windows::resultsWindow(int tipoEsforco) const
@@ -168,14 +193,15 @@ QDialog* Windows::find(const QString& className) const
 {
     if (className.isEmpty())
         return nullptr;
-    for (QDialog* w : all_)
-        if (w->objectName() == className)
-            return w;
+    for (const PorNome& p : porNome)
+        if (className == QLatin1String(p.classe))
+            return p.janela(*this);
     return nullptr;
 }
 
-void execWindow(QDialog* window)
+void Windows::adopt(QDialog* window) { keep(window); }
+
+bool execWindow(QDialog* window)
 {
-    if (window)
-        window->exec();
+    return !window || window->exec() == QDialog::Accepted;
 }

@@ -1,7 +1,9 @@
-// The registry of the program's windows. Every window is created once at
-// start-up, splash first, and lives until the program ends; the windows reach
-// each other through this object. A member stays null until its window is
-// built, and then nothing opens it.
+// The registry of the program's windows. Each window is created the first
+// time it is reached — through its member or by its class name — and then
+// lives, shown and hidden, keeping its contents, until the program ends; the
+// windows reach each other through this object. Start-up builds only the
+// splash: measuring the texts of every window would load fonts the user may
+// never see.
 #pragma once
 
 #include <QString>
@@ -32,6 +34,29 @@ class TPerfil_Caixao_Flexao; class TEnrijece; class TResultado4;
 class TForcadecalculo; class TMomentos; class TResultado5; class TResultado6;
 class TValoresdeCm;
 
+struct Windows;
+
+// One window of the registry: a pointer to it that creates it when first
+// followed.
+template <typename T>
+class LazyWindow {
+public:
+    explicit LazyWindow(Windows& owner) : owner_(&owner) {}
+    LazyWindow(const LazyWindow&) = delete;
+    LazyWindow& operator=(const LazyWindow&) = delete;
+
+    T* get() const;
+    operator T*() const { return get(); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    // Whether the window has been created yet.
+    bool created() const { return window_ != nullptr; }
+
+private:
+    Windows* owner_;
+    mutable T* window_ = nullptr;
+};
+
 struct Windows {
     explicit Windows(DesignCase& state);
     ~Windows();
@@ -42,54 +67,54 @@ struct Windows {
     // The questions of the calculations, answered by the real windows.
     UserDialogs& dialogs();
 
-    TForm1* Form1 = nullptr;
-    TForm2* Form2 = nullptr;
-    TForm4* Form4 = nullptr;
-    TForm3* Form3 = nullptr;
-    TAboutBox* AboutBox = nullptr;
-    TValoresInternos* ValoresInternos = nullptr;
-    TTraComp1* TraComp1 = nullptr;
-    TTraComp2* TraComp2 = nullptr;
-    TPerfil_H_La* Perfil_H_La = nullptr;
-    TPerfil_H_Sol* Perfil_H_Sol = nullptr;
-    TPerfil_U_Lam* Perfil_U_Lam = nullptr;
-    TCant_Abas_Iguais* Cant_Abas_Iguais = nullptr;
-    TCant_Abas_Desiguais* Cant_Abas_Desiguais = nullptr;
-    TCant_Dup_Abas_Iguais* Cant_Dup_Abas_Iguais = nullptr;
-    TCant_Dup_Abas_Desiguais* Cant_Dup_Abas_Desiguais = nullptr;
-    TResultado1* Resultado1 = nullptr;
-    TTracao3* Tracao3 = nullptr;
-    TAdicional* Adicional = nullptr;
-    TPerfil_Caixao* Perfil_Caixao = nullptr;
-    TPerfil_Retangular* Perfil_Retangular = nullptr;
-    TPerfil_Retangular_Cheia* Perfil_Retangular_Cheia = nullptr;
-    TPerfil_Tubular* Perfil_Tubular = nullptr;
-    TPerfil_Circular_Cheia* Perfil_Circular_Cheia = nullptr;
-    TPerfil_H_La1* Perfil_H_La1 = nullptr;
-    TPerfil_U_Lam1* Perfil_U_Lam1 = nullptr;
-    TCant_Abas_Desiguais1* Cant_Abas_Desiguais1 = nullptr;
-    TCant_Abas_Iguais1* Cant_Abas_Iguais1 = nullptr;
-    TCant_Dup_Abas_Iguais1* Cant_Dup_Abas_Iguais1 = nullptr;
-    TCant_Dup_Abas_Desiguais1* Cant_Dup_Abas_Desiguais1 = nullptr;
-    TResultado2* Resultado2 = nullptr;
-    TEscolha1* Escolha1 = nullptr;
-    TPerfil_H_La_Flexao* Perfil_H_La_Flexao = nullptr;
-    TFlexao_01* Flexao_01 = nullptr;
-    TResultado3* Resultado3 = nullptr;
-    TPerfil_H_Sol_Flexao* Perfil_H_Sol_Flexao = nullptr;
-    TPerfil_U_Lam_Flexao* Perfil_U_Lam_Flexao = nullptr;
-    TCantoneira_Dupla_Iguais_Flexao* Cantoneira_Dupla_Iguais_Flexao = nullptr;
-    TPerfil_Retangular_Cheio_Flexao* Perfil_Retangular_Cheio_Flexao = nullptr;
-    TPerfil_Circular_Flexao* Perfil_Circular_Flexao = nullptr;
-    TCantoneira_Dupla_Desiguais_Flexao* Cantoneira_Dupla_Desiguais_Flexao = nullptr;
-    TPerfil_Caixao_Flexao* Perfil_Caixao_Flexao = nullptr;
-    TEnrijece* Enrijece = nullptr;
-    TResultado4* Resultado4 = nullptr;
-    TForcadecalculo* Forcadecalculo = nullptr;
-    TMomentos* Momentos = nullptr;
-    TResultado5* Resultado5 = nullptr;
-    TResultado6* Resultado6 = nullptr;
-    TValoresdeCm* ValoresdeCm = nullptr;
+    LazyWindow<TForm1> Form1{*this};
+    LazyWindow<TForm2> Form2{*this};
+    LazyWindow<TForm4> Form4{*this};
+    LazyWindow<TForm3> Form3{*this};
+    LazyWindow<TAboutBox> AboutBox{*this};
+    LazyWindow<TValoresInternos> ValoresInternos{*this};
+    LazyWindow<TTraComp1> TraComp1{*this};
+    LazyWindow<TTraComp2> TraComp2{*this};
+    LazyWindow<TPerfil_H_La> Perfil_H_La{*this};
+    LazyWindow<TPerfil_H_Sol> Perfil_H_Sol{*this};
+    LazyWindow<TPerfil_U_Lam> Perfil_U_Lam{*this};
+    LazyWindow<TCant_Abas_Iguais> Cant_Abas_Iguais{*this};
+    LazyWindow<TCant_Abas_Desiguais> Cant_Abas_Desiguais{*this};
+    LazyWindow<TCant_Dup_Abas_Iguais> Cant_Dup_Abas_Iguais{*this};
+    LazyWindow<TCant_Dup_Abas_Desiguais> Cant_Dup_Abas_Desiguais{*this};
+    LazyWindow<TResultado1> Resultado1{*this};
+    LazyWindow<TTracao3> Tracao3{*this};
+    LazyWindow<TAdicional> Adicional{*this};
+    LazyWindow<TPerfil_Caixao> Perfil_Caixao{*this};
+    LazyWindow<TPerfil_Retangular> Perfil_Retangular{*this};
+    LazyWindow<TPerfil_Retangular_Cheia> Perfil_Retangular_Cheia{*this};
+    LazyWindow<TPerfil_Tubular> Perfil_Tubular{*this};
+    LazyWindow<TPerfil_Circular_Cheia> Perfil_Circular_Cheia{*this};
+    LazyWindow<TPerfil_H_La1> Perfil_H_La1{*this};
+    LazyWindow<TPerfil_U_Lam1> Perfil_U_Lam1{*this};
+    LazyWindow<TCant_Abas_Desiguais1> Cant_Abas_Desiguais1{*this};
+    LazyWindow<TCant_Abas_Iguais1> Cant_Abas_Iguais1{*this};
+    LazyWindow<TCant_Dup_Abas_Iguais1> Cant_Dup_Abas_Iguais1{*this};
+    LazyWindow<TCant_Dup_Abas_Desiguais1> Cant_Dup_Abas_Desiguais1{*this};
+    LazyWindow<TResultado2> Resultado2{*this};
+    LazyWindow<TEscolha1> Escolha1{*this};
+    LazyWindow<TPerfil_H_La_Flexao> Perfil_H_La_Flexao{*this};
+    LazyWindow<TFlexao_01> Flexao_01{*this};
+    LazyWindow<TResultado3> Resultado3{*this};
+    LazyWindow<TPerfil_H_Sol_Flexao> Perfil_H_Sol_Flexao{*this};
+    LazyWindow<TPerfil_U_Lam_Flexao> Perfil_U_Lam_Flexao{*this};
+    LazyWindow<TCantoneira_Dupla_Iguais_Flexao> Cantoneira_Dupla_Iguais_Flexao{*this};
+    LazyWindow<TPerfil_Retangular_Cheio_Flexao> Perfil_Retangular_Cheio_Flexao{*this};
+    LazyWindow<TPerfil_Circular_Flexao> Perfil_Circular_Flexao{*this};
+    LazyWindow<TCantoneira_Dupla_Desiguais_Flexao> Cantoneira_Dupla_Desiguais_Flexao{*this};
+    LazyWindow<TPerfil_Caixao_Flexao> Perfil_Caixao_Flexao{*this};
+    LazyWindow<TEnrijece> Enrijece{*this};
+    LazyWindow<TResultado4> Resultado4{*this};
+    LazyWindow<TForcadecalculo> Forcadecalculo{*this};
+    LazyWindow<TMomentos> Momentos{*this};
+    LazyWindow<TResultado5> Resultado5{*this};
+    LazyWindow<TResultado6> Resultado6{*this};
+    LazyWindow<TValoresdeCm> ValoresdeCm{*this};
 
     // The section window of a type for the axial kinds and for the others;
     // null where none applies (or it is not built).
@@ -99,17 +124,26 @@ struct Windows {
     static bool flexureApplies(int tipoPerfil);
     // The results window of an effort kind.
     QDialog* resultsWindow(int tipoEsforco) const;
-    // A window by its class name, for the few places that must not depend
-    // on its header.
+    // A window by its class name (its objectName), created if it was not
+    // yet, for the places that must not depend on its header; null for a
+    // name that is no window of the program.
     QDialog* find(const QString& className) const;
+    // A window made on first use: the registry owns it from now on and
+    // finds it by its class name.
+    void adopt(QDialog* window);
+    // The class names of all the program's windows.
+    static const std::vector<QString>& classNames();
+    // The windows created so far, in the order they were.
+    const std::vector<QDialog*>& created() const { return all_; }
 
 private:
-    void createAll();
-    template <typename T> void make(T*& slot);
+    template <typename T> friend class LazyWindow;
+    void keep(QDialog* window) { all_.push_back(window); }
 
     std::vector<QDialog*> all_;
     UserDialogs* dialogs_ = nullptr;
 };
 
-// Shows a window modally when it exists.
-void execWindow(QDialog* window);
+// Shows a window modally when it exists; false when the user abandoned it
+// (Escape, its close box, "Cancelar").
+bool execWindow(QDialog* window);

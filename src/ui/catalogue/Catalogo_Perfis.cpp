@@ -9,11 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "DesenhoPerfil.h"
 #include "TextosCatalogo.h"
@@ -34,16 +37,27 @@ const std::vector<CatalogueEntry>* entries()
 
 using Format = CatalogueTableModel::Format;
 
-QString formatted(double v, Format f)
+QString formatted(double v, const CatalogueTableModel::Column& c)
 {
-    switch (f) {
-    case Format::Designation: return {};
+    switch (c.format) {
+    case Format::Designation:
+    case Format::InchName: return {};
     case Format::Fixed2: return textoDuasCasas(v);
-    case Format::Millimetres: return textoMm(v);
+    case Format::Millimetres: return textoMmCom(v, c.decimals);
     case Format::Significant4: return textoQuatroAlgarismos(v);
     }
     return {};
 }
+
+// Decimals a nominal dimension needs as the tables write it (at most two).
+int decimalsOf(double mm)
+{
+    const QString text = textoMm(mm);
+    const int at = static_cast<int>(text.indexOf(QRegularExpression(QStringLiteral("[.,]"))));
+    return at < 0 ? 0 : static_cast<int>(text.size()) - at - 1;
+}
+
+bool isDesignation(Format f) { return f == Format::Designation || f == Format::InchName; }
 
 bool equalLegs(const CatalogueEntry& e) { return e.shape.series == Series::L && e.shape.d == e.shape.bf; }
 }  // namespace
@@ -96,6 +110,13 @@ void CatalogueTableModel::rebuild()
                   cm3 = QStringLiteral("cm³"), cm4 = QStringLiteral("cm⁴"), cm6 = QStringLiteral("cm⁶");
     columns_.clear();
     columns_.push_back({QStringLiteral("Perfil"), {}, {}, Format::Designation, nullptr});
+    bool inches = false;
+    if (const auto* all = entries())
+        for (const CatalogueEntry& e : *all)
+            inches = inches || (f.accepts(e) && !e.inchName.empty());
+    if (inches)
+        columns_.push_back({QStringLiteral("Polegadas"), {}, QStringLiteral("Designação em polegadas"),
+                            Format::InchName, nullptr});
     columns_.push_back({QStringLiteral("Massa"), QStringLiteral("kg/m"),
                         QStringLiteral("Massa por metro, da área e de 7850 kg/m³"), Format::Fixed2,
                         [](E e) { return e.properties.mass; }});
@@ -159,9 +180,17 @@ void CatalogueTableModel::rebuild()
 
     rows_.clear();
     if (const auto* all = entries())
-        for (const CatalogueEntry& e : *all)
-            if (f.accepts(e) && matchesSearch(e.shape.designation, search_.toStdString()))
+        for (const CatalogueEntry& e : *all) {
+            if (!f.accepts(e))
+                continue;
+            // The format follows the series, not the search: typing does not
+            // change how a column writes its numbers.
+            for (Column& c : columns_)
+                if (c.format == Format::Millimetres)
+                    c.decimals = std::max(c.decimals, decimalsOf(c.value(e)));
+            if (matchesSearch(e, search_.toStdString()))
                 rows_.push_back(&e);
+        }
     endResetModel();
 }
 
@@ -169,7 +198,9 @@ QString CatalogueTableModel::cell(const CatalogueEntry& e, const Column& c) cons
 {
     if (c.format == Format::Designation)
         return QString::fromStdString(e.shape.designation);
-    return formatted(c.value(e), c.format);
+    if (c.format == Format::InchName)
+        return QString::fromStdString(e.inchName);
+    return formatted(c.value(e), c);
 }
 
 QString CatalogueTableModel::headerLine() const
@@ -207,11 +238,11 @@ QVariant CatalogueTableModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: return cell(e, c);
     case Qt::UserRole:
-        if (c.format == Format::Designation)
+        if (isDesignation(c.format))
             return static_cast<qlonglong>(&e - entries()->data());
         return c.value(e);
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(c.format == Format::Designation ? Qt::AlignLeft | Qt::AlignVCenter
+        return QVariant::fromValue(isDesignation(c.format) ? Qt::AlignLeft | Qt::AlignVCenter
                                                                    : Qt::AlignRight | Qt::AlignVCenter);
     default: return {};
     }
@@ -247,7 +278,7 @@ TCatalogo_Perfis::TCatalogo_Perfis(DesignCase& state, Windows& windows, Catalogu
     serie->setBuddy(ComboBox1);
     auto* procura = makeLabel(QStringLiteral("Label2"), QStringLiteral("&Procurar:"));
     Edit1 = makeEdit(QStringLiteral("Edit1"));
-    Edit1->setPlaceholderText(QStringLiteral("designação, por exemplo 310"));
+    Edit1->setPlaceholderText(QStringLiteral("designação, por exemplo 310 ou L 2\""));
     Edit1->setClearButtonEnabled(true);
     procura->setBuddy(Edit1);
     top->addWidget(serie);

@@ -50,14 +50,17 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // How a column writes its numbers.
-    enum class Format { Designation, Fixed2, Millimetres, Significant4 };
+    // How a column writes its numbers. Millimetres: as many decimals as the
+    // series' values of the column need, the same in every row ("8,0" beside
+    // "6,6").
+    enum class Format { Designation, InchName, Fixed2, Millimetres, Significant4 };
     struct Column {
         QString name;  // the symbol as the windows write it
         QString unit;  // empty for ratios
         QString tip;
         Format format;
         std::function<double(const CatalogueEntry&)> value;
+        int decimals = 0;  // Millimetres
     };
 
 private:

@@ -22,6 +22,11 @@ QString semZerosFinais(std::string text)
 
 QString textoMm(double mm) { return semZerosFinais(formatFixed(mm, 2, userDecimalSeparator())); }
 
+QString textoMmCom(double mm, int decimals)
+{
+    return QString::fromStdString(formatFixed(mm, decimals, userDecimalSeparator()));
+}
+
 QString textoCmDeMm(double mm) { return semZerosFinais(formatFixed(mm / 10, 5, userDecimalSeparator())); }
 
 QString textoDuasCasas(double value) { return QString::fromStdString(formatFixed(value, 2, userDecimalSeparator())); }

@@ -1,6 +1,7 @@
 #include "Grafico.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -35,6 +36,7 @@
 #include "core/app/DesignCase.h"
 #include "core/charts/Graficos.h"
 #include "core/flexure/Anexo_D.h"
+#include "ui/kit/Arquivos.h"
 #include "ui/kit/FaultGuard.h"
 #include "ui/kit/MessageBoxes.h"
 #include "ui/kit/Numbers.h"
@@ -777,23 +779,29 @@ void TGrafico::flexocompressao(const DesignCase& dc)
     adiciona(r.chart)->dica = r.dica;
 }
 
-bool TGrafico::salvaImagem(const QString& arquivo) const
+Gravacao::Resultado TGrafico::salvaImagem(const QString& arquivo) const
 {
+    // Drawn in memory, then written as every file is.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     const QString sufixo = QFileInfo(arquivo).suffix().toLower();
     if (sufixo == QLatin1String("svg")) {
         QSvgGenerator svg;
-        svg.setFileName(arquivo);
+        svg.setOutputDevice(&buffer);
         svg.setSize(conteudo_->size());
         svg.setViewBox(QRect(QPoint(0, 0), conteudo_->size()));
         svg.setTitle(windowTitle());
         svg.setDescription(QStringLiteral("Tarvena"));
         QPainter painter;
         if (!painter.begin(&svg))
-            return false;
+            return {false, "a imagem não pôde ser desenhada"};
         conteudo_->render(&painter);
-        return painter.end();
+        if (!painter.end())
+            return {false, "a imagem não pôde ser desenhada"};
+    } else if (!imagem().save(&buffer, "PNG")) {
+        return {false, "a imagem não pôde ser desenhada"};
     }
-    return imagem().save(arquivo, "PNG");
+    return gravaBytes(arquivo, buffer.data());
 }
 
 QImage TGrafico::imagem() const
@@ -825,9 +833,10 @@ void TGrafico::salvarClick()
     const QString sufixo = QFileInfo(arquivo).suffix().toLower();
     if (sufixo != QLatin1String("png") && sufixo != QLatin1String("svg"))
         arquivo += dialogo.selectedNameFilter() == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (!salvaImagem(arquivo))
-        showMessage(QStringLiteral("Não foi possível salvar a imagem em ") + QDir::toNativeSeparators(arquivo)
-                    + QStringLiteral("."));
+    const Gravacao::Resultado salvo = salvaImagem(arquivo);
+    if (!salvo.ok)
+        showMessage(QStringLiteral("Não foi possível salvar a imagem em %1: %2.")
+                        .arg(nomeLegivel(QDir::toNativeSeparators(arquivo)), QString::fromStdString(salvo.motivo)));
 }
 
 void TGrafico::copiarClick()

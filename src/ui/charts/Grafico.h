@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include "core/app/Gravacao.h"
+
 struct DesignCase;
 class QChart;
 class QChartView;
@@ -27,8 +29,9 @@ public:
     void monta(TipoGrafico tipo, const DesignCase& dc);
 
     // The charts (and notes) as one picture; the file's suffix (.png or .svg)
-    // chooses the format. False when it could not be written.
-    bool salvaImagem(const QString& arquivo) const;
+    // chooses the format. Written through Gravacao: the reason when it could
+    // not be written, the previous file left as it was.
+    Gravacao::Resultado salvaImagem(const QString& arquivo) const;
     QImage imagem() const;
     int graficos() const { return graficos_; }
 

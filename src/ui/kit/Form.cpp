@@ -46,11 +46,13 @@ QPushButton* confirmButton(QWidget* parent, const char* name, const QString& tex
     return button;
 }
 
-QHBoxLayout* centredRow(QWidget* widget)
+QHBoxLayout* centredRow(QWidget* widget, QWidget* beside)
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(widget);
+    if (beside)
+        row->addWidget(beside);
     row->addStretch();
     return row;
 }

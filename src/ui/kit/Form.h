@@ -30,4 +30,4 @@ void addValueRows(QGridLayout* grid, QWidget* parent, std::initializer_list<Valu
 QPushButton* confirmButton(QWidget* parent, const char* name, const QString& text);
 
 // A row holding the widget in its middle.
-QHBoxLayout* centredRow(QWidget* widget);
+QHBoxLayout* centredRow(QWidget* widget, QWidget* beside = nullptr);

@@ -24,8 +24,19 @@ int run(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButton
         yes->setText(QStringLiteral("Sim"));
     if (QAbstractButton* no = box.button(QMessageBox::No))
         no->setText(QStringLiteral("Não"));
-    if (buttons & QMessageBox::Yes)
-        box.setEscapeButton(QMessageBox::Yes);
+    if (QAbstractButton* save = box.button(QMessageBox::Save))
+        save->setText(QStringLiteral("Salvar"));
+    if (QAbstractButton* discard = box.button(QMessageBox::Discard))
+        discard->setText(QStringLiteral("Descartar"));
+    if (QAbstractButton* cancel = box.button(QMessageBox::Cancel))
+        cancel->setText(QStringLiteral("Cancelar"));
+    if (buttons & QMessageBox::Cancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    if (buttons & QMessageBox::Save)
+        box.setDefaultButton(QMessageBox::Save);
+    // Escape and the close box answer "Não": backing out never moves on.
+    if (buttons & QMessageBox::No)
+        box.setEscapeButton(QMessageBox::No);
     return box.exec();
 }
 }  // namespace
@@ -45,4 +56,13 @@ int askConfirmation(const QString& text)
 void showError(const QString& text)
 {
     run(QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+RespostaSalvar askToSaveChanges(const QString& text)
+{
+    switch (run(QMessageBox::Question, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)) {
+    case QMessageBox::Save: return RespostaSalvar::Salvar;
+    case QMessageBox::Discard: return RespostaSalvar::Descartar;
+    default: return RespostaSalvar::Cancelar;
+    }
 }

@@ -24,6 +24,21 @@ void Window::setClosable(bool closable)
     setWindowFlags(flags);
 }
 
+void Window::setCancelable(bool cancelable)
+{
+    cancelable_ = cancelable;
+    if (cancel_)
+        cancel_->setVisible(cancelable);
+}
+
+QPushButton* Window::makeCancelButton(QWidget* parent)
+{
+    cancel_ = makeButton(QStringLiteral("BotaoCancelar"), QStringLiteral("Cancelar"), parent);
+    connect(cancel_, &QPushButton::clicked, this, &Window::reject);
+    cancelable_ = true;
+    return cancel_;
+}
+
 void Window::sizeOnFirstShow(QSize least)
 {
     least_ = least;
@@ -63,7 +78,7 @@ bool Window::event(QEvent* event)
 
 void Window::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && !closable_) {
+    if (event->key() == Qt::Key_Escape && !closable_ && !cancelable_) {
         event->accept();
         return;
     }
@@ -72,15 +87,19 @@ void Window::keyPressEvent(QKeyEvent* event)
 
 void Window::closeEvent(QCloseEvent* event)
 {
-    if (closable_)
+    if (closable_) {
         QDialog::closeEvent(event);
-    else
+    } else if (cancelable_) {
+        event->accept();
+        reject();
+    } else {
         event->ignore();
+    }
 }
 
 void Window::reject()
 {
-    if (closable_)
+    if (closable_ || cancelable_)
         QDialog::reject();
 }
 

@@ -1,8 +1,10 @@
-// Base of every window of the program: a dialog created once at start-up,
-// shown modally with exec() and hidden when done, keeping its contents. It
-// has no title-bar buttons unless a window asks for a close box, so it can
-// only be left through its own buttons: Escape and the window manager's
-// close do nothing. Its size is fixed: a user cannot resize or maximise it.
+// Base of every window of the program: a dialog created the first time it
+// is needed (see Windows), shown modally with exec() and hidden when done,
+// keeping its contents. It has no title-bar buttons unless a window asks for
+// a close box. A window of the data chain (the effort dialogs, the section
+// windows) can be abandoned: Escape, the window manager's close and its
+// "Cancelar" end it as rejected. Elsewhere Escape and the close do nothing.
+// Its size is fixed: a user cannot resize or maximise it.
 #pragma once
 
 #include <QDialog>
@@ -21,6 +23,10 @@ public:
 
     // Closes the window from the program (ends its modal run).
     void finish() { done(QDialog::Accepted); }
+    // Whether Escape, the close box and "Cancelar" abandon the window; the
+    // button shows only while they do.
+    void setCancelable(bool cancelable);
+    bool cancelable() const { return cancelable_; }
 
 protected:
     // Windows with a close box (the internal-values and About windows) allow
@@ -47,12 +53,16 @@ protected:
     QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent = nullptr);
     QLineEdit* makeEdit(const QString& name, QWidget* parent = nullptr);
     QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent = nullptr);
+    // The "Cancelar" button of a cancelable window (objectName BotaoCancelar).
+    QPushButton* makeCancelButton(QWidget* parent = nullptr);
 
     DesignCase& dc;
     Windows& reg;
 
 private:
     bool closable_ = false;
+    bool cancelable_ = false;
+    QPushButton* cancel_ = nullptr;
     bool sized_ = false;
     QSize least_;
 };

@@ -1,4 +1,5 @@
 list(APPEND UI_SOURCES
+    src/ui/kit/Arquivos.cpp
     src/ui/kit/Drafting.cpp
     src/ui/kit/FaultGuard.cpp
     src/ui/kit/Form.cpp

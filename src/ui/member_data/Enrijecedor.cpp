@@ -40,6 +40,8 @@ TEnrijece::TEnrijece(DesignCase& state, Windows& windows)
     row->addWidget(Edit1);
     row->addStretch();
     row->addWidget(BitBtn1);
+    QPushButton* cancelar = makeCancelButton();
+    row->addWidget(cancelar);
     outer->addLayout(row);
     outer->addStretch();
 

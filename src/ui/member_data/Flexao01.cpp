@@ -42,6 +42,8 @@ TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
     BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("Continuar!"));
     grid->setColumnMinimumWidth(2, 16);
     grid->addWidget(BitBtn1, 1, 3);
+    QPushButton* cancelar = makeCancelButton();
+    grid->addWidget(cancelar, 2, 3);
     grid->setColumnStretch(4, 1);
     outer->addLayout(grid);
 
@@ -58,6 +60,7 @@ TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Edit3);
     QWidget::setTabOrder(Edit3, BitBtn1);
+    QWidget::setTabOrder(BitBtn1, cancelar);
     sizeOnFirstShow(QSize(328, 250));
     move(261, 162);
 

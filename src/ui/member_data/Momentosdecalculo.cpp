@@ -35,11 +35,13 @@ TMomentos::TMomentos(DesignCase& state, Windows& windows)
     outer->addWidget(GroupBox1);
 
     BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("OK!"));
-    outer->addLayout(centredRow(BitBtn1));
+    QPushButton* cancelar = makeCancelButton();
+    outer->addLayout(centredRow(BitBtn1, cancelar));
 
     QWidget::setTabOrder(Edit3, Edit1);
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, BitBtn1);
+    QWidget::setTabOrder(BitBtn1, cancelar);
     sizeOnFirstShow(QSize(338, 250));
 
     connect(BitBtn1, &QPushButton::clicked, this, &TMomentos::BitBtn1Click);

@@ -108,6 +108,8 @@ TTraComp1::TTraComp1(const QString& className, DesignCase& state, Windows& windo
     lengthRow->addWidget(Label3);
     lengthRow->addStretch();
     lengthRow->addWidget(Button1);
+    QPushButton* cancelar = makeCancelButton();
+    lengthRow->addWidget(cancelar);
     outer->addLayout(lengthRow);
 
     for (int i = 0; i < 6; ++i)
@@ -115,6 +117,7 @@ TTraComp1::TTraComp1(const QString& className, DesignCase& state, Windows& windo
     QWidget::setTabOrder(RadioButton7, Edit1);
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Button1);
+    QWidget::setTabOrder(Button1, cancelar);
 
     sizeOnFirstShow(QSize(550, 500));
 
@@ -171,6 +174,10 @@ void TTraComp1::Button1Click()
         guarded([this] { Esbeltez_X(dc, reg.dialogs()); });
     preparaProximoUso();
     // The X window stays beneath the Y window until that one closes.
-    execWindow(reg.find(QStringLiteral("TTraComp2")));
+    // Abandoning the Y window abandons the chain.
+    if (!execWindow(reg.find(QStringLiteral("TTraComp2")))) {
+        reject();
+        return;
+    }
     finish();
 }

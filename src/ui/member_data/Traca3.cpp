@@ -21,9 +21,12 @@ TTracao3::TTracao3(DesignCase& state, Windows& windows)
     Button1->setDefault(true);
     grid->setRowMinimumHeight(2, 18);
     grid->addWidget(Button1, 3, 1, Qt::AlignLeft);
+    QPushButton* cancelar = makeCancelButton();
+    grid->addWidget(cancelar, 3, 2, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Button1);
+    QWidget::setTabOrder(Button1, cancelar);
     sizeOnFirstShow(QSize(219, 140));
 
     connect(Button1, &QPushButton::clicked, this, &TTracao3::Button1Click);

@@ -1,6 +1,7 @@
 #include "DocumentoMemorial.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -14,6 +15,7 @@
 
 #include "core/app/DesignCase.h"
 #include "ui/charts/Grafico.h"
+#include "ui/kit/Arquivos.h"
 
 const char* const tituloDoCabecalho = "Tarvena — Memorial de cálculo";
 
@@ -156,16 +158,31 @@ int desenhaPaginas(QPagedPaintDevice& dispositivo, const Memorial& m, const std:
     return total;
 }
 
-bool escrevePdf(const QString& caminho, const Memorial& m, const std::vector<QImage>& graficos,
-                const PaginasMemorial& paginas)
+void preparaPdf(QPdfWriter& pdf)
 {
-    QPdfWriter pdf(caminho);
-    // The document's units are screen pixels, so that its sizes read as on
-    // screen; the text stays vector, the charts keep their own pixels.
-    pdf.setResolution(96);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 14, 18, 12),
-                                  QPageLayout::Millimeter));
     pdf.setTitle(QStringLiteral("Memorial de cálculo"));
     pdf.setCreator(QStringLiteral("Tarvena"));
-    return desenhaPaginas(pdf, m, graficos, paginas) > 0;
+}
+
+Gravacao::Resultado escrevePdf(const QString& caminho, const Memorial& m, const std::vector<QImage>& graficos,
+                               const PaginasMemorial& paginas)
+{
+    // Drawn in memory, then written as every file is: a failure leaves the
+    // previous PDF.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    int total = 0;
+    {
+        QPdfWriter pdf(&buffer);
+        // The document's units are screen pixels, so that its sizes read as
+        // on screen; the text stays vector, the charts keep their own pixels.
+        pdf.setResolution(96);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 14, 18, 12),
+                                      QPageLayout::Millimeter));
+        preparaPdf(pdf);
+        total = desenhaPaginas(pdf, m, graficos, paginas);
+    }
+    if (total <= 0)
+        return {false, "o documento não pôde ser montado"};
+    return gravaBytes(caminho, buffer.data());
 }

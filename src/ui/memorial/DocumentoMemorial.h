@@ -12,10 +12,12 @@
 #include <QString>
 #include <vector>
 
+#include "core/app/Gravacao.h"
 #include "core/memorial/Memorial.h"
 
 struct DesignCase;
 class QPagedPaintDevice;
+class QPdfWriter;
 class QTextDocument;
 
 // The pictures of the charts window of the case's effort (none for tension),
@@ -40,6 +42,9 @@ void montaDocumento(QTextDocument& doc, const Memorial& m, const std::vector<QIm
 int desenhaPaginas(QPagedPaintDevice& dispositivo, const Memorial& m, const std::vector<QImage>& graficos,
                    const PaginasMemorial& paginas);
 
-// Writes the memorial as an A4 PDF. False when the file could not be written.
-bool escrevePdf(const QString& caminho, const Memorial& m, const std::vector<QImage>& graficos,
-                const PaginasMemorial& paginas);
+// The memorial as an A4 PDF, written through Gravacao: the reason when the
+// file could not be written, the previous file left as it was.
+Gravacao::Resultado escrevePdf(const QString& caminho, const Memorial& m, const std::vector<QImage>& graficos,
+                               const PaginasMemorial& paginas);
+// The title and creator of the memorial's PDFs.
+void preparaPdf(QPdfWriter& pdf);

@@ -1,12 +1,14 @@
 #include "JanelaMemorial.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMimeData>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "DocumentoMemorial.h"
+#include "ui/kit/Arquivos.h"
 #include "ui/kit/FaultGuard.h"
 #include "ui/kit/MessageBoxes.h"
 
@@ -68,20 +71,40 @@ void TMemorial::mostra(const Memorial& memorial, const DesignCase& dc, const QSt
     BitBtnFechar->setFocus();
 }
 
-bool TMemorial::salvaPdf(const QString& caminho)
+Gravacao::Resultado TMemorial::salvaPdf(const QString& caminho)
 {
     std::vector<QImage> graficos;
     if (!guarded([&] { graficos = graficosDoMemorial(caso_); }))
-        return false;
+        return {false, "os gráficos não puderam ser calculados"};
     return escrevePdf(caminho, memorial_, graficos, {arquivoDoCaso_, QDateTime::currentDateTime()});
 }
 
-bool TMemorial::imprime(QPrinter& impressora)
+Gravacao::Resultado TMemorial::imprime(QPrinter& impressora)
 {
     std::vector<QImage> graficos;
     if (!guarded([&] { graficos = graficosDoMemorial(caso_); }))
-        return false;
-    return desenhaPaginas(impressora, memorial_, graficos, {arquivoDoCaso_, QDateTime::currentDateTime()}) > 0;
+        return {false, "os gráficos não puderam ser calculados"};
+    const PaginasMemorial paginas{arquivoDoCaso_, QDateTime::currentDateTime()};
+    if (impressora.outputFormat() == QPrinter::PdfFormat && !impressora.outputFileName().isEmpty()) {
+        // Printing to a file is writing a PDF: drawn in memory on the
+        // printer's page, then written as every file is.
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        int total = 0;
+        {
+            QPdfWriter pdf(&buffer);
+            pdf.setResolution(impressora.resolution());
+            pdf.setPageLayout(impressora.pageLayout());
+            preparaPdf(pdf);
+            total = desenhaPaginas(pdf, memorial_, graficos, paginas);
+        }
+        if (total <= 0)
+            return {false, "o documento não pôde ser montado"};
+        return gravaBytes(impressora.outputFileName(), buffer.data());
+    }
+    if (desenhaPaginas(impressora, memorial_, graficos, paginas) <= 0)
+        return {false, "a impressora não aceitou o documento"};
+    return {true, {}};
 }
 
 void TMemorial::pdfClick()
@@ -98,14 +121,15 @@ void TMemorial::pdfClick()
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return;
     const QString arquivo = dialogo.selectedFiles().constFirst();
-    bool salvo = false;
+    Gravacao::Resultado salvo;
     {
         BusyCursor busy;
         salvo = salvaPdf(arquivo);
     }
-    if (!salvo)
-        showMessage(QStringLiteral("Não foi possível salvar o memorial em ") + QDir::toNativeSeparators(arquivo)
-                    + QStringLiteral("."));
+    if (!salvo.ok)
+        showMessage(QStringLiteral("Não foi possível salvar o memorial em %1: %2.")
+                        .arg(nomeLegivel(QDir::toNativeSeparators(arquivo)),
+                             QString::fromStdString(salvo.motivo)));
 }
 
 void TMemorial::imprimirClick()
@@ -118,13 +142,18 @@ void TMemorial::imprimirClick()
     dialogo.setWindowTitle(QStringLiteral("Imprimir memorial"));
     if (dialogo.exec() != QDialog::Accepted)
         return;
-    bool impresso = false;
+    Gravacao::Resultado impresso;
     {
         BusyCursor busy;
         impresso = imprime(impressora);
     }
-    if (!impresso)
-        showMessage(QStringLiteral("Não foi possível imprimir o memorial."));
+    if (!impresso.ok)
+        showMessage(impressora.outputFileName().isEmpty() || impressora.outputFormat() != QPrinter::PdfFormat
+                        ? QStringLiteral("Não foi possível imprimir o memorial: %1.")
+                              .arg(QString::fromStdString(impresso.motivo))
+                        : QStringLiteral("Não foi possível imprimir o memorial em %1: %2.")
+                              .arg(nomeLegivel(QDir::toNativeSeparators(impressora.outputFileName())),
+                                   QString::fromStdString(impresso.motivo)));
 }
 
 void TMemorial::copiarClick()

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include "core/app/DesignCase.h"
+#include "core/app/Gravacao.h"
 #include "core/memorial/Memorial.h"
 
 class QPrinter;
@@ -23,10 +24,12 @@ public:
     void mostra(const Memorial& memorial, const DesignCase& dc, const QString& arquivoDoCaso);
 
     const Memorial& memorial() const { return memorial_; }
-    // The PDF at `caminho`, with the charts; false when it could not be written.
-    bool salvaPdf(const QString& caminho);
-    // Prints on a printer already set up.
-    bool imprime(QPrinter& impressora);
+    // The PDF at `caminho`, with the charts; the reason when it could not
+    // be written (the previous file stays).
+    Gravacao::Resultado salvaPdf(const QString& caminho);
+    // Prints on a printer already set up; printing to a PDF file writes it
+    // as salvaPdf does.
+    Gravacao::Resultado imprime(QPrinter& impressora);
 
     QTextBrowser* RichEdit1 = nullptr;
     QPushButton* BitBtnPdf = nullptr;       // "Salvar PDF..."

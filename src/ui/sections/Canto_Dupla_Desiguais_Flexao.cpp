@@ -10,22 +10,10 @@ TCantoneira_Dupla_Desiguais_Flexao::TCantoneira_Dupla_Desiguais_Flexao(DesignCas
 {
     acrescenta(QStringLiteral("Label15"), QStringLiteral("Edit14"));
     acrescenta(QStringLiteral("Label16"), QStringLiteral("Edit15"));
-    auto& g = dc.Canto_Dupla_Desiguais_Flexao;
-    dispoe(tabelaDePerfil(g,
-                          {
-                              {"Edit1", "A = ", Esquerda, 0, &g.A},
-                              {"Edit2", "B = ", Esquerda, 1, &g.B},
-                              {"Edit3", "e = ", Esquerda, 2, &g.e},
-                              {"Edit4", "t = ", Esquerda, 3, &g.t},
-                          },
-                          {
-                              {"Edit14", "x = ", Esquerda, 7, &g.x},
-                              {"Edit15", "Y0 = ", Direita, 6, &g.Y0},
-                          }));
+    dispoe(entradasDoTipo(TipoPerfil::Cantoneira_Dupla_Abas_Desiguais));
 }
 
 void TCantoneira_Dupla_Desiguais_Flexao::passosProprios()
 {
-    aplicaCurva();
     dc.Mesa_Comprimida = confirmed(QStringLiteral("Deseja considerar a mesa comprimida?")) ? 1 : 2;
 }

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "core/app/DesignCase.h"
-#include "core/sections/CurvasFlambagem.h"
 #include "ui/app/Windows.h"
 #include "ui/sections/Cantoneira_Abas_Desiguais1.h"
 
@@ -12,18 +11,13 @@ TCant_Abas_Desiguais::TCant_Abas_Desiguais(DesignCase& state, Windows& windows)
 {
     setObjectName(QStringLiteral("TCant_Abas_Desiguais"));
     setWindowTitle(QStringLiteral("Dados do Perfil - Cantoneira de Abas Desiguais"));
-    auto& s = dc.Cantoneira_Abas_Desiguais;
-    dispoe({
-        {"Edit1", "A = ", Esquerda, 0, &s.A},
-        {"Edit2", "B = ", Esquerda, 1, &s.B},
-        {"Edit3", "e = ", Esquerda, 2, &s.e},
-    });
+    dispoe(entradasDoTipo(TipoPerfil::Cantoneira_Abas_Desiguais));
     desenha(SectionShape::Cantoneira_Desiguais);
 }
 
 void TCant_Abas_Desiguais::BitBtn1Click()
 {
-    Curva_Flambagem(dc, Perfil::Cantoneira_Abas_Desiguais, GrupoSecao::Axial);
+    antesDeLerSecao(dc, secao());
     if (!leCampos() || !confirma())
         return;
     if (passaAPropriedades(reg.Cant_Abas_Desiguais1))

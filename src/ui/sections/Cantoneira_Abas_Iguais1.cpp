@@ -3,20 +3,15 @@
 #include <QLineEdit>
 
 #include "core/app/DesignCase.h"
-#include "core/sections/Propriedades.h"
 
 TCant_Abas_Iguais1::TCant_Abas_Iguais1(DesignCase& state, Windows& windows) : TCant_Abas_Iguais(state, windows)
 {
     setObjectName(QStringLiteral("TCant_Abas_Iguais1"));
     Edit5 = adicionaLinha(QStringLiteral("Label7"), QStringLiteral("Edit5"), QString());
-    dispoe({
-        {"Edit1", "Ix = ", Esquerda, 0, &dc.Ix},
-        {"Edit4", "Iy = ", Esquerda, 1, &dc.Iy},
-        {"Edit5", "Ag = ", Esquerda, 2, &dc.Ag},
-    });
+    dispoe(entradasDoTipo(TipoPerfil::Cantoneira_Abas_Iguais, true));
 }
 
 void TCant_Abas_Iguais1::BitBtn1Click()
 {
-    fluxoPropriedades(Raios_de_Giracao);
+    fluxoPropriedades();
 }

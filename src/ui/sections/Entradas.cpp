@@ -9,6 +9,14 @@ QLineEdit* campoDe(QWidget* window, const Entrada& e)
 }
 }  // namespace
 
+std::vector<Entrada> entradasDe(DesignCase& dc, const std::vector<CampoSecao>& campos)
+{
+    std::vector<Entrada> e;
+    for (const CampoSecao& c : campos)
+        e.push_back({c.edit, c.rotulo, c.coluna == 0 ? Esquerda : Direita, c.linha, &c.campo(dc), c.limpeza});
+    return e;
+}
+
 bool leEntradas(DesignCase& dc, QWidget* window, const std::vector<Entrada>& entradas, const QString& naoNumero)
 {
     for (const Entrada& e : entradas) {

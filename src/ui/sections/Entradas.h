@@ -7,12 +7,11 @@
 
 #include <vector>
 
+#include "core/sections/TipoPerfil.h"
 #include "ui/kit/Fields.h"
 
 class QWidget;
 
-// What an entry holds after the section is completed.
-enum class Limpeza { Vazio, Zero, Mantem };
 // The column of an entry in the two-column windows.
 enum Coluna { Esquerda = 0, Direita = 1 };
 
@@ -25,6 +24,8 @@ struct Entrada {
     Limpeza limpeza = Limpeza::Vazio;
 };
 
+// The entry lines of a window of the table of section kinds.
+std::vector<Entrada> entradasDe(DesignCase& dc, const std::vector<CampoSecao>& campos);
 // Reads the entries of `window` in order, storing each at once; false after
 // the message `naoNumero` for a text that is not a number (the focus then in
 // the first entry) or after a value out of its range (refused with its

@@ -9,8 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/app/DesignCase.h"
-#include "core/member_data/Esbeltez.h"
-#include "core/sections/CurvasFlambagem.h"
 #include "ui/app/Adicional.h"
 #include "ui/app/Flow.h"
 #include "ui/app/Windows.h"
@@ -84,15 +82,10 @@ TPerfil_H_La::TPerfil_H_La(DesignCase& state, Windows& windows)
     botoes->addWidget(BitBtn2);
     botoes->addStretch();
     botoes->addWidget(BitBtn1);
+    botoes->addWidget(makeCancelButton());
     coluna->addLayout(botoes);
 
-    auto& s = dc.Perfil_H_Lam;
-    dispoe({
-        {"Edit1", "H = ", Esquerda, 0, &s.H},
-        {"Edit2", "B = ", Esquerda, 1, &s.B},
-        {"Edit3", "D = ", Esquerda, 2, &s.D},
-        {"Edit4", "e = ", Esquerda, 3, &s.e},
-    });
+    dispoe(entradasDoTipo(TipoPerfil::H_Laminado));
     desenha(SectionShape::H_Laminado);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     resize(550, 450);
@@ -156,7 +149,9 @@ void TPerfil_H_La::dispoe(const std::vector<Entrada>& entradas)
     }
     if (anterior)
         setTabOrder(anterior, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    QPushButton* cancelar = findChild<QPushButton*>(QStringLiteral("BotaoCancelar"));
+    setTabOrder(BitBtn1, cancelar);
+    setTabOrder(cancelar, BitBtn2);
 }
 
 void TPerfil_H_La::desenha(SectionShape shape)
@@ -187,10 +182,20 @@ void TPerfil_H_La::mostraPropriedades()
     reg.Adicional->mostra(dc.Ag, dc.Ix, dc.Iy, QStringLiteral("rx = "), dc.rx, QStringLiteral("ry = "), dc.ry);
 }
 
-void TPerfil_H_La::etapaEsbeltez()
+const TipoSecao& TPerfil_H_La::secao() const
 {
-    UserDialogs& ui = reg.dialogs();
-    if (Esbeltez_X(dc, ui) || Esbeltez_Y(dc, ui)) {
+    return *tipoSecaoDaJanela(objectName().toLatin1().constData());
+}
+
+std::vector<Entrada> TPerfil_H_La::entradasDoTipo(TipoPerfil tipo, bool propriedades)
+{
+    const TipoSecao& s = *tipoSecao(static_cast<int>(tipo), GrupoSecao::Axial);
+    return entradasDe(dc, propriedades ? s.propriedades : s.campos);
+}
+
+void TPerfil_H_La::concluiSecao(const std::function<void()>& entre)
+{
+    if (confirmaSecao(dc, secao(), reg.dialogs(), entre) == Desfecho::Recusada) {
         // The rejection step has already sent the user back; a window that
         // is still open waits for another section.
         if (isVisible())
@@ -199,7 +204,11 @@ void TPerfil_H_La::etapaEsbeltez()
     }
     concluido_ = true;
     finish();
-    Pede_Dados_Adicionais(reg);
+    // Abandoning "Dados Adicionais" abandons the section's chain.
+    if (!Pede_Dados_Adicionais(reg)) {
+        concluido_ = false;
+        setResult(QDialog::Rejected);
+    }
     limpa();
 }
 
@@ -225,28 +234,26 @@ bool TPerfil_H_La::passaAPropriedades(TPerfil_H_La* janela)
     preenchidos_.clear();
     limpa();
     janela->concluido_ = false;
-    janela->exec();
+    if (janela->exec() == QDialog::Rejected) {
+        reject();
+        return false;
+    }
     if (!janela->concluido_)
         focoPrimeiroCampo();
     return janela->concluido_;
 }
 
-void TPerfil_H_La::fluxoPropriedades(void (*raios)(DesignCase&))
+void TPerfil_H_La::fluxoPropriedades()
 {
     if (!leCampos() || !confirma())
         return;
-    guarded([&] {
-        raios(dc);
-        etapaEsbeltez();
-    });
+    guarded([&] { concluiSecao(); });
 }
 
 void TPerfil_H_La::BitBtn1Click()
 {
     if (!leCampos() || !confirma())
         return;
-    if (!passaAPropriedades(reg.Perfil_H_La1))
-        return;
-    if (guarded([&] { Curva_Flambagem(dc, Perfil::H_Laminado, GrupoSecao::Axial); }))
+    if (passaAPropriedades(reg.Perfil_H_La1))
         finish();
 }

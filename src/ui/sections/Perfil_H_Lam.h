@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QList>
+#include <functional>
 #include <vector>
 
 #include "ui/catalogue/CatalogoJanelas.h"
@@ -60,10 +61,16 @@ protected:
     bool confirma();
     // "Ag = ", "Ix = ", "rx = ", "Iy = ", "ry = " in TAdicional, shown modally.
     void mostraPropriedades();
-    // Slenderness about X, then Y; a declined section ends with the focus on
-    // Edit1. Otherwise the window closes as completed, "Dados Adicionais" is
-    // asked when due, and the table's fields are emptied.
-    void etapaEsbeltez();
+    // The section's row in the table of section kinds (this window's or its
+    // property window's).
+    const TipoSecao& secao() const;
+    // The entry lines of a type's dimension window or property window.
+    std::vector<Entrada> entradasDoTipo(TipoPerfil tipo, bool propriedades = false);
+    // The row's steps once the data are confirmed, `entre` shown before the
+    // slenderness; a declined section ends with the focus on Edit1.
+    // Otherwise the window closes as completed, "Dados Adicionais" is asked
+    // when due, and the table's fields are emptied.
+    void concluiSecao(const std::function<void()>& entre = {});
     // Empties the table's fields and focuses Edit1.
     void limpa();
     // A dimension window's Yes: empties its fields, focuses Edit1 and shows
@@ -72,8 +79,8 @@ protected:
     // slenderness (it stays open, empty, for another section).
     bool passaAPropriedades(TPerfil_H_La* janela);
     // A property window's press: reads Ix, Iy (or ry) and Ag, confirms,
-    // derives the radii, runs the slenderness step.
-    void fluxoPropriedades(void (*raios)(DesignCase&));
+    // runs the row's steps (the radii, the slenderness).
+    void fluxoPropriedades();
 
 private:
     struct Linha {

@@ -9,8 +9,6 @@
 
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
-#include "core/member_data/Esbeltez.h"
-#include "core/sections/CurvasFlambagem.h"
 #include "ui/app/Adicional.h"
 #include "ui/app/Flow.h"
 #include "ui/app/Windows.h"
@@ -42,15 +40,7 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(DesignCase& state, Windows& windows)
                           QStringLiteral("Dados do perfil: Perfil \"H\" ou \"I\" Laminado"),
                           DesenhoFlexao::H_Laminado, state, windows)
 {
-    auto& g = dc.Perfil_H_Lam_Flexao;
-    dispoe(tabelaDePerfil(g,
-                          {
-                              {"Edit1", "H = ", Esquerda, 0, &g.H},
-                              {"Edit2", "B = ", Esquerda, 1, &g.B},
-                              {"Edit3", "D = ", Esquerda, 2, &g.D},
-                              {"Edit4", "e = ", Esquerda, 3, &g.e},
-                          },
-                          {{"Edit18", "d0 = ", Direita, 6, &g.d0, Limpeza::Zero}}));
+    dispoe(entradasDoTipo(TipoPerfil::H_Laminado));
 }
 
 TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString& caption,
@@ -100,6 +90,7 @@ TPerfil_H_La_Flexao::TPerfil_H_La_Flexao(const QString& className, const QString
     botoes->addWidget(BitBtn2);
     botoes->addStretch();
     botoes->addWidget(BitBtn1);
+    botoes->addWidget(makeCancelButton());
     lado->addLayout(botoes);
     connect(BitBtn1, &QPushButton::clicked, this, &TPerfil_H_La_Flexao::BitBtn1Click);
 
@@ -156,7 +147,9 @@ void TPerfil_H_La_Flexao::dispoe(const std::vector<Entrada>& entradas)
     }
     if (anterior)
         setTabOrder(anterior, BitBtn1);
-    setTabOrder(BitBtn1, BitBtn2);
+    QPushButton* cancelar = findChild<QPushButton*>(QStringLiteral("BotaoCancelar"));
+    setTabOrder(BitBtn1, cancelar);
+    setTabOrder(cancelar, BitBtn2);
     // Empty rows keep their height so every window lines up the same way.
     for (int linha = 0; linha < linhasGrade; ++linha)
         grade_->setRowMinimumHeight(linha, alturaEdit);
@@ -175,21 +168,15 @@ void TPerfil_H_La_Flexao::BitBtn1Click()
         focaPrimeiro();
         return;
     }
-    guarded([this] {
-        passosProprios();
-        passoEsbeltez();
-    });
+    guarded([this] { passoEsbeltez(); });
 }
 
-void TPerfil_H_La_Flexao::passosProprios() { aplicaCurva(); }
-
-void TPerfil_H_La_Flexao::aplicaCurva()
+std::vector<Entrada> TPerfil_H_La_Flexao::entradasDoTipo(TipoPerfil tipo)
 {
-    // The type this window is the flexure window of.
-    for (int tipo = Perfil::H_Laminado; tipo <= Perfil::Circular_Cheia; ++tipo)
-        if (reg.flexureSectionWindow(tipo) == this)
-            Curva_Flambagem(dc, tipo, GrupoSecao::Flexao);
+    return entradasDe(dc, tipoSecao(static_cast<int>(tipo), GrupoSecao::Flexao)->campos);
 }
+
+void TPerfil_H_La_Flexao::passosProprios() {}
 
 void TPerfil_H_La_Flexao::mostraPropriedades(const QString& simboloX, double moduloX,
                                              const QString& simboloY, double moduloY)
@@ -201,12 +188,15 @@ void TPerfil_H_La_Flexao::mostraPropriedades(const QString& simboloX, double mod
 // compression) has already closed this window; it keeps its fields.
 void TPerfil_H_La_Flexao::passoEsbeltez()
 {
-    if (Esbeltez_X(dc, reg.dialogs()) || Esbeltez_Y(dc, reg.dialogs())) {
+    const TipoSecao& secao = *tipoSecaoDaJanela(objectName().toLatin1().constData());
+    if (confirmaSecao(dc, secao, reg.dialogs(), [this] { passosProprios(); }) == Desfecho::Recusada) {
         focaPrimeiro();
         return;
     }
     finish();
-    Pede_Dados_Adicionais(reg);
+    // Abandoning "Dados Adicionais" abandons the section's chain.
+    if (!Pede_Dados_Adicionais(reg))
+        setResult(QDialog::Rejected);
     limpaEntradas(this, entradas_);
     focaPrimeiro();
 }

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QHash>
-#include <initializer_list>
 #include <vector>
 
 #include "ui/kit/Window.h"
@@ -37,34 +36,12 @@ protected:
     // the lines reset to "0" start with it.
     void dispoe(const std::vector<Entrada>& entradas);
 
-    // The table of a shape typed from the section tables: its four
-    // dimensions, Ag, Ix and Iy under them, Wx, Wy, It, rt, Zx and Zy in the
-    // right column (fields of `g`), then the window's own lines.
-    template <typename Grupo>
-    std::vector<Entrada> tabelaDePerfil(Grupo& g, std::initializer_list<Entrada> dimensoes,
-                                        std::initializer_list<Entrada> proprias)
-    {
-        std::vector<Entrada> e(dimensoes);
-        e.insert(e.end(), {
-                              {"Edit5", "Ag = ", Esquerda, 4, &dc.Ag},
-                              {"Edit6", "Ix = ", Esquerda, 5, &dc.Ix},
-                              {"Edit7", "Iy = ", Esquerda, 6, &dc.Iy},
-                              {"Edit8", "Wx = ", Direita, 0, &g.Wx},
-                              {"Edit9", "Wy = ", Direita, 1, &g.Wy},
-                              {"Edit10", "It = ", Direita, 2, &g.It},
-                              {"Edit11", "rt = ", Direita, 3, &g.rt},
-                              {"Edit12", "Zx = ", Direita, 4, &g.Zx},
-                              {"Edit13", "Zy = ", Direita, 5, &g.Zy},
-                          });
-        e.insert(e.end(), proprias);
-        return e;
-    }
+    // The entry lines of a type's flexure window.
+    std::vector<Entrada> entradasDoTipo(TipoPerfil tipo);
 
-    // The window's own steps once the data are confirmed; the slenderness
-    // step follows them.
+    // What the window shows or asks once the row's properties and curve
+    // rule have run, before the slenderness.
     virtual void passosProprios();
-    // The buckling-curve rule of this window.
-    void aplicaCurva();
     // The geometric-properties window with the pair of moduli given.
     void mostraPropriedades(const QString& simboloX, double moduloX, const QString& simboloY,
                             double moduloY);
@@ -75,6 +52,7 @@ private:
     // message of a text that is not a number (focus on Edit1) or of a value
     // out of its range (focus in its field, not stored).
     bool leCampos();
+    // The row's steps: properties, curve rule, passosProprios, slenderness.
     void passoEsbeltez();
     void focaPrimeiro();
 

@@ -80,6 +80,7 @@ private slots:
     void exemploLeEEscreveOMesmoCaso();
     void arquivoRuimRecusado_data();
     void arquivoRuimRecusado();
+    void entradas2008();
     void respostasDoArquivo();
     void respostaDoPerfilCurtoESalva();
     void arquivoQueNaoPodeSerCaso_data();
@@ -127,7 +128,20 @@ void CasoArquivoTest::arquivoRuimRecusado_data()
     };
     row("not JSON", "isto não é JSON", "não é um documento JSON válido (erro na linha 1, coluna 1)");
     row("empty", "", "não é um documento JSON válido (erro na linha 1, coluna 1)");
-    row("truncated", std::string(valido).substr(0, 120), "não é um documento JSON válido (erro na linha 4, coluna 74)");
+    row("truncated", std::string(valido).substr(0, 120),
+        "não é um documento JSON válido (erro na linha 4, coluna 74, no campo \"unidades\")");
+    row("a bad value", trocado("\"Lx\": 400.0", "\"Lx\": 4.x0"),
+        "não é um documento JSON válido (erro na linha 11, coluna 11, no campo \"Lx\")");
+    row("a missing comma", trocado("\"Lx\": 400.0,", "\"Lx\": 400.0"),
+        "não é um documento JSON válido (erro na linha 12, coluna 6)");
+    row("a key twice", trocado("\"Lx\": 400.0", "\"Lx\": 400.0, \"Lx\": 500.0"), "o campo \"Lx\" aparece duas vezes");
+    row("a key twice in the group", trocado("\"h\": 37.5", "\"h\": 37.5, \"h\": 30"),
+        "o campo \"Perfil_H_Soldado.h\" aparece duas vezes");
+    row("a NUL byte", trocado("\"Lx\": 400.0", std::string("\"Lx\": 400.0\0", 12)), "tem um byte nulo (linha 11, coluna 14)");
+    row("a NUL byte at the end", std::string(valido) + '\0', "tem um byte nulo (linha 16, coluna 2)");
+    row("a second document", std::string(valido) + "\n{}",
+        "tem texto depois do fim do documento JSON (linha 17, coluna 1)");
+    row("text after the document", std::string(valido) + " x", "tem texto depois do fim do documento JSON (linha 16, coluna 3)");
     row("a list", "[1, 2]", "não é um caso do Tarvena (o documento não é um objeto JSON)");
     row("another format tag", trocado("\"tarvena-caso\"", "\"outro\""),
         "não é um caso do Tarvena (o campo \"formato\" deve ser \"tarvena-caso\")");
@@ -193,7 +207,8 @@ void CasoArquivoTest::arquivoRuimRecusado_data()
     row("too large", trocado("\"Nd_E\": 800.0", "\"Nd_E\": 800.0" + std::string(1024 * 1024, ' ')),
         "é grande demais para um caso (" + std::to_string(std::string(valido).size() + 1024 * 1024)
             + " bytes; o máximo é 1048576)");
-    row("invalid UTF-8", trocado("\"AR-345\"", "\"AR-\xff\""), "não é um documento JSON válido (erro na linha 7, coluna 14)");
+    row("invalid UTF-8", trocado("\"AR-345\"", "\"AR-\xff\""),
+        "não é um documento JSON válido (erro na linha 7, coluna 14, no campo \"aco\")");
     // Refused as the window refuses it, before any property could overflow.
     row("huge dimension", trocado("\"h\": 37.5", "\"h\": 1e200"),
         "o campo \"Perfil_H_Soldado.h\" = 1e+200 não é aceito: a altura da alma h deve ser menor que a altura d");
@@ -201,6 +216,16 @@ void CasoArquivoTest::arquivoRuimRecusado_data()
         "falta o campo \"Resposta_Esbeltez\" (6 Sim, 7 Não), a resposta a \"Deseja continuar com este perfil?\"");
     row("section given up", trocado("\"Lx\": 400.0", "\"Lx\": 40000, \"Resposta_Esbeltez\": 7"),
         "o perfil foi recusado pela resposta do campo \"Resposta_Esbeltez\" (7, Não)");
+    row("2008 inputs not an object", trocado("\"Nd_E\": 800.0", "\"Nd_E\": 800.0, \"NBR8800_2008\": 3"),
+        "o campo \"NBR8800_2008\" deve ser um objeto com os dados da NBR 8800:2008");
+    row("2008 input unknown", trocado("\"Nd_E\": 800.0", "\"Nd_E\": 800.0, \"NBR8800_2008\": {\"Kz\": 1}"),
+        "o campo \"NBR8800_2008.Kz\" não é um dado da NBR 8800:2008");
+    row("2008 torsional length negative",
+        trocado("\"Nd_E\": 800.0", "\"Nd_E\": 800.0, \"NBR8800_2008\": {\"KzLz\": -1.5}"),
+        "o campo \"NBR8800_2008.KzLz\" = -1,5 não pode ser negativo (zero: o valor padrão)");
+    row("2008 second order not a boolean",
+        trocado("\"Nd_E\": 800.0", "\"Nd_E\": 800.0, \"NBR8800_2008\": {\"momentos_2a_ordem\": 1}"),
+        "o campo \"NBR8800_2008.momentos_2a_ordem\" deve ser true ou false");
 }
 
 void CasoArquivoTest::arquivoRuimRecusado()
@@ -210,6 +235,37 @@ void CasoArquivoTest::arquivoRuimRecusado()
     const LeituraCaso lido = leCaso(texto.toStdString(), nome);
     QVERIFY(!lido.ok);
     QCOMPARE(QString::fromStdString(lido.erro), QString::fromStdString(mensagem(problema.toStdString())));
+}
+
+// The 2008 inputs are optional: an old file reads with the defaults, and
+// typed values are kept through a save and a read.
+void CasoArquivoTest::entradas2008()
+{
+    const LeituraCaso antigo = leCaso(valido, nome);
+    QVERIFY2(antigo.ok, antigo.erro.c_str());
+    QCOMPARE(antigo.caso.Norma2008.J, 0.0);
+    QCOMPARE(antigo.caso.Norma2008.KzLz, 0.0);
+    QVERIFY(!antigo.caso.Norma2008.momentosSegundaOrdem);
+    QVERIFY(escreveCaso(antigo.caso).texto.find("NBR8800_2008") == std::string::npos);
+
+    const LeituraCaso lido = leCaso(
+        trocado("\"Nd_E\": 800.0",
+                "\"Nd_E\": 800.0, \"NBR8800_2008\": {\"J\": 12.5, \"Cw\": 250000, \"KzLz\": 200, "
+                "\"momentos_2a_ordem\": true}"),
+        nome);
+    QVERIFY2(lido.ok, lido.erro.c_str());
+    QCOMPARE(lido.caso.Norma2008.J, 12.5);
+    QCOMPARE(lido.caso.Norma2008.Cw, 250000.0);
+    QCOMPARE(lido.caso.Norma2008.KzLz, 200.0);
+    QVERIFY(lido.caso.Norma2008.momentosSegundaOrdem);
+    const EscritaCaso escrito = escreveCaso(lido.caso);
+    QVERIFY2(escrito.ok, escrito.erro.c_str());
+    const LeituraCaso relido = leCaso(escrito.texto, nome);
+    QVERIFY2(relido.ok, relido.erro.c_str());
+    QCOMPARE(relido.caso.Norma2008.J, 12.5);
+    QCOMPARE(relido.caso.Norma2008.Cw, 250000.0);
+    QCOMPARE(relido.caso.Norma2008.KzLz, 200.0);
+    QVERIFY(relido.caso.Norma2008.momentosSegundaOrdem);
 }
 
 void CasoArquivoTest::respostasDoArquivo()

@@ -17,11 +17,16 @@ class CatalogueTest : public QObject {
 private slots:
     void publishedValues_data();
     void publishedValues();
+    void torsionConstantOfEveryWAndHP_data();
+    void torsionConstantOfEveryWAndHP();
     void wholeCatalogueComputes();
     void designationsAreUniqueAndNameTheirSeries();
     void findsByDesignation();
     void search_data();
     void search();
+    void inchNames_data();
+    void inchNames();
+    void everyInchNameFindsItsShape();
 };
 
 namespace {
@@ -88,7 +93,8 @@ double valueOf(const ShapeProperties& p, const std::string& name)
 }
 
 // Agreed tolerances. W, HP: 0.5 % for areas, inertias, moduli and Cw, 2 %
-// for radii of gyration, 15 % for It; the slenderness ratios to the
+// for radii of gyration, 4 % for It (one published decimal: see the table
+// below for every row); the slenderness ratios to the
 // tables' one decimal, the mass (nominal in the designation) to 3 %. I and
 // U: 2 % for what concerns the strong axis, 5 % for the weak one. L: 3 %.
 double tolerance(Series s, const std::string& name)
@@ -97,7 +103,7 @@ double tolerance(Series s, const std::string& name)
     case Series::W:
     case Series::HP:
         if (name == "rx" || name == "ry" || name == "rt") return 0.02;
-        if (name == "It") return 0.15;
+        if (name == "It") return 0.04;
         if (name == "bf/2tf" || name == "d'/tw") return 0.01;
         if (name == "mass") return 0.03;
         return 0.005;
@@ -132,16 +138,74 @@ void CatalogueTest::publishedValues()
     const double computed = valueOf(e->properties, name.toStdString());
     const double deviation = computed / published - 1;
     const double allowed = tolerance(e->shape.series, name.toStdString());
-    if (designation == "W 150 x 13,0" && name == "It")
-        QEXPECT_FAIL("", "the fillet bulb of the thin-walled formula overestimates It when the root fillet is twice "
-                         "the flange thickness (+16.5 %); the maker gives the exact Saint-Venant value",
-                     Continue);
     QVERIFY2(std::fabs(deviation) <= allowed,
              qPrintable(QString("computed %1, published %2: %3 %, allowed %4 %")
                             .arg(computed, 0, 'g', 6)
                             .arg(published)
                             .arg(100 * deviation, 0, 'f', 2)
                             .arg(100 * allowed)));
+}
+
+namespace {
+// It of every W and HP shape, Gerdau, Perfis Estruturais, tabela de bitolas
+// (cm⁴, one decimal; "W 360 x 44,6" there).
+const std::vector<std::pair<const char*, double>> kPublishedIt = {
+    {"W 150 x 13,0", 1.7}, {"W 150 x 18,0", 4.3}, {"W 150 x 22,5", 4.8}, {"W 150 x 24,0", 11.1}, {"W 150 x 29,8", 11},
+    {"W 150 x 37,1", 20.6}, {"W 200 x 15,0", 2.1}, {"W 200 x 19,3", 4}, {"W 200 x 22,5", 6.2}, {"W 200 x 26,6", 7.7},
+    {"W 200 x 31,3", 12.6}, {"W 200 x 35,9", 14.5}, {"W 200 x 41,7", 23.2}, {"W 200 x 46,1", 22},
+    {"W 200 x 52,0", 33.3}, {"HP 200 x 53,0", 31.9}, {"W 200 x 59,0", 47.7}, {"W 200 x 71,0", 81.7},
+    {"W 200 x 86,0", 142.2}, {"W 200 x 100,0", 212.6}, {"W 250 x 17,9", 2.5}, {"W 250 x 22,3", 4.8},
+    {"W 250 x 25,3", 7.1}, {"W 250 x 28,4", 10.3}, {"W 250 x 32,7", 10.4}, {"W 250 x 38,5", 17.6},
+    {"W 250 x 44,8", 27.1}, {"HP 250 x 62,0", 33.5}, {"W 250 x 73,0", 56.9}, {"W 250 x 80,0", 75},
+    {"HP 250 x 85,0", 82.1}, {"W 250 x 89,0", 102.8}, {"W 250 x 101,0", 147.7}, {"W 250 x 115,0", 212},
+    {"W 250 x 131,0", 321.1}, {"W 250 x 149,0", 462.1}, {"W 250 x 167,0", 645}, {"W 310 x 21,0", 3.3},
+    {"W 310 x 23,8", 4.7}, {"W 310 x 28,3", 8.1}, {"W 310 x 32,7", 12.9}, {"W 310 x 38,7", 13.2},
+    {"W 310 x 44,5", 19.9}, {"W 310 x 52,0", 31.8}, {"W 310 x 60,0", 40.5}, {"W 310 x 67,0", 55.4},
+    {"W 310 x 74,0", 75.5}, {"HP 310 x 79,0", 46.7}, {"HP 310 x 93,0", 77.3}, {"W 310 x 97,0", 92.1},
+    {"W 310 x 107,0", 122.7}, {"HP 310 x 110,0", 125.7}, {"W 310 x 117,0", 161.6}, {"HP 310 x 125,0", 178},
+    {"W 310 x 129,0", 214.7}, {"HP 310 x 132,0", 206.8}, {"W 310 x 143,0", 288.8}, {"W 310 x 158,0", 380},
+    {"W 310 x 179,0", 541}, {"W 310 x 202,0", 778}, {"W 360 x 32,9", 9.2}, {"W 360 x 39,0", 15.8},
+    {"W 360 x 44,0", 16.7}, {"W 360 x 51,0", 24.7}, {"W 360 x 58,0", 34.5}, {"W 360 x 64,0", 44.6},
+    {"W 360 x 72,0", 61.2}, {"W 360 x 79,0", 82.4}, {"W 360 x 91,0", 92.6}, {"W 360 x 101,0", 128.5},
+    {"W 360 x 110,0", 161.9}, {"W 360 x 122,0", 212.7}, {"W 410 x 38,8", 11.7}, {"W 410 x 46,1", 20.1},
+    {"W 410 x 53,0", 23.4}, {"W 410 x 60,0", 33.8}, {"W 410 x 67,0", 48.1}, {"W 410 x 75,0", 65.2},
+    {"W 410 x 85,0", 94.5}, {"W 460 x 52,0", 21.8}, {"W 460 x 60,0", 34.6}, {"W 460 x 68,0", 52.3},
+    {"W 460 x 74,0", 53}, {"W 460 x 82,0", 70.6}, {"W 460 x 89,0", 92.5}, {"W 460 x 97,0", 115.1},
+    {"W 460 x 106,0", 148.2}, {"W 530 x 66,0", 31.5}, {"W 530 x 72,0", 33.4}, {"W 530 x 74,0", 47.4},
+    {"W 530 x 82,0", 51.2}, {"W 530 x 85,0", 72.9}, {"W 530 x 92,0", 75.5}, {"W 530 x 101,0", 106},
+    {"W 530 x 109,0", 131.4}, {"W 530 x 123,0", 186.7}, {"W 530 x 138,0", 262.8}, {"W 610 x 82,0", 51.8},
+    {"W 610 x 92,0", 74.7}, {"W 610 x 101,0", 81.7}, {"W 610 x 113,0", 116.5}, {"W 610 x 125,0", 159.5},
+    {"W 610 x 140,0", 225}, {"W 610 x 153,0", 303.3}, {"W 610 x 155,0", 200.8}, {"W 610 x 174,0", 286.9},
+    {"W 610 x 195,0", 405.3}, {"W 610 x 217,0", 570.2},
+};
+
+// Rows whose published It the outline of the published dimensions does not
+// give: all below it, by 1.2 to 5 %, where the grid's solution has converged
+// to four digits.
+const std::set<std::string> kItNotReproduced = {"W 150 x 22,5", "W 200 x 15,0", "W 310 x 23,8", "W 360 x 32,9"};
+}  // namespace
+
+void CatalogueTest::torsionConstantOfEveryWAndHP_data()
+{
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<double>("published");
+    for (const auto& [designation, it] : kPublishedIt)
+        QTest::newRow(designation) << QString(designation) << it;
+}
+
+// The Saint-Venant constant of the filleted outline against the maker's:
+// 0.5 % beside half the table's last digit.
+void CatalogueTest::torsionConstantOfEveryWAndHP()
+{
+    QFETCH(QString, designation);
+    QFETCH(double, published);
+    const CatalogueEntry* e = findShape(designation.toStdString());
+    QVERIFY2(e, "not in the catalogue");
+    const double computed = e->properties.It;
+    if (kItNotReproduced.count(designation.toStdString()))
+        QEXPECT_FAIL("", "the published It is above the outline's", Continue);
+    QVERIFY2(std::fabs(computed - published) <= 0.005 * published + 0.05,
+             qPrintable(QString("computed %1, published %2").arg(computed, 0, 'f', 3).arg(published)));
 }
 
 void CatalogueTest::wholeCatalogueComputes()
@@ -204,6 +268,57 @@ void CatalogueTest::search()
     QFETCH(QString, text);
     QFETCH(bool, found);
     QCOMPARE(matchesSearch(designation.toStdString(), text.toStdString()), found);
+}
+
+void CatalogueTest::inchNames_data()
+{
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<QString>("inches");
+    QTest::newRow("I") << "I 76,2 x 8,48" << "I 3\" x 8,48";
+    QTest::newRow("I, 12 inches") << "I 304,8 x 60,7" << "I 12\" x 60,7";
+    QTest::newRow("U") << "U 152,4 x 12,2" << "U 6\" x 12,2";
+    QTest::newRow("equal legs") << "L 50,8 x 4,76" << "L 2\" x 3/16\"";
+    QTest::newRow("equal legs, thick") << "L 304,8 x 34,93" << "L 12\" x 1 3/8\"";
+    QTest::newRow("unequal legs") << "L 76,2 x 50,8 x 4,76" << "L 3\" x 2\" x 3/16\"";
+    QTest::newRow("W has none") << "W 310 x 52,0" << "";
+}
+
+void CatalogueTest::inchNames()
+{
+    QFETCH(QString, designation);
+    QFETCH(QString, inches);
+    const CatalogueEntry* e = findShape(designation.toStdString());
+    QVERIFY(e);
+    QCOMPARE(QString::fromStdString(e->inchName), inches);
+}
+
+// Every I, U and L has its inch name, and the search finds it by it, by its
+// size alone ("L 2"") and with the mark typed as ″ or ''.
+void CatalogueTest::everyInchNameFindsItsShape()
+{
+    const auto found = [](const std::string& text) {
+        std::set<std::string> out;
+        for (const CatalogueEntry& e : catalogue())
+            if (matchesSearch(e, text))
+                out.insert(e.shape.designation);
+        return out;
+    };
+    for (const CatalogueEntry& e : catalogue()) {
+        const char* who = e.shape.designation.c_str();
+        if (e.shape.series == Series::W || e.shape.series == Series::HP)
+            continue;
+        QVERIFY2(!e.inchName.empty(), who);
+        QVERIFY2(found(e.inchName).count(e.shape.designation), who);
+        const std::size_t size = e.inchName.find('"');
+        QVERIFY2(found(e.inchName.substr(0, size + 1)).count(e.shape.designation), who);
+    }
+    QCOMPARE(found("I 3\" x 8,48"), (std::set<std::string>{"I 76,2 x 8,48"}));
+    QCOMPARE(found("I 3\""), (std::set<std::string>{"I 76,2 x 8,48", "I 76,2 x 11,2"}));
+    QCOMPARE(found("L 2\u2033 x 3/16\u2033"), (std::set<std::string>{"L 50,8 x 4,76"}));
+    QCOMPARE(found("l 2'' x 3/16''"), (std::set<std::string>{"L 50,8 x 4,76"}));
+    // "L 2"" is not "L 2 1/2"" nor "L 3" x 2"".
+    for (const std::string& d : found("L 2\""))
+        QVERIFY2(findShape(d)->shape.d == 50.8, d.c_str());
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)

@@ -14,8 +14,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <csignal>
+#include <cstdio>
+#include <unistd.h>
 #include <sys/resource.h>
 
+#include "DiscoDeTeste.h"
 #include "ProgramFixture.h"
 #include "core/app/DesignCase.h"
 #include "core/results/VerificaCaso.h"
@@ -61,10 +64,13 @@ private slots:
     void salvaEAbreDaOsMesmosNumeros();
     void arquivoRuimNaoTocaOCaso_data();
     void arquivoRuimNaoTocaOCaso();
+    void salvarQueFalhaPreservaOAnterior_data();
     void salvarQueFalhaPreservaOAnterior();
+    void salvarNumaPastaQueNaoExiste();
     void salvarSemCaso();
     void casoNaLinhaDeComando();
     void casoRuimNaLinhaDeComando();
+    void nomeQueNaoETexto();
 
 private:
     // "Calcular!", "Resultados" (with the design force typed and the boxes
@@ -174,7 +180,7 @@ void CaseFileTest::salvaEAbreDaOsMesmosNumeros()
     const int caixas = static_cast<int>(verificaArquivo(arquivo.toStdString(), "caso", ',').avisos.size());
     const Textos antes = calcula(forca, caixas);
 
-    // Saved after the chooser, through the menu and its dialog.
+    // Saved after the chooser as a new file, through the menu and its dialog.
     QTemporaryDir dir;
     const QString salvo = dir.filePath(QStringLiteral("salvo.tarvena"));
     driver.expect(QStringLiteral("SaveDialog1"), [salvo](QWidget* w) {
@@ -182,7 +188,7 @@ void CaseFileTest::salvaEAbreDaOsMesmosNumeros()
         dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(salvo);
         static_cast<QDialog*>(dialogo)->done(QDialog::Accepted);
     });
-    main->findChild<QAction*>(QStringLiteral("Salvar1"))->trigger();
+    main->findChild<QAction*>(QStringLiteral("SalvarComo1"))->trigger();
     QVERIFY(driver.waitFinished());
     QVERIFY(QFileInfo::exists(salvo));
     QCOMPARE(main->windowTitle(), QStringLiteral("Estruturas Tarvena — salvo.tarvena"));
@@ -251,47 +257,79 @@ void CaseFileTest::arquivoRuimNaoTocaOCaso()
     QVERIFY(main->Button1->isEnabled());
 }
 
+void CaseFileTest::salvarQueFalhaPreservaOAnterior_data()
+{
+    QTest::addColumn<QString>("disco");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("full tmpfs") << "cheio" << "disco cheio";
+    QTest::newRow("read-only folder") << "somente leitura" << "sem permissão de escrita";
+    // No file may grow past 16 bytes: the limit meets root too.
+    QTest::newRow("file size limit") << "limite" << "o arquivo passa do tamanho máximo permitido";
+    QTest::newRow("read-only file") << "arquivo 0444" << "o arquivo é somente leitura";
+}
+
 void CaseFileTest::salvarQueFalhaPreservaOAnterior()
 {
+    QFETCH(QString, disco);
+    QFETCH(QString, motivo);
     QVERIFY(main->abreCaso(exemplo(QStringLiteral("tracao-cantoneira.tarvena"))));
-    QTemporaryDir dir;
-    const QString caminho = dir.filePath(QStringLiteral("caso.tarvena"));
     const QByteArray anterior("anterior\n");
+    std::unique_ptr<DiscoDeTeste> especial;
+    QTemporaryDir dir;
+    QString caminho = dir.filePath(QStringLiteral("caso.tarvena"));
     {
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(anterior);
     }
+    if (disco == QLatin1String("cheio") || disco == QLatin1String("somente leitura")) {
+        especial = std::make_unique<DiscoDeTeste>(
+            disco == QLatin1String("cheio") ? DiscoDeTeste::Cheio : DiscoDeTeste::SomenteLeitura,
+            QStringLiteral("caso.tarvena"), anterior);
+        if (!especial->pronto())
+            QSKIP(qPrintable(especial->porQueNao()));
+        caminho = especial->arquivo();
+    } else if (disco == QLatin1String("arquivo 0444")) {
+        QVERIFY(QFile::setPermissions(caminho, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    }
 
-    // A full disk, as root meets it too: no file may grow past 16 bytes.
     rlimit antes{};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &antes), 0);
-    rlimit pequeno = antes;
-    pequeno.rlim_cur = 16;
     const auto sinal = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &pequeno), 0);
+    if (disco == QLatin1String("limite")) {
+        rlimit pequeno = antes;
+        pequeno.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &pequeno), 0);
+    }
     driver.ok();
     const bool salvou = main->salvaCaso(caminho);
     setrlimit(RLIMIT_FSIZE, &antes);
     std::signal(SIGXFSZ, sinal);
     QVERIFY(driver.waitFinished());
     QVERIFY(!salvou);
-    QCOMPARE(driver.boxTexts,
-             QStringList(QStringLiteral("Não foi possível salvar o caso \"caso.tarvena\": a gravação falhou (disco "
-                                        "cheio?).")));
+    QCOMPARE(driver.boxTexts, QStringList(QStringLiteral("Não foi possível salvar o caso \"caso.tarvena\": %1.").arg(motivo)));
     QCOMPARE(conteudo(caminho), anterior);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("caso.tarvena")));
+    QCOMPARE(especial ? especial->arquivos() : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList(QStringLiteral("caso.tarvena")));
+    QCOMPARE(main->windowTitle(), QStringLiteral("Estruturas Tarvena — tracao-cantoneira.tarvena"));
+}
 
-    // A folder that cannot exist: its parent is a file.
-    driver.boxTexts.clear();
+// A folder that cannot exist (its parent is a file), then a save that works.
+void CaseFileTest::salvarNumaPastaQueNaoExiste()
+{
+    QVERIFY(main->abreCaso(exemplo(QStringLiteral("tracao-cantoneira.tarvena"))));
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("caso.tarvena"));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
     driver.ok();
     QVERIFY(!main->salvaCaso(caminho + QStringLiteral("/dentro.tarvena")));
     QVERIFY(driver.waitFinished());
     QCOMPARE(driver.boxTexts, QStringList(QStringLiteral("Não foi possível salvar o caso \"dentro.tarvena\": a "
-                                                         "pasta não permite criar o arquivo.")));
+                                                         "pasta não existe.")));
     QCOMPARE(main->windowTitle(), QStringLiteral("Estruturas Tarvena — tracao-cantoneira.tarvena"));
 
-    // And it works where it can.
     QVERIFY(main->salvaCaso(caminho));
     QVERIFY(conteudo(caminho).startsWith("{\n  \"formato\": \"tarvena-caso\""));
 }
@@ -334,6 +372,54 @@ void CaseFileTest::casoRuimNaLinhaDeComando()
     QCOMPARE(dc->Etapa, 0);
     QVERIFY(main->Button2->isEnabled());
     QVERIFY(!main->Button1->isEnabled());
+}
+
+// A name that is not UTF-8 (the command line hands its bytes over): the case
+// opens, the caption and the messages show the bytes escaped; a bad file of
+// such a name is refused for what it holds, not as missing.
+void CaseFileTest::nomeQueNaoETexto()
+{
+    QTemporaryDir dir;
+    const QByteArray pasta = QFile::encodeName(dir.path());
+    const QByteArray bom = pasta + "/viga-\xE7.tarvena";
+    const QByteArray ruim = pasta + "/ruim-\xE7.tarvena";
+    const QByteArray texto = conteudo(exemplo(QStringLiteral("tracao-cantoneira.tarvena")));
+    for (const auto& [caminho, bytes] : {std::pair{bom, texto}, std::pair{ruim, QByteArray("{")}}) {
+        std::FILE* f = std::fopen(caminho.constData(), "wb");
+        QVERIFY(f);
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), f);
+        std::fclose(f);
+    }
+    struct Apaga {
+        QByteArray a, b;
+        ~Apaga()
+        {
+            ::unlink(a.constData());
+            ::unlink(b.constData());
+        }
+    } apaga{bom, ruim};
+
+    driver.ok();
+    QVERIFY(!main->abreCaso(ruim));
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(driver.boxTexts, QStringList(QStringLiteral("Não foi possível ler o caso \"ruim-\\xE7.tarvena\": não é "
+                                                         "um documento JSON válido (erro na linha 1, coluna 2).")));
+
+    QCOMPARE(stopProgram(), QString());
+    startProgram();
+    reg->Form3->abreAoMostrar(bom);
+    main = showMainWindow();
+    QTRY_COMPARE(main->windowTitle(), QStringLiteral("Estruturas Tarvena — viga-\\xE7.tarvena"));
+    QCOMPARE(dc->Tipo_Esforco, int(Esforco::Tracao));
+    // Saved again under its own bytes.
+    main->steel->button(1)->click();
+    QVERIFY(main->salvaCaso(bom));
+    std::FILE* f = std::fopen(bom.constData(), "rb");
+    QVERIFY(f);
+    char lido[4096] = {};
+    std::fread(lido, 1, sizeof lido - 1, f);
+    std::fclose(f);
+    QVERIFY(QByteArray(lido).contains("\"aco\": \"AR-290\""));
 }
 
 QTEST_MAIN(CaseFileTest)

@@ -87,11 +87,12 @@ void FoundationTest::writeNumbers()
 
 void FoundationTest::confirmation_data()
 {
-    QTest::addColumn<int>("how");  // 0 Sim, 1 Não, 2 Escape
+    QTest::addColumn<int>("how");  // 0 Sim, 1 Não, 2 Escape, 3 the close box
     QTest::addColumn<int>("answer");
     QTest::newRow("Sim") << 0 << 6;
     QTest::newRow("Não") << 1 << 7;
-    QTest::newRow("Escape counts as Yes") << 2 << 6;
+    QTest::newRow("Escape counts as No") << 2 << 7;
+    QTest::newRow("the close box counts as No") << 3 << 7;
 }
 
 void FoundationTest::confirmation()
@@ -109,8 +110,10 @@ void FoundationTest::confirmation()
             box->button(QMessageBox::Yes)->click();
         else if (how == 1)
             box->button(QMessageBox::No)->click();
-        else
+        else if (how == 2)
             QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
     });
     QCOMPARE(askConfirmation(QStringLiteral("Confirma os dados?")), answer);
 }

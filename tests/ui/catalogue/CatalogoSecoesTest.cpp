@@ -151,13 +151,13 @@ void CatalogoSecoesTest::pickFillsTheFields_data()
     QTest::newRow("flexure, rolled I: every property, d0 stays")
         << "TPerfil_H_La_Flexao" << Campos{{"Edit18", "0"}} << "310 x 52"
         << (w310 + Campos{{"Edit5", "67,03"}, {"Edit6", "11909"}, {"Edit7", "1026"}, {"Edit8", "751,4"},
-                          {"Edit9", "122,9"}, {"Edit10", "31,93"}, {"Edit11", "4,46"}, {"Edit12", "842,4"},
+                          {"Edit9", "122,9"}, {"Edit10", "31,87"}, {"Edit11", "4,46"}, {"Edit12", "842,4"},
                           {"Edit13", "188,8"}});
     QTest::newRow("flexure, U: with Cw")
         << "TPerfil_U_Lam_Flexao" << Campos{{"Edit18", "0"}} << "152,4 x 12,2"
         << Campos{{"Edit1", "15,24"}, {"Edit2", "4,88"}, {"Edit3", "0,871"}, {"Edit4", "0,508"},
                   {"Edit5", "15,57"}, {"Edit6", "548,2"}, {"Edit7", "28,34"}, {"Edit8", "71,94"},
-                  {"Edit9", "7,886"}, {"Edit10", "3,087"}, {"Edit11", "1,54"}, {"Edit12", "85,28"},
+                  {"Edit9", "7,886"}, {"Edit10", "3,280"}, {"Edit11", "1,54"}, {"Edit12", "85,28"},
                   {"Edit13", "16,04"}, {"Edit14", "1258"}};
     QTest::newRow("flexure, double equal angles: A, e; the gap stays")
         << "TCantoneira_Dupla_Iguais_Flexao" << Campos{{"Edit3", "1"}} << "50,8 x 4,76"
@@ -344,7 +344,7 @@ void CatalogoSecoesTest::pickedMemberEqualsTypedMember_data()
     QTest::newRow("Flexão, W 310 x 52,0")
         << int(Esforco::Flexao) << "" << int(Perfil::H_Laminado) << "TPerfil_H_La_Flexao" << "310 x 52"
         << (w310 + Campos{{"Edit5", "67,03"}, {"Edit6", "11909"}, {"Edit7", "1026"}, {"Edit8", "751,4"},
-                          {"Edit9", "122,9"}, {"Edit10", "31,93"}, {"Edit11", "4,46"}, {"Edit12", "842,4"},
+                          {"Edit9", "122,9"}, {"Edit10", "31,87"}, {"Edit11", "4,46"}, {"Edit12", "842,4"},
                           {"Edit13", "188,8"}})
         << "" << Campos{};
     QTest::newRow("Compressão, W 310 x 52,0")

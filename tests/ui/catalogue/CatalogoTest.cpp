@@ -28,6 +28,9 @@ private slots:
     void seriesAndSearch_data();
     void seriesAndSearch();
     void sortByColumn();
+    void oneFormatPerColumn_data();
+    void oneFormatPerColumn();
+    void inchNamesShownAndFound();
     void pickReturnsTheShape_data();
     void pickReturnsTheShape();
     void copiesTheRowWithCommaDecimals();
@@ -157,7 +160,12 @@ void CatalogoTest::seriesAndSearch()
     QTest::keyClicks(picker.Edit1, search);
     const QStringList want = expected(accepts, search);
     QCOMPARE(listed(picker), want);
-    QCOMPARE(picker.StringGrid1->model()->headerData(2, Qt::Horizontal).toString(), heightHeader);
+    // The designation, its inch name where the series has one, the mass,
+    // then the height.
+    const QAbstractItemModel* m = picker.StringGrid1->model();
+    const bool inches = m->headerData(1, Qt::Horizontal).toString() == QStringLiteral("Polegadas\n");
+    QCOMPARE(inches, !seriesItems.value(series).startsWith('W') && !seriesItems.value(series).startsWith('H'));
+    QCOMPARE(m->headerData(inches ? 3 : 2, Qt::Horizontal).toString(), heightHeader);
     QCOMPARE(picker.Label3->text(), want.isEmpty()        ? QStringLiteral("Nenhum perfil encontrado.")
                                     : want.size() == 1   ? QStringLiteral("1 perfil")
                                                          : QStringLiteral("%1 perfis").arg(want.size()));
@@ -170,6 +178,59 @@ void CatalogoTest::seriesAndSearch()
     QCOMPARE(picker.BitBtn1->isVisible(), use != CatalogueUse::Browse);
     QCOMPARE(picker.BitBtn2->text(), use == CatalogueUse::Browse ? QStringLiteral("Fechar")
                                                                  : QStringLiteral("Cancelar"));
+}
+
+void CatalogoTest::oneFormatPerColumn_data()
+{
+    QTest::addColumn<int>("series");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("W tf: 8,0 beside 6,6") << 0 << "tf\n(mm)" << "W 200 x 22,5" << "8,0" << 1;
+    QTest::newRow("W d: whole mm") << 0 << "d\n(mm)" << "W 310 x 52,0" << "317" << 0;
+    QTest::newRow("L e: two decimals") << 4 << "e\n(mm)" << "L 101,6 x 12,7" << "12,70" << 2;
+}
+
+// A millimetre column writes every row with the same number of decimals.
+void CatalogoTest::oneFormatPerColumn()
+{
+    QFETCH(int, series);
+    QFETCH(QString, header);
+    QFETCH(QString, designation);
+    QFETCH(QString, text);
+    QFETCH(int, decimals);
+    TCatalogo_Perfis picker(*dc, *reg, CatalogueUse::Browse);
+    picker.ComboBox1->setCurrentIndex(series);
+    const QAbstractItemModel* m = picker.StringGrid1->model();
+    int column = -1;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == header)
+            column = c;
+    QVERIFY(column >= 0);
+    QVERIFY(m->rowCount() > 10);
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QString cell = m->index(r, column).data().toString();
+        QCOMPARE(cell.contains(','), decimals > 0);
+        QCOMPARE(decimals > 0 ? cell.size() - cell.indexOf(',') - 1 : 0, qsizetype(decimals));
+        if (m->index(r, 0).data().toString() == designation)
+            QCOMPARE(cell, text);
+    }
+}
+
+// The I, U and L series show their inch names beside the designations, and
+// the search box finds them by either.
+void CatalogoTest::inchNamesShownAndFound()
+{
+    TCatalogo_Perfis picker(*dc, *reg, CatalogueUse::Browse);
+    picker.ComboBox1->setCurrentIndex(4);
+    QTest::keyClicks(picker.Edit1, QStringLiteral("L 2\" x 3/16"));
+    QCOMPARE(listed(picker), QStringList{QStringLiteral("L 50,8 x 4,76")});
+    QCOMPARE(picker.StringGrid1->model()->index(0, 1).data().toString(), QStringLiteral("L 2\" x 3/16\""));
+    picker.Edit1->clear();
+    picker.ComboBox1->setCurrentIndex(2);
+    QTest::keyClicks(picker.Edit1, QStringLiteral("I 3\""));
+    QCOMPARE(listed(picker), (QStringList{QStringLiteral("I 76,2 x 11,2"), QStringLiteral("I 76,2 x 8,48")}));
 }
 
 void CatalogoTest::sortByColumn()

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <functional>
 
+#include "DiscoDeTeste.h"
 #include "ProgramFixture.h"
 #include "Secoes.h"
 #include "core/app/DesignCase.h"
@@ -229,6 +230,8 @@ private slots:
     void pontos();
     void dicaEEixos();
     void exporta();
+    void exportaNumDiscoRuim_data();
+    void exportaNumDiscoRuim();
     void falhaAoAmostrar();
 
 private:
@@ -592,6 +595,55 @@ void GraficosJanelaTest::exporta()
     // The texts of the chart are in the drawing, with their comma.
     QVERIFY(QString::fromUtf8(arquivo.readAll()).contains(QStringLiteral("13631,36")));
     QCOMPARE(QApplication::clipboard()->image().size(), tamanho);
+}
+
+// "Salvar imagem..." onto a full disk or into a read-only folder: the
+// previous picture byte for byte, nothing left beside it, the box says why.
+void GraficosJanelaTest::exportaNumDiscoRuim_data()
+{
+    QTest::addColumn<int>("estado");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("PNG, full disk") << int(DiscoDeTeste::Cheio) << "grafico.png" << "disco cheio";
+    QTest::newRow("SVG, full disk") << int(DiscoDeTeste::Cheio) << "grafico.svg" << "disco cheio";
+    QTest::newRow("PNG, read-only folder") << int(DiscoDeTeste::SomenteLeitura) << "grafico.png"
+                                          << "sem permissão de escrita";
+}
+
+void GraficosJanelaTest::exportaNumDiscoRuim()
+{
+    QFETCH(int, estado);
+    QFETCH(QString, nome);
+    QFETCH(QString, motivo);
+    const QByteArray anterior("a imagem anterior");
+    const DiscoDeTeste disco(DiscoDeTeste::Estado(estado), nome, anterior);
+    if (!disco.pronto())
+        QSKIP(qPrintable(disco.porQueNao()));
+    iLaminado(*dc, 300);
+    QWidget* w = abre(QStringLiteral("TResultado3"));
+    clickButton(w, QStringLiteral("Button1"));
+    driver.expect(QStringLiteral("TGrafico"), [&](QWidget* g) {
+        QTimer::singleShot(0, g, [g] { clickButton(g, QStringLiteral("BitBtnSalvar")); });
+    });
+    driver.expect(QStringLiteral("SalvarImagem"), [&](QWidget* d) {
+        auto* dialogo = qobject_cast<QFileDialog*>(d);
+        dialogo->selectNameFilter(nome.endsWith(QLatin1String("svg")) ? QStringLiteral("Imagem SVG (*.svg)")
+                                                                       : QStringLiteral("Imagem PNG (*.png)"));
+        dialogo->setDirectory(disco.pasta());
+        typeInto(d, QStringLiteral("fileNameEdit"), nome);
+        QMetaObject::invokeMethod(dialogo, "accept");
+    });
+    driver.yes();  // replace the file that is there
+    driver.ok();
+    driver.expect(QStringLiteral("TGrafico"), [](QWidget* g) { clickButton(g, QStringLiteral("BitBtnFechar")); });
+    clickButton(w, QStringLiteral("BitBtnGrafico"));
+    QVERIFY(driver.waitFinished(15000));
+    QCOMPARE(driver.boxTexts.value(1),
+             QStringLiteral("Não foi possível salvar a imagem em %1: %2.").arg(disco.arquivo(), motivo));
+    QFile f(disco.arquivo());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), anterior);
+    QCOMPARE(disco.arquivos(), QStringList(nome));
 }
 
 // A fault of the calculations while the curves are sampled: the error box,

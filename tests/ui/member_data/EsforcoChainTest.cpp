@@ -11,6 +11,7 @@
 #include "ui/app/Principal.h"
 #include "ui/app/Windows.h"
 #include "ui/app/Flow.h"
+#include "core/app/Itens.h"
 
 class EsforcoChainTest : public QObject, ProgramFixture {
     Q_OBJECT
@@ -21,6 +22,10 @@ private slots:
 
     void chain_data();
     void chain();
+    void abandon_data();
+    void abandon();
+    void abandonSectionWindow_data();
+    void abandonSectionWindow();
     void dadosAdicionaisOnlyWhileCtIsZero();
     void pedeDadosAdicionaisByKind_data();
     void pedeDadosAdicionaisByKind();
@@ -178,6 +183,146 @@ void EsforcoChainTest::chain()
         QCOMPARE(dc->Nd, 80.0);
     if (dialogs.contains(QStringLiteral("TEnrijece")))
         QCOMPARE(dc->a, 150.0);
+}
+
+namespace {
+// The three ways of abandoning a window of the chain.
+void abandonWindow(QWidget* w, int how)
+{
+    if (how == 0)
+        QTest::keyClick(w, Qt::Key_Escape);
+    else if (how == 1)
+        clickButton(w, QStringLiteral("BotaoCancelar"));
+    else
+        w->close();
+}
+const char* const ways[] = {"Escape", "Cancelar", "close box"};
+}  // namespace
+
+void EsforcoChainTest::abandon_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("abandoned");
+    QTest::addColumn<int>("etapa");
+    QTest::addColumn<int>("how");
+    const QString x = QStringLiteral("TTraComp1");
+    const QString y = QStringLiteral("TTraComp2");
+    const struct {
+        int item;
+        QStringList before;
+        QString abandoned;
+    } rows[] = {
+        {Esforco::Tracao, {}, x},
+        {Esforco::Tracao, {x}, y},
+        {Esforco::Tracao, {x, y}, QStringLiteral("TTracao3")},
+        {Esforco::Flexao, {}, QStringLiteral("TFlexao_01")},
+        {Esforco::Cisalhamento, {}, QStringLiteral("TEnrijece")},
+        {Esforco::Flexotracao, {x, y, QStringLiteral("TTracao3"), QStringLiteral("TFlexao_01")},
+         QStringLiteral("TMomentos")},
+        {Esforco::Flexocompressao, {x, y, QStringLiteral("TFlexao_01"), QStringLiteral("TMomentos")},
+         QStringLiteral("TValoresdeCm")},
+    };
+    for (const auto& row : rows)
+        for (int etapa : {0, 3})
+            for (int how = 0; how < 3; ++how)
+                QTest::addRow("kind %d, %s by %s, stage %d", row.item, qPrintable(row.abandoned), ways[how], etapa)
+                    << row.item << row.before << row.abandoned << etapa << how;
+}
+
+// Escape, "Cancelar" or the close box in any dialog of the chain: nothing
+// after it opens, no message, and the main window is back in the stage it
+// had before "Esforço."; values stored by earlier dialogs stay.
+void EsforcoChainTest::abandon()
+{
+    QFETCH(int, item);
+    QFETCH(QStringList, before);
+    QFETCH(QString, abandoned);
+    QFETCH(int, etapa);
+    QFETCH(int, how);
+    main->entraNaEtapa(etapa);
+    dc->Ct = 0;
+    armChain(before);
+    driver.expect(abandoned, [this, abandoned, how](QWidget* w) {
+        seen << abandoned;
+        QVERIFY(child<QPushButton>(w, QStringLiteral("BotaoCancelar"))->isVisible());
+        abandonWindow(w, how);
+    });
+    QCOMPARE(runEsforco(item), before + QStringList{abandoned});
+    QVERIFY(driver.finished());
+    // Only the earlier dialogs' confirmations.
+    for (const QString& text : driver.boxTexts)
+        QCOMPARE(text, QStringLiteral("Confirma os dados?"));
+    QCOMPARE(dc->Etapa, etapa);
+    QVERIFY(main->ComboBox2->isEnabled());
+    QVERIFY(main->Button2->isEnabled());
+    QVERIFY(!main->ComboBox1->isEnabled());
+    QVERIFY(!main->Button3->isEnabled());
+    QVERIFY(!main->Button1->isEnabled());
+    QCOMPARE(main->focusWidget(), main->ComboBox2);
+    if (before.contains(QStringLiteral("TTraComp1")))
+        QCOMPARE(dc->Kx, 0.5);
+    if (before.contains(QStringLiteral("TTracao3")))
+        QCOMPARE(dc->Ct, 0.9);
+    if (abandoned == QLatin1String("TTracao3"))
+        QCOMPARE(dc->Ct, 0.0);
+}
+
+void EsforcoChainTest::abandonSectionWindow_data()
+{
+    QTest::addColumn<int>("esforco");
+    QTest::addColumn<int>("perfil");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("abandoned");
+    QTest::addColumn<int>("how");
+    const struct {
+        int esforco;
+        int perfil;
+        QStringList before;
+        QString abandoned;
+    } rows[] = {
+        {Esforco::Compressao, Perfil::H_Laminado, {}, QStringLiteral("TPerfil_H_La")},
+        {Esforco::Compressao, Perfil::H_Laminado, {QStringLiteral("TPerfil_H_La")}, QStringLiteral("TPerfil_H_La1")},
+        {Esforco::Tracao, Perfil::Tubular_Circular, {}, QStringLiteral("TPerfil_Tubular")},
+        {Esforco::Flexao, Perfil::H_Soldado, {}, QStringLiteral("TPerfil_H_Sol_Flexao")},
+    };
+    for (const auto& row : rows)
+        for (int how = 0; how < 3; ++how)
+            QTest::addRow("%s by %s", qPrintable(row.abandoned), ways[how])
+                << row.esforco << row.perfil << row.before << row.abandoned << how;
+}
+
+// The same in the section windows: back to the stage before "Perfil.", the
+// section list usable again.
+void EsforcoChainTest::abandonSectionWindow()
+{
+    QFETCH(int, esforco);
+    QFETCH(int, perfil);
+    QFETCH(QStringList, before);
+    QFETCH(QString, abandoned);
+    QFETCH(int, how);
+    dc->Tipo_Esforco = esforco;
+    main->entraNaEtapa(2);
+    main->ComboBox1->setCurrentIndex(perfil);
+    for (const QString& name : before) {
+        driver.expect(name, [](QWidget* w) {
+            const char* const texts[] = {"20", "10", "1", "0,5"};
+            for (int i = 0; i < 4; ++i)
+                typeInto(w, QStringLiteral("Edit%1").arg(i + 1), QLatin1String(texts[i]));
+            clickLater(w, QStringLiteral("BitBtn1"));
+        });
+        driver.yes();
+    }
+    driver.expect(abandoned, [how](QWidget* w) { abandonWindow(w, how); });
+    clickButton(main, QStringLiteral("Button3"));
+    QVERIFY(driver.waitFinished());
+    QVERIFY(!QApplication::activeModalWidget() || QApplication::activeModalWidget() == main);
+    QCOMPARE(dc->Etapa, 2);
+    QVERIFY(main->ComboBox1->isEnabled());
+    QVERIFY(main->Button3->isEnabled());
+    QVERIFY(!main->Button1->isEnabled());
+    QVERIFY(!main->Button2->isEnabled());
+    QCOMPARE(main->focusWidget(), main->ComboBox1);
 }
 
 // "Dados Adicionais" comes with the first tension problem, not with the

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QPrinter>
@@ -17,6 +18,7 @@
 #include <QTextBrowser>
 #include <functional>
 
+#include "DiscoDeTeste.h"
 #include "ProgramFixture.h"
 #include "Secoes.h"
 #include "core/app/DesignCase.h"
@@ -163,6 +165,8 @@ private slots:
     void janela_data();
     void janela();
     void pdfEImpressao();
+    void discoRuim_data();
+    void discoRuim();
 
 private:
     QWidget* abre(const QString& nome);
@@ -319,11 +323,11 @@ void MemorialJanelaTest::pdfEImpressao()
     const QString impresso = pasta.filePath(QStringLiteral("impresso.pdf"));
     bool salvo = false, imprimiu = false;
     abreMemorial(w, [&](TMemorial* m) {
-        salvo = m->salvaPdf(pdf);
+        salvo = m->salvaPdf(pdf).ok;
         QPrinter impressora(QPrinter::ScreenResolution);
         impressora.setOutputFormat(QPrinter::PdfFormat);
         impressora.setOutputFileName(impresso);
-        imprimiu = m->imprime(impressora);
+        imprimiu = m->imprime(impressora).ok;
     });
     QVERIFY(salvo && imprimiu);
     for (const QString& arquivo : {pdf, impresso}) {
@@ -347,9 +351,70 @@ void MemorialJanelaTest::pdfEImpressao()
         QVERIFY(paginas >= 2);
         QCOMPARE(pagina.match(texto).captured(2).toInt(), paginas);
     }
-    // A folder that cannot be written: no PDF, false.
-    abreMemorial(w, [&](TMemorial* m) { salvo = m->salvaPdf(pasta.filePath(QStringLiteral("nao/existe/m.pdf"))); });
-    QVERIFY(!salvo);
+    // A folder that cannot be written: no PDF, and why.
+    Gravacao::Resultado semPasta;
+    abreMemorial(w, [&](TMemorial* m) { semPasta = m->salvaPdf(pasta.filePath(QStringLiteral("nao/existe/m.pdf"))); });
+    QVERIFY(!semPasta.ok);
+    QCOMPARE(semPasta.motivo, std::string("a pasta não existe"));
+}
+
+// "Salvar PDF..." and printing to a PDF file onto a full disk or into a
+// read-only folder: the previous PDF byte for byte, nothing left beside it,
+// and the box (or the result) says why.
+void MemorialJanelaTest::discoRuim_data()
+{
+    QTest::addColumn<int>("estado");
+    QTest::addColumn<bool>("impressora");
+    QTest::addColumn<QString>("motivo");
+    QTest::newRow("Salvar PDF, full disk") << int(DiscoDeTeste::Cheio) << false << "disco cheio";
+    QTest::newRow("Salvar PDF, read-only folder") << int(DiscoDeTeste::SomenteLeitura) << false
+                                                 << "sem permissão de escrita";
+    QTest::newRow("printing to a file, full disk") << int(DiscoDeTeste::Cheio) << true << "disco cheio";
+    QTest::newRow("printing to a file, read-only folder") << int(DiscoDeTeste::SomenteLeitura) << true
+                                                         << "sem permissão de escrita";
+}
+
+void MemorialJanelaTest::discoRuim()
+{
+    QFETCH(int, estado);
+    QFETCH(bool, impressora);
+    QFETCH(QString, motivo);
+    const QByteArray anterior("%PDF-1.4 o memorial anterior\n");
+    const DiscoDeTeste disco(DiscoDeTeste::Estado(estado), QStringLiteral("memorial.pdf"), anterior);
+    if (!disco.pronto())
+        QSKIP(qPrintable(disco.porQueNao()));
+    tracao(*dc);
+    QWidget* w = abre(QStringLiteral("TResultado1"));
+    Gravacao::Resultado impresso{true, {}};
+    abreMemorial(w, [&](TMemorial* m) {
+        if (impressora) {
+            QPrinter p(QPrinter::ScreenResolution);
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(disco.arquivo());
+            impresso = m->imprime(p);
+            return;
+        }
+        driver.expect(QStringLiteral("SalvarPdf"), [&](QWidget* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            dialogo->setDirectory(disco.pasta());
+            typeInto(d, QStringLiteral("fileNameEdit"), QStringLiteral("memorial.pdf"));
+            QMetaObject::invokeMethod(dialogo, "accept");
+        });
+        driver.yes();  // replace the file that is there
+        driver.ok();
+        clickButton(m, QStringLiteral("BitBtnPdf"));
+    });
+    if (impressora) {
+        QVERIFY(!impresso.ok);
+        QCOMPARE(QString::fromStdString(impresso.motivo), motivo);
+    } else {
+        QCOMPARE(driver.boxTexts.value(1),
+                 QStringLiteral("Não foi possível salvar o memorial em %1: %2.").arg(disco.arquivo(), motivo));
+    }
+    QFile f(disco.arquivo());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), anterior);
+    QCOMPARE(disco.arquivos(), QStringList(QStringLiteral("memorial.pdf")));
 }
 
 QTEST_MAIN(MemorialJanelaTest)

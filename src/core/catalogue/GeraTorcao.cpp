@@ -1,0 +1,83 @@
+// Build-time generator: the Saint-Venant torsion constant of every shape of
+// the catalogue file, solved on its outline once, written as a table the core
+// compiles. Solving it when the program starts would cost seconds.
+//   gera-torcao OUTPUT.cpp
+#include "CatalogueData.h"
+#include "Families.h"
+#include "Torsion.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <string>
+
+namespace {
+// Steps per thinnest wall of the coarser grid: the solved It of every row
+// differs by less than 0.03 % from that of a grid half as fine again.
+constexpr int kStepsPerWall = 8;
+
+// The thinnest wall of the shape, cm: the grid is a fraction of it.
+double thinnestWall(const CatalogueRow& r)
+{
+    if (r.series == Series::L)
+        return r.tf / 10;
+    double t = std::fmin(r.tw, r.tf);
+    // Sloped flanges are thinner at the toe than their mean thickness.
+    if (r.series == Series::I)
+        t = std::fmin(t, r.tf - (r.bf - r.tw) / 24);
+    if (r.series == Series::U)
+        t = std::fmin(t, r.tf - (r.bf - r.tw) / 12);
+    return t / 10;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
+        return 2;
+    }
+    const std::string output = argv[1];
+    std::string text =
+        "// Generated at build time by src/core/catalogue/GeraTorcao.cpp: It (cm⁴) of\n"
+        "// each row of data/perfis.csv, in the file's order.\n"
+        "#include \"core/catalogue/CatalogueTorsion.h\"\n\n"
+        "const double kCatalogueTorsion[] = {\n";
+    for (int i = 0; i < kCatalogueRowCount; ++i) {
+        const CatalogueRow& r = kCatalogueRows[i];
+        double it = 0;
+        try {
+            it = torsionConstant(shapeOutline({r.series, r.designation, r.d, r.bf, r.tw, r.tf, r.R}), thinnestWall(r), kStepsPerWall);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", r.designation, e.what());
+            return 1;
+        }
+        if (!std::isfinite(it) || it <= 0) {
+            std::fprintf(stderr, "%s: no torsion constant\n", r.designation);
+            return 1;
+        }
+        char buffer[32];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, it).ptr;
+        text += "    " + std::string(buffer, end) + ",  // " + r.designation + "\n";
+    }
+    text += "};\nconst int kCatalogueTorsionCount = " + std::to_string(kCatalogueRowCount) + ";\n";
+
+    // Written beside the target and renamed over it only when whole.
+    const std::string temporary = output + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "%s: cannot write\n", temporary.c_str());
+            return 1;
+        }
+    }
+    if (std::rename(temporary.c_str(), output.c_str()) != 0) {
+        std::fprintf(stderr, "%s: cannot rename to %s\n", temporary.c_str(), output.c_str());
+        return 1;
+    }
+    return 0;
+}

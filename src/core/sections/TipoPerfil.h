@@ -1,0 +1,101 @@
+// The table of section kinds: what the program knows about each section type
+// in each of its window groups (the compression window for tension and
+// compression, the flexure window for the other efforts), one row each. The
+// case file, the section windows, the section adapter and the buckling-curve
+// rule look a section up here instead of switching on its type.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+struct DesignCase;
+class UserDialogs;
+struct SecaoMomento;
+enum class CondicaoCurva;
+
+// Section types, numbered as Tipo_Perfil (the item indices of the main
+// window's section list).
+enum class TipoPerfil {
+    H_Laminado = 0,
+    H_Soldado = 1,
+    U_Laminado = 2,
+    Cantoneira_Abas_Iguais = 3,
+    Cantoneira_Abas_Desiguais = 4,
+    Cantoneira_Dupla_Abas_Iguais = 5,
+    Cantoneira_Dupla_Abas_Desiguais = 6,
+    Caixao_Soldado = 7,
+    Tubular_Retangular = 8,
+    Retangular_Cheia = 9,
+    Tubular_Circular = 10,
+    Circular_Cheia = 11,
+};
+
+// The window group a section's dimensions come from: the compression window
+// (tension and compression) or the flexure window (the other efforts).
+enum class GrupoSecao { Axial, Flexao };
+
+// What an entry box holds after the section is completed.
+enum class Limpeza { Vazio, Zero, Mantem };
+
+// One value a section window reads, in the window's order.
+struct CampoSecao {
+    const char* chave;   // name in the state's group and in the case file
+    bool doGrupo;        // in the type's group; otherwise a table property of the state (Ag, Ix, …)
+    const char* edit;    // the entry box's objectName
+    const char* rotulo;  // the label's text, "tw = "
+    int coluna;          // 0 left, 1 right (the two-column flexure windows)
+    int linha;
+    Limpeza limpeza;
+    double& (*campo)(DesignCase&);
+    const char* simbolo = nullptr;    // the memorial's symbol of a dimension; null: not a dimension line
+    const char* descricao = nullptr;  // and what it is
+};
+
+// Where the buckling-curve rule runs in the steps of a section window.
+enum class MomentoCurva {
+    AntesDeLer,        // as "OK!" is pressed, before the entries are read
+    AposPropriedades,  // after the properties routine
+    AntesDaEsbeltez,   // after what the window shows or asks, before the slenderness
+    AposEsbeltez,      // once the slenderness step kept the section
+};
+
+// The outcome of a section's steps.
+enum class Desfecho { Segue, Recusada };
+
+struct TipoSecao {
+    TipoPerfil tipo;
+    GrupoSecao grupo;
+    const char* nomeGrupo;           // the state's group and the case file's object
+    const char* janela;              // objectName of the window
+    const char* janelaPropriedades;  // the property window after it; null when none
+    std::vector<CampoSecao> campos;        // the window's entries, in its order
+    std::vector<CampoSecao> propriedades;  // the property window's entries, in its order
+    bool mesa;                             // asks "Deseja considerar a mesa comprimida?"
+    void (*rotinaPropriedades)(DesignCase&);  // properties or radii of gyration; null when typed
+    MomentoCurva curva;
+    // The adapter: the group's dimensions under the generic symbols.
+    void (*adaptador)(const DesignCase&, SecaoMomento&);
+    // The condition of the buckling-curve rule that holds for the section.
+    CondicaoCurva (*condicaoCurva)(const SecaoMomento&);
+
+    int tipoPerfil() const { return static_cast<int>(tipo); }
+};
+
+// Every row: the axial ones in type order, then the flexure ones.
+const std::vector<TipoSecao>& tiposSecao();
+// The row of a type in a group; null where the group has no window for it.
+const TipoSecao* tipoSecao(int tipoPerfil, GrupoSecao grupo);
+// The group the windows of an effort kind read a section in.
+GrupoSecao grupoDoEsforco(int tipoEsforco);
+// The row whose window or property window has this objectName; null if none.
+const TipoSecao* tipoSecaoDaJanela(const char* objectName);
+
+// The steps of a section once its entries are confirmed: the properties
+// routine, `entre` (what a window shows or asks before the slenderness), the
+// slenderness about X then Y, with the buckling-curve rule where the row
+// puts it. The case file and the section windows both run a section through
+// here, so they cannot disagree.
+Desfecho confirmaSecao(DesignCase& dc, const TipoSecao& secao, UserDialogs& ui,
+                       const std::function<void()>& entre = {});
+// The step a window runs as "OK!" is pressed, before reading its entries.
+void antesDeLerSecao(DesignCase& dc, const TipoSecao& secao);

@@ -1,0 +1,1 @@
+tarvena_core_test(core_dimensionamento tests/core/results/DimensionamentoTest.cpp)
