@@ -10,6 +10,7 @@
 #include "Windows.h"
 #include "core/results/Resultados.h"
 #include "ui/charts/BotaoGrafico.h"
+#include "ui/comparison/BotaoComparar.h"
 #include "ui/kit/FaultGuard.h"
 #include "ui/memorial/BotaoMemorial.h"
 
@@ -31,7 +32,8 @@ ResultButtons createResultButtons(QWidget* window, DesignCase& dc, int tipoEsfor
     if (withChart)
         b.chart = criaBotaoGrafico(window, dc);
     b.memorial = new BotaoMemorial(window, dc);
-    for (QPushButton* button : {b.results, b.chart, static_cast<QPushButton*>(b.memorial), b.close}) {
+    b.comparar = new BotaoComparar(window, dc);
+    for (QPushButton* button : {b.results, b.chart, static_cast<QPushButton*>(b.memorial), static_cast<QPushButton*>(b.comparar), b.close}) {
         if (!button)
             continue;
         QFont f = button->font();
@@ -46,7 +48,7 @@ ResultButtons createResultButtons(QWidget* window, DesignCase& dc, int tipoEsfor
     if (!b.solicitacao->campos().empty())
         QWidget::setTabOrder(b.solicitacao->campos().back(), b.results);
     QWidget* previous = b.results;
-    for (QPushButton* button : {b.chart, static_cast<QPushButton*>(b.memorial), b.close}) {
+    for (QPushButton* button : {b.chart, static_cast<QPushButton*>(b.memorial), static_cast<QPushButton*>(b.comparar), b.close}) {
         if (!button)
             continue;
         QWidget::setTabOrder(previous, button);
@@ -60,7 +62,8 @@ QHBoxLayout* resultButtonRow(const ResultButtons& buttons)
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (QPushButton* button :
-         {buttons.results, buttons.chart, static_cast<QPushButton*>(buttons.memorial), buttons.close}) {
+         {buttons.results, buttons.chart, static_cast<QPushButton*>(buttons.memorial), static_cast<QPushButton*>(buttons.comparar),
+          buttons.close}) {
         if (!button)
             continue;
         row->addWidget(button);
@@ -81,6 +84,7 @@ void runCheck(Windows& reg, QWidget* window, const ResultButtons& buttons,
     guarded([&] {
         const ResultadoCaso r = Calcula_Resultados(reg.state, reg.dialogs());
         buttons.memorial->resultados(r);
+        buttons.comparar->resultados(r);
         show(r);
         if (buttons.solicitacao)
             buttons.solicitacao->mostra(r);
@@ -91,6 +95,7 @@ void runCheck(Windows& reg, QWidget* window, const ResultButtons& buttons,
     if (buttons.chart)
         buttons.chart->setEnabled(usable);
     buttons.memorial->setEnabled(usable);
+    buttons.comparar->setEnabled(usable);
 }
 
 void closeResults(Windows& reg, QDialog* window, const ResultButtons& buttons)
@@ -101,6 +106,7 @@ void closeResults(Windows& reg, QDialog* window, const ResultButtons& buttons)
     if (buttons.chart)
         buttons.chart->setEnabled(false);
     buttons.memorial->limpa();
+    buttons.comparar->limpa();
     if (buttons.solicitacao)
         buttons.solicitacao->limpa();
     buttons.results->setFocus();

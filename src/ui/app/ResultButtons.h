@@ -1,5 +1,6 @@
 // The row of buttons at the foot of every results window: "Resultados",
-// the buttons that act on the results shown ("Gráfico", "Memorial"), then
+// the buttons that act on the results shown ("Gráfico", "Memorial",
+// "Comparar normas"), then
 // "Fechar"; bold, spaced evenly, in that tab order; what "Resultados" and
 // "Fechar" do to them. A button that every results window gets is added
 // here.
@@ -7,6 +8,7 @@
 
 #include <functional>
 
+class BotaoComparar;
 class BotaoMemorial;
 class PainelSolicitacao;
 struct DesignCase;
@@ -21,6 +23,7 @@ struct ResultButtons {
     QPushButton* results = nullptr;    // Button1, "Resultados"
     QPushButton* chart = nullptr;      // BitBtnGrafico, "Gráfico"; none in the tension window
     BotaoMemorial* memorial = nullptr;  // BitBtnMemorial, "Memorial"
+    BotaoComparar* comparar = nullptr;  // BitBtnComparar, "Comparar normas"
     QPushButton* close = nullptr;      // Button2, "Fechar"
     // Above the row: the case, the design forces typed, the verdict.
     PainelSolicitacao* solicitacao = nullptr;
