@@ -173,7 +173,7 @@ void TTraComp1::Button1Click()
         return;
     // Before a section is entered there is nothing to check; the section
     // window runs the check once the properties exist.
-    if (haSecaoX(dc))
+    if (problemaTemSecao(dc) && haSecaoX(dc))
         guarded([this] { Esbeltez_X(dc, reg.dialogs()); });
     preparaProximoUso();
     // The X window stays beneath the Y window until that one closes.

@@ -27,6 +27,8 @@ private slots:
     void badLength_data();
     void badLength();
     void secondOpening();
+    void newProblemAsksNothing_data();
+    void newProblemAsksNothing();
     void slenderness_data();
     void slenderness();
     void noSectionSkipsTheCheck();
@@ -288,12 +290,13 @@ void BucklingLengthTest::slenderness_data()
     QTest::newRow("No, the Y window still follows") << false << 7;
 }
 
-// With a section already entered, the X window runs the check: compression,
-// rx = 5 cm, K·L = 1200 cm gives 240 > 200.
+// With the section kept from the previous problem, the X window runs the
+// check: compression, rx = 5 cm, K·L = 1200 cm gives 240 > 200.
 void BucklingLengthTest::slenderness()
 {
     QFETCH(bool, keep);
     QFETCH(int, resposta);
+    dc->Etapa = 3;
     dc->Tipo_Esforco = Esforco::Compressao;
     dc->Tipo_Perfil = Perfil::Nenhum;
     dc->Ag = 4;
@@ -322,6 +325,7 @@ void BucklingLengthTest::slenderness()
 // a moment of inertia is still checked.
 void BucklingLengthTest::noSectionSkipsTheCheck()
 {
+    dc->Etapa = 3;
     dc->Tipo_Esforco = Esforco::Compressao;
     dc->Tipo_Perfil = Perfil::Nenhum;
     dc->Ag = 4;
@@ -343,6 +347,33 @@ void BucklingLengthTest::noSectionSkipsTheCheck()
     QCOMPARE(int(dc->Resposta_Esbeltez), 7);
     QCOMPARE(dc->Kx, 2.0);
     QCOMPARE(dc->Lx, 100000.0);
+}
+
+void BucklingLengthTest::newProblemAsksNothing_data()
+{
+    QTest::addColumn<int>("etapa");
+    QTest::newRow("first problem") << 0;
+    QTest::newRow("back to the start") << 1;
+    QTest::newRow("another section") << 2;
+}
+
+// A new problem has no section yet: the properties of the previous one
+// (here ry = 2 cm, K·L = 1000 cm, λ = 500) raise no question; the section
+// window checks once a section is entered.
+void BucklingLengthTest::newProblemAsksNothing()
+{
+    QFETCH(int, etapa);
+    dc->Etapa = etapa;
+    dc->Tipo_Esforco = Esforco::Compressao;
+    dc->Ag = 4;
+    dc->Ix = 16;
+    dc->Iy = 16;
+    driver.expect(QStringLiteral("TTraComp1"), pass(QStringLiteral("RadioButton3"), QString(), QStringLiteral("1000")));
+    driver.expect(QStringLiteral("TTraComp2"), pass(QStringLiteral("RadioButton3"), QString(), QStringLiteral("1000")));
+    runX();
+    QVERIFY(driver.finished());
+    QVERIFY(driver.boxTexts.isEmpty());
+    QCOMPARE(dc->Ly, 1000.0);
 }
 
 QTEST_MAIN(BucklingLengthTest)

@@ -357,11 +357,12 @@ void SecoesAxiaisTest::doubleEqualAnglesDeriveIyFromRy()
     QCOMPARE(dc->alpha_x, 0.384);
 }
 
-// A section from an earlier problem fails the new buckling length: the
+// A section kept from an earlier problem fails the new buckling length: the
 // dimension window of the type opens from inside the buckling-length window,
 // which goes on once the new section is complete.
 void SecoesAxiaisTest::declinedInBucklingLengthWindowOpensDimensions()
 {
+    dc->Etapa = 3;
     dc->Tipo_Esforco = Esforco::Compressao;
     dc->Tipo_Perfil = Perfil::U_Laminado;
     dc->Ag = dc->Ix = dc->Iy = 10;
