@@ -309,7 +309,8 @@ int dimensiona(const std::string& nomeFamilia, const std::vector<std::string>& a
     ordered_json todos = ordered_json::array();
     bool primeiro = true;
     for (const std::string& arquivo : arquivos) {
-        LeituraCaso texto = leArquivoCaso(arquivo, arquivo, sep);
+        const std::string nome = nomeLegivel(arquivo);
+        LeituraCaso texto = leArquivoCaso(arquivo, nome, sep);
         PedidoDimensionamento pedido;
         {
             std::FILE* f = std::fopen(arquivo.c_str(), "rb");
@@ -320,9 +321,9 @@ int dimensiona(const std::string& nomeFamilia, const std::vector<std::string>& a
                 while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && conteudo.size() < 1024 * 1024)
                     conteudo.append(buf, n);
                 std::fclose(f);
-                pedido = leCasoSemPerfil(conteudo, arquivo, sep);
+                pedido = leCasoSemPerfil(conteudo, nome, sep);
             } else {
-                pedido.erro = "Não foi possível ler o caso \"" + arquivo + "\": o arquivo não pôde ser aberto.";
+                pedido.erro = "Não foi possível ler o caso \"" + nome + "\": o arquivo não pôde ser aberto.";
             }
         }
         if (!pedido.ok) {
@@ -355,14 +356,14 @@ int dimensiona(const std::string& nomeFamilia, const std::vector<std::string>& a
             status = 1;
         if (json) {
             ordered_json j;
-            j["arquivo"] = arquivo;
+            j["arquivo"] = nome;
             j["familia"] = seriesName(*serie);
             j["perfis"] = perfis;
             todos.push_back(j);
             continue;
         }
         if (arquivos.size() > 1)
-            escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + arquivo + "\n");
+            escreve(stdout, std::string(primeiro ? "" : "\n") + "Caso: " + nome + "\n");
         primeiro = false;
         if (semForca)
             escreve(stdout, "Solicitação de cálculo não informada: nenhum perfil pode ser verificado.\n");

@@ -262,6 +262,11 @@ void VerificarTest::nomesQueNaoSaoTexto()
                                       "linha 1, coluna 1).\n")
                            .arg(mostrado));
 
+    // The search for shapes names its cases the same way.
+    const Saida busca = rodaNaPasta(QStringLiteral("--dimensionar W --json"));
+    QCOMPARE(QJsonDocument::fromJson(busca.out.toUtf8(), &erro).array().at(0)["arquivo"].toString(), mostrado);
+    QCOMPARE(erro.error, QJsonParseError::NoError);
+
     const Saida textoRelatorio = rodaNaPasta(QStringLiteral("--ponto"));
     QVERIFY2(textoRelatorio.out.startsWith(QStringLiteral("Caso: %1\nEsforço: ").arg(mostrado)),
              qPrintable(textoRelatorio.out));

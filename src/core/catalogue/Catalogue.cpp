@@ -1,6 +1,7 @@
 #include "Catalogue.h"
 
 #include "CatalogueData.h"
+#include "CatalogueProperties.h"
 #include "CatalogueTorsion.h"
 
 #include <algorithm>
@@ -39,7 +40,11 @@ std::vector<CatalogueEntry> build()
     for (int i = 0; i < kCatalogueRowCount; ++i) {
         const CatalogueRow& r = kCatalogueRows[i];
         NominalShape shape{r.series, r.designation, r.d, r.bf, r.tw, r.tf, r.R};
-        ShapeProperties properties = shapeProperties(shape);
+        ShapeProperties properties;
+        const double* column = kCatalogueProperties[i];
+#define TARVENA_READ(field) properties.field = *column++;
+        TARVENA_CATALOGUE_PROPERTIES(TARVENA_READ)
+#undef TARVENA_READ
         properties.It = kCatalogueTorsion[i];
         std::string inches = inchName(shape);
         entries.push_back({std::move(shape), properties, std::move(inches)});

@@ -1,5 +1,6 @@
 // The catalogue of rolled shapes: the rows of data/perfis.csv, in the file's
-// order, and their properties, computed once when first asked for.
+// order, and their properties, computed once at build time (shapeProperties
+// on each row, the torsion constant by its own solver).
 #pragma once
 
 #include "Families.h"

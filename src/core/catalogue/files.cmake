@@ -41,6 +41,26 @@ add_custom_command(
     COMMENT "Torsion constants of the shape catalogue"
     VERBATIM)
 
+# The other properties of every row, computed once at build time: the
+# catalogue's first opening would otherwise compute them.
+add_executable(tarvena_gera_propriedades
+    src/core/catalogue/GeraPropriedades.cpp
+    src/core/catalogue/Outline.cpp
+    src/core/catalogue/SectionProperties.cpp
+    src/core/catalogue/Families.cpp
+    src/core/app/Checked.cpp
+    ${CATALOGUE_DATA_CPP})
+target_include_directories(tarvena_gera_propriedades PRIVATE src src/core/catalogue)
+target_link_libraries(tarvena_gera_propriedades PRIVATE tarvena_flags)
+
+set(CATALOGUE_PROPERTIES_CPP ${CMAKE_BINARY_DIR}/generated/CatalogueProperties.cpp)
+add_custom_command(
+    OUTPUT ${CATALOGUE_PROPERTIES_CPP}
+    COMMAND tarvena_gera_propriedades ${CATALOGUE_PROPERTIES_CPP}
+    DEPENDS tarvena_gera_propriedades
+    COMMENT "Properties of the shape catalogue"
+    VERBATIM)
+
 list(APPEND CORE_SOURCES
     src/core/catalogue/Outline.cpp
     src/core/catalogue/SectionProperties.cpp
@@ -48,4 +68,5 @@ list(APPEND CORE_SOURCES
     src/core/catalogue/Catalogue.cpp
     ${CATALOGUE_DATA_CPP}
     ${CATALOGUE_TORSION_CPP}
+    ${CATALOGUE_PROPERTIES_CPP}
 )

@@ -1,8 +1,15 @@
 #include "Catalogo_Perfis.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -191,7 +198,16 @@ void CatalogueTableModel::rebuild()
             if (matchesSearch(e, search_.toStdString()))
                 rows_.push_back(&e);
         }
+    texts_.assign(rows_.size() * columns_.size(), QString());
     endResetModel();
+}
+
+const QString& CatalogueTableModel::text(int row, int column) const
+{
+    QString& t = texts_.at(static_cast<std::size_t>(row) * columns_.size() + static_cast<std::size_t>(column));
+    if (t.isNull())
+        t = cell(*entry(row), columns_.at(static_cast<std::size_t>(column)));
+    return t;
 }
 
 QString CatalogueTableModel::cell(const CatalogueEntry& e, const Column& c) const
@@ -236,7 +252,7 @@ QVariant CatalogueTableModel::data(const QModelIndex& index, int role) const
     const CatalogueEntry& e = *entry(index.row());
     const Column& c = columns_.at(static_cast<std::size_t>(index.column()));
     switch (role) {
-    case Qt::DisplayRole: return cell(e, c);
+    case Qt::DisplayRole: return text(index.row(), index.column());
     case Qt::UserRole:
         if (isDesignation(c.format))
             return static_cast<qlonglong>(&e - entries()->data());
@@ -308,7 +324,9 @@ TCatalogo_Perfis::TCatalogo_Perfis(DesignCase& state, Windows& windows, Catalogu
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 8);
     StringGrid1->horizontalHeader()->setMinimumSectionSize(36);
-    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized by sizeColumns() when the rows change, not by Qt to every row
+    // on every layout.
+    StringGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     StringGrid1->setAlternatingRowColors(true);
     StringGrid1->setTabKeyNavigation(false);
     PaintBox1 = new DesenhoPerfil(split);
@@ -352,6 +370,7 @@ TCatalogo_Perfis::TCatalogo_Perfis(DesignCase& state, Windows& windows, Catalogu
             &TCatalogo_Perfis::selectionChanged);
     connect(StringGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TCatalogo_Perfis::selectionChanged);
+    connect(proxy_, &QAbstractItemModel::modelReset, this, &TCatalogo_Perfis::sizeColumns);
     connect(proxy_, &QAbstractItemModel::modelReset, this, &TCatalogo_Perfis::keepSelectionVisible);
     connect(StringGrid1, &QAbstractItemView::doubleClicked, this, [this] {
         if (use_ != CatalogueUse::Browse)
@@ -364,6 +383,7 @@ TCatalogo_Perfis::TCatalogo_Perfis(DesignCase& state, Windows& windows, Catalogu
     connect(copy, &QShortcut::activated, this, &TCatalogo_Perfis::BitBtn3Click);
 
     Edit1->installEventFilter(this);
+    sizeColumns();
     keepSelectionVisible();
     Edit1->setFocus();
     sizeOnFirstShow(QSize(1180, 620));
@@ -403,6 +423,44 @@ void TCatalogo_Perfis::ComboBox1Change()
 void TCatalogo_Perfis::Edit1Change()
 {
     model_->setSearch(Edit1->text());
+}
+
+// Each column as wide as its header and its widest cell, as sizing to the
+// contents makes it, without laying out every cell: the cells' widths are
+// estimated from their characters' advances, and only the few widest are
+// measured as the table draws them.
+void TCatalogo_Perfis::sizeColumns()
+{
+    constexpr std::size_t medidas = 3;  // cells measured per column
+    QHeaderView* header = StringGrid1->horizontalHeader();
+    const QFontMetrics metricas(StringGrid1->font());
+    QHash<QChar, int> avancos;
+    const auto estimativa = [&](const QString& texto) {
+        int largura = 0;
+        for (const QChar ch : texto) {
+            auto it = avancos.find(ch);
+            if (it == avancos.end())
+                it = avancos.insert(ch, metricas.horizontalAdvance(ch));
+            largura += *it;
+        }
+        return largura;
+    };
+    const int linhas = proxy_->rowCount();
+    const int grade = StringGrid1->showGrid() ? 1 : 0;
+    std::vector<std::pair<int, int>> estimadas;  // (estimated width, row)
+    for (int c = 0; c < proxy_->columnCount(); ++c) {
+        estimadas.clear();
+        for (int r = 0; r < linhas; ++r)
+            estimadas.emplace_back(estimativa(proxy_->index(r, c).data().toString()), r);
+        const std::size_t n = std::min(medidas, estimadas.size());
+        std::partial_sort(estimadas.begin(), estimadas.begin() + static_cast<std::ptrdiff_t>(n), estimadas.end(),
+                          [](const auto& x, const auto& y) { return x.first > y.first; });
+        int largura = header->sectionSizeHint(c);
+        for (std::size_t i = 0; i < n; ++i)
+            largura = std::max(largura, StringGrid1->sizeHintForIndex(proxy_->index(estimadas[i].second, c)).width()
+                                            + grade);
+        header->resizeSection(c, std::clamp(largura, header->minimumSectionSize(), header->maximumSectionSize()));
+    }
 }
 
 // After the rows change, the shape shown stays selected when it is still

@@ -66,10 +66,13 @@ public:
 private:
     void rebuild();
     QString cell(const CatalogueEntry& e, const Column& c) const;
+    // A cell's text as shown, formatted once for each listing.
+    const QString& text(int row, int column) const;
 
     std::vector<Filter> filters_;
     std::vector<Column> columns_;
     std::vector<const CatalogueEntry*> rows_;
+    mutable std::vector<QString> texts_;  // row by row; null until shown
     int filter_ = 0;
     QString search_;
 };
@@ -106,6 +109,7 @@ private:
     void BitBtn1Click();
     void BitBtn3Click();
     void keepSelectionVisible();
+    void sizeColumns();
 
     CatalogueUse use_;
     CatalogueTableModel* model_ = nullptr;

@@ -324,9 +324,15 @@ TVerificacaoDireta::TVerificacaoDireta(Windows& windows, QWidget* parent) : QDia
     Memorial = new QTextBrowser(Abas);
     Memorial->setObjectName(QStringLiteral("Memorial"));
     Abas->addTab(Memorial, QStringLiteral("&Memorial"));
-    Graficos = new TGrafico(Abas);
+    // The charts window's contents in a tab: its own "Fechar" has no use here,
+    // and a scroll area keeps its size from widening the window.
+    auto* rolagemGraficos = new QScrollArea(Abas);
+    rolagemGraficos->setWidgetResizable(true);
+    Graficos = new TGrafico(rolagemGraficos);
     Graficos->setWindowFlags(Qt::Widget);
-    Abas->addTab(Graficos, QStringLiteral("&Gráficos"));
+    Graficos->BitBtnFechar->hide();
+    rolagemGraficos->setWidget(Graficos);
+    Abas->addTab(rolagemGraficos, QStringLiteral("&Gráficos"));
     rolagem->setMinimumWidth(470);
     divisor->setStretchFactor(0, 2);
     divisor->setStretchFactor(1, 3);
@@ -727,7 +733,7 @@ void TVerificacaoDireta::atualizaAbas()
         memorialVelho_ = false;
         Memorial->setHtml(v.ok ? QString::fromStdString(comoHtml(resultado_.memorial)) : QString());
     }
-    if (Abas->currentWidget() == Graficos && graficosVelhos_ && v.ok) {
+    if (Abas->currentIndex() == 2 && graficosVelhos_ && v.ok) {
         graficosVelhos_ = false;
         TipoGrafico tipo = TipoGrafico::Compressao;
         switch (v.caso.Tipo_Esforco) {
@@ -749,6 +755,11 @@ void TVerificacaoDireta::preencheFormulario(const DesignCase& caso, int aco)
     ComboPerfil->setCurrentIndex(caso.Tipo_Perfil);
     montaCampos();
     DesignCase c = caso;
+    // A compression case's force of the effective width is its design force.
+    if (c.Tipo_Esforco == Esforco::Compressao && c.Nd == 0 && c.Nd_E > 0) {
+        c.Nd = c.Nd_E;
+        c.Nd_E = 0;
+    }
     for (Campo& campo : campos_) {
         const double v = *campoDoCaso(c, campo.nome);
         campo.edit->setText(campo.opcional && v == 0 ? QString() : texto(v));
@@ -765,7 +776,7 @@ void TVerificacaoDireta::preencheFormulario(const DesignCase& caso, int aco)
     EditFu->setText(outro ? mpa(caso.fu) : QString());
     CheckContinuar->setChecked(caso.Resposta_Esbeltez != Const::Nao);
     CheckMesa->setChecked(caso.Mesa_Comprimida != 2);
-    EditNdE->setText(caso.Nd_E > 0 ? texto(caso.Nd_E) : QString());
+    EditNdE->setText(c.Nd_E > 0 ? texto(c.Nd_E) : QString());
     preenchendo_ = false;
     recalcula();
 }
@@ -823,6 +834,10 @@ bool TVerificacaoDireta::salva(const QString& caminho)
         return false;
     }
     respostasPadrao(e);
+    // The case file keeps a compression's design force as the force of the
+    // effective width, which stands for Nd when no other is given.
+    if (e.Tipo_Esforco == Esforco::Compressao && !(e.Nd_E > 0) && e.Nd > 0)
+        e.Nd_E = e.Nd;
     const EscritaCaso escrita = escreveCaso(e);
     if (!escrita.ok) {
         showMessage(QString::fromStdString(escrita.erro));

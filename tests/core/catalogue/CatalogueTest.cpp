@@ -20,6 +20,7 @@ private slots:
     void torsionConstantOfEveryWAndHP_data();
     void torsionConstantOfEveryWAndHP();
     void wholeCatalogueComputes();
+    void builtTableIsWhatTheShapesGive();
     void designationsAreUniqueAndNameTheirSeries();
     void findsByDesignation();
     void search_data();
@@ -220,6 +221,28 @@ void CatalogueTest::wholeCatalogueComputes()
         QVERIFY2(p.Ix >= p.Iy || e.shape.series == Series::L, who);
         if (e.shape.series != Series::L)
             QVERIFY2(p.rt > 0 && p.dPrime > 0 && p.webSlenderness > 0, who);
+    }
+}
+
+// The properties compiled in at build time are, to the last bit, those the
+// outline of each shape gives now (It comes from its own solver).
+void CatalogueTest::builtTableIsWhatTheShapesGive()
+{
+    for (const CatalogueEntry& e : catalogue()) {
+        const ShapeProperties& p = e.properties;
+        const ShapeProperties q = shapeProperties(e.shape);
+        const std::pair<double, double> pares[] = {
+            {p.mass, q.mass}, {p.A, q.A}, {p.xc, q.xc}, {p.yc, q.yc}, {p.Ix, q.Ix}, {p.Iy, q.Iy},
+            {p.Wx, q.Wx}, {p.Wy, q.Wy}, {p.Zx, q.Zx}, {p.Zy, q.Zy}, {p.rx, q.rx}, {p.ry, q.ry},
+            {p.rt, q.rt}, {p.Cw, q.Cw}, {p.flangeSlenderness, q.flangeSlenderness}, {p.dPrime, q.dPrime},
+            {p.webSlenderness, q.webSlenderness},
+        };
+        for (const auto& [tabela, calculado] : pares)
+            QVERIFY2(tabela == calculado,
+                     qPrintable(QString("%1: %2 in the table, %3 computed")
+                                    .arg(QString::fromStdString(e.shape.designation))
+                                    .arg(tabela, 0, 'g', 17)
+                                    .arg(calculado, 0, 'g', 17)));
     }
 }
 

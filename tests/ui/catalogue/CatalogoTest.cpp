@@ -28,6 +28,7 @@ private slots:
     void seriesAndSearch_data();
     void seriesAndSearch();
     void sortByColumn();
+    void noCellIsClipped();
     void oneFormatPerColumn_data();
     void oneFormatPerColumn();
     void inchNamesShownAndFound();
@@ -178,6 +179,35 @@ void CatalogoTest::seriesAndSearch()
     QCOMPARE(picker.BitBtn1->isVisible(), use != CatalogueUse::Browse);
     QCOMPARE(picker.BitBtn2->text(), use == CatalogueUse::Browse ? QStringLiteral("Fechar")
                                                                  : QStringLiteral("Cancelar"));
+}
+
+// Every column is as wide as its header and every one of its cells need, in
+// every series and after a search leaves only some rows.
+void CatalogoTest::noCellIsClipped()
+{
+    TCatalogo_Perfis picker(*dc, *reg, CatalogueUse::Browse);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    QTableView* view = picker.StringGrid1;
+    QHeaderView* header = view->horizontalHeader();
+    const auto check = [&](const QString& where) {
+        QAbstractItemModel* m = view->model();
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const int width = header->sectionSize(c);
+            QVERIFY2(width >= header->sectionSizeHint(c), qPrintable(where + ": header " + QString::number(c)));
+            for (int r = 0; r < m->rowCount(); ++r)
+                QVERIFY2(width >= view->sizeHintForIndex(m->index(r, c)).width(),
+                         qPrintable(where + ": " + m->index(r, c).data().toString()));
+        }
+    };
+    for (int i = 0; i < picker.ComboBox1->count(); ++i) {
+        picker.ComboBox1->setCurrentIndex(i);
+        check(picker.ComboBox1->itemText(i));
+    }
+    picker.ComboBox1->setCurrentIndex(0);
+    QTest::keyClicks(picker.Edit1, QStringLiteral("610"));
+    QVERIFY(view->model()->rowCount() > 0);
+    check(QStringLiteral("610"));
 }
 
 void CatalogoTest::oneFormatPerColumn_data()

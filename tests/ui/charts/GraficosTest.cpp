@@ -327,7 +327,7 @@ void GraficosJanelaTest::semResultadosSemGrafico_data()
                                       << Preparo([](DesignCase& caso) { iLaminado(caso, 300); caso.Ag = 0; })
                                       << QStringList{"ok"};
     QTest::newRow("bending with tension, net area refused")
-        << "TResultado5" << Preparo([](DesignCase& caso) { flexotracao(caso); caso.An = 0; }) << QStringList{"ok"};
+        << "TResultado5" << Preparo([](DesignCase& caso) { flexotracao(caso); caso.An = 0; }) << QStringList{"no"};
     // The short member's warning, then No: the window closes and the
     // section window opens for another section (closed here unchanged).
     QTest::newRow("compression, section given up")

@@ -297,6 +297,20 @@ void VerificacaoDiretaTest::salvaEmUmaAbreNaOutra()
     QFile f(direto);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), antes);
+    f.close();
+
+    // A compression's design force comes back as typed, and its verdict.
+    const LeituraCaso pilar = leArquivoCaso(exemplo(QStringLiteral("compressao-i-soldado.tarvena")).toStdString(),
+                                            "caso", ',');
+    preenche(outra, pilar);
+    digita(outra.EditNdE, QString());
+    digita(outra.campo(QStringLiteral("Nd")), QStringLiteral("2500"));
+    QVERIFY(outra.Veredito1986->text().contains(QStringLiteral("Não atende")));
+    const QString veredito = outra.Veredito1986->text();
+    QVERIFY(outra.salva(direto));
+    QVERIFY(outra.abre(direto));
+    QCOMPARE(outra.campo(QStringLiteral("Nd"))->text(), QStringLiteral("2500"));
+    QCOMPARE(outra.Veredito1986->text(), veredito);
 }
 
 void VerificacaoDiretaTest::perfisQueAtendem()

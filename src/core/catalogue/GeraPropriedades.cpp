@@ -1,0 +1,75 @@
+// Build-time generator: the properties of every shape of the catalogue file,
+// computed from its outline once and written as a table the core compiles,
+// each number exactly as computed (the shortest text that reads back the
+// same double).
+//   gera-propriedades OUTPUT.cpp
+#include "CatalogueData.h"
+#include "CatalogueProperties.h"
+#include "Families.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
+        return 2;
+    }
+    const std::string output = argv[1];
+    std::string text =
+        "// Generated at build time by src/core/catalogue/GeraPropriedades.cpp: the\n"
+        "// properties of each row of data/perfis.csv, in the file's order.\n"
+        "#include \"core/catalogue/CatalogueProperties.h\"\n\n"
+        "const double kCatalogueProperties[][kCataloguePropertyCount] = {\n";
+    for (int i = 0; i < kCatalogueRowCount; ++i) {
+        const CatalogueRow& r = kCatalogueRows[i];
+        ShapeProperties p;
+        try {
+            p = shapeProperties({r.series, r.designation, r.d, r.bf, r.tw, r.tf, r.R});
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s: %s\n", r.designation, e.what());
+            return 1;
+        }
+        text += "    {";
+        bool first = true;
+        bool finite = true;
+        const auto write = [&](double v) {
+            char buffer[32];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+            text += (first ? "" : ", ") + std::string(buffer, end);
+            first = false;
+            finite = finite && std::isfinite(v);
+        };
+#define TARVENA_WRITE(field) write(p.field);
+        TARVENA_CATALOGUE_PROPERTIES(TARVENA_WRITE)
+#undef TARVENA_WRITE
+        if (!finite) {
+            std::fprintf(stderr, "%s: a property is not finite\n", r.designation);
+            return 1;
+        }
+        text += std::string("},  // ") + r.designation + "\n";
+    }
+    text += "};\nconst int kCataloguePropertiesCount = " + std::to_string(kCatalogueRowCount) + ";\n";
+
+    // Written beside the target and renamed over it only when whole.
+    const std::string temporary = output + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "%s: cannot write\n", temporary.c_str());
+            return 1;
+        }
+    }
+    if (std::rename(temporary.c_str(), output.c_str()) != 0) {
+        std::fprintf(stderr, "%s: cannot rename to %s\n", temporary.c_str(), output.c_str());
+        return 1;
+    }
+    return 0;
+}
