@@ -8,6 +8,7 @@
 #include "Windows.h"
 #include "core/results/Resultados.h"
 #include "ui/charts/BotaoGrafico.h"
+#include "ui/comparison/BotaoComparar.h"
 #include "ui/kit/FaultGuard.h"
 #include "ui/memorial/BotaoMemorial.h"
 
@@ -21,7 +22,7 @@ QPushButton* resultButton(QWidget* window, const QString& name, const QString& t
 }
 }  // namespace
 
-ResultButtons createResultButtons(QWidget* window, const DesignCase& dc, bool withChart, int pixelSize)
+ResultButtons createResultButtons(QWidget* window, DesignCase& dc, bool withChart, int pixelSize)
 {
     ResultButtons b;
     b.results = resultButton(window, QStringLiteral("Button1"), QStringLiteral("Resultados"));
@@ -29,7 +30,8 @@ ResultButtons createResultButtons(QWidget* window, const DesignCase& dc, bool wi
     if (withChart)
         b.chart = criaBotaoGrafico(window, dc);
     b.memorial = new BotaoMemorial(window, dc);
-    for (QPushButton* button : {b.results, b.chart, static_cast<QPushButton*>(b.memorial), b.close}) {
+    b.comparar = new BotaoComparar(window, dc);
+    for (QPushButton* button : {b.results, b.chart, static_cast<QPushButton*>(b.memorial), static_cast<QPushButton*>(b.comparar), b.close}) {
         if (!button)
             continue;
         QFont f = button->font();
@@ -40,7 +42,7 @@ ResultButtons createResultButtons(QWidget* window, const DesignCase& dc, bool wi
         button->setMinimumSize(90, 27);
     }
     QWidget* previous = b.results;
-    for (QPushButton* button : {b.chart, static_cast<QPushButton*>(b.memorial), b.close}) {
+    for (QPushButton* button : {b.chart, static_cast<QPushButton*>(b.memorial), static_cast<QPushButton*>(b.comparar), b.close}) {
         if (!button)
             continue;
         QWidget::setTabOrder(previous, button);
@@ -54,7 +56,8 @@ QHBoxLayout* resultButtonRow(const ResultButtons& buttons)
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (QPushButton* button :
-         {buttons.results, buttons.chart, static_cast<QPushButton*>(buttons.memorial), buttons.close}) {
+         {buttons.results, buttons.chart, static_cast<QPushButton*>(buttons.memorial), static_cast<QPushButton*>(buttons.comparar),
+          buttons.close}) {
         if (!button)
             continue;
         row->addWidget(button);
@@ -71,6 +74,7 @@ void runCheck(Windows& reg, QWidget* window, const ResultButtons& buttons,
     guarded([&] {
         const ResultadoCaso r = Calcula_Resultados(reg.state, reg.dialogs());
         buttons.memorial->resultados(r);
+        buttons.comparar->resultados(r);
         show(r);
         calculado = r.calculado;
     });
@@ -79,6 +83,7 @@ void runCheck(Windows& reg, QWidget* window, const ResultButtons& buttons,
     if (buttons.chart)
         buttons.chart->setEnabled(usable);
     buttons.memorial->setEnabled(usable);
+    buttons.comparar->setEnabled(usable);
 }
 
 void closeResults(Windows& reg, QDialog* window, const ResultButtons& buttons)
@@ -89,5 +94,6 @@ void closeResults(Windows& reg, QDialog* window, const ResultButtons& buttons)
     if (buttons.chart)
         buttons.chart->setEnabled(false);
     buttons.memorial->limpa();
+    buttons.comparar->limpa();
     buttons.results->setFocus();
 }

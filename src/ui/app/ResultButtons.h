@@ -1,5 +1,6 @@
 // The row of buttons at the foot of every results window: "Resultados",
-// the buttons that act on the results shown ("Gráfico", "Memorial"), then
+// the buttons that act on the results shown ("Gráfico", "Memorial",
+// "Comparar normas"), then
 // "Fechar"; bold, spaced evenly, in that tab order; what "Resultados" and
 // "Fechar" do to them. A button that every results window gets is added
 // here.
@@ -7,6 +8,7 @@
 
 #include <functional>
 
+class BotaoComparar;
 class BotaoMemorial;
 struct DesignCase;
 struct ResultadoCaso;
@@ -20,12 +22,13 @@ struct ResultButtons {
     QPushButton* results = nullptr;    // Button1, "Resultados"
     QPushButton* chart = nullptr;      // BitBtnGrafico, "Gráfico"; none in the tension window
     BotaoMemorial* memorial = nullptr;  // BitBtnMemorial, "Memorial"
+    BotaoComparar* comparar = nullptr;  // BitBtnComparar, "Comparar normas"
     QPushButton* close = nullptr;      // Button2, "Fechar"
 };
 
 // The buttons of a results window, named; `pixelSize` 0 keeps the window's
 // font size.
-ResultButtons createResultButtons(QWidget* window, const DesignCase& dc, bool withChart, int pixelSize = 0);
+ResultButtons createResultButtons(QWidget* window, DesignCase& dc, bool withChart, int pixelSize = 0);
 
 // A new row holding the buttons (a window that lays itself out again takes
 // a new row).
