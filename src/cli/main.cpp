@@ -21,9 +21,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <memory>
-#else
-#include <filesystem>
 #endif
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -573,7 +572,7 @@ int main(int argc, char* argv[])
     // The PDF's charts are widgets: an application on the offscreen
     // platform draws them without a display.
     std::unique_ptr<QApplication> app;
-    QString pastaPdf;
+    bool pastaPdf = false;
     if (!destinoPdf.empty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // The toolkit's notes about the platform (no runtime folder, no
@@ -585,13 +584,15 @@ int main(int argc, char* argv[])
         static char* argvQt[] = {nome, nullptr};
         app = std::make_unique<QApplication>(argcQt, argvQt);
         QLocale::setDefault(ponto ? QLocale::c() : QLocale(QLocale::Portuguese, QLocale::Brazil));
-        const QString destino = QFile::decodeName(destinoPdf.c_str());
-        if (arquivos.size() > 1 || QFileInfo(destino).isDir()) {
-            if (!QDir().mkpath(destino)) {
+        // The destination's own bytes: a name that is not UTF-8 stays itself.
+        std::error_code ec;
+        if (arquivos.size() > 1 || std::filesystem::is_directory(destinoPdf, ec)) {
+            std::filesystem::create_directories(destinoPdf, ec);
+            if (!std::filesystem::is_directory(destinoPdf, ec)) {
                 escreve(stderr, "tarvena-verificar: não foi possível criar a pasta " + nomeLegivel(destinoPdf) + ".\n");
                 return 2;
             }
-            pastaPdf = destino;
+            pastaPdf = true;
         }
     }
     // The PDFs written in this run, and the case each is of.
@@ -625,7 +626,7 @@ int main(int argc, char* argv[])
             status = 1;
 #ifdef TARVENA_VERIFICAR_PDF
         if (!destinoPdf.empty()) {
-            std::string pdf = pastaPdf.isEmpty()
+            std::string pdf = !pastaPdf
                 ? destinoPdf
                 : destinoPdf + (destinoPdf.back() == '/' ? "" : "/") + semSufixo(nomeDoArquivo(arquivo)) + ".pdf";
             // Two cases of one name from two folders: the second memorial
@@ -636,7 +637,7 @@ int main(int argc, char* argv[])
                         return &caso;
                 return nullptr;
             };
-            if (!pastaPdf.isEmpty()) {
+            if (pastaPdf) {
                 if (const std::string* outro = jaGravado(pdf)) {
                     std::string livre;
                     for (int n = 2; livre.empty() || jaGravado(livre); ++n)
@@ -655,7 +656,7 @@ int main(int argc, char* argv[])
             Gravacao::Resultado gravado{false, recusa};
             if (recusa.empty()) {
                 try {
-                    gravado = escrevePdf(QFile::decodeName(pdf.c_str()), memorialDaNorma(v, norma, sep),
+                    gravado = escrevePdf(QByteArray::fromStdString(pdf), memorialDaNorma(v, norma, sep),
                                          norma == Norma::N2008 ? std::vector<QImage>() : graficosDoMemorial(v.caso),
                                          {QString::fromStdString(nomeLegivel(nomeDoArquivo(arquivo))),
                                           QDateTime::currentDateTime()});
