@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -243,6 +244,79 @@ std::string posicao(std::string_view texto, std::size_t byte)
     return "linha " + inteiro(linha) + ", coluna " + inteiro(coluna);
 }
 
+// The document built as nlohmann-json's own parser builds it, each event
+// checked on the way: the depth (as the parser counts it), a key twice in
+// one object, the field being read (named in a syntax error) and whether
+// the document's value is whole (text after it is then the error).
+struct Leitor {
+    // One level per object or list being read: its keys so far, the name of
+    // the field whose value it is, and the field of its own being read.
+    struct Nivel {
+        std::vector<std::string> chaves;
+        std::string nome;
+        std::string lendo;
+    };
+    std::vector<Nivel> niveis;
+    std::string ultimaChave;
+    bool completo = false;
+    std::unique_ptr<nlohmann::detail::json_sax_dom_parser<json>> dom;
+
+    static void profundidade(std::size_t nivel)
+    {
+        if (nivel > static_cast<std::size_t>(CasoArquivo::profundidadeMaxima))
+            throw Problema{"tem objetos ou listas aninhados em mais de "
+                           + inteiro(CasoArquivo::profundidadeMaxima) + " níveis"};
+    }
+    void abre()
+    {
+        profundidade(niveis.size());
+        niveis.push_back({{}, niveis.empty() ? std::string() : niveis.back().lendo, {}});
+    }
+    void fecha()
+    {
+        profundidade(niveis.size() - 1);
+        niveis.pop_back();
+        lido();
+    }
+    void valor() { profundidade(niveis.size()), lido(); }
+    void lido()
+    {
+        if (niveis.empty())
+            completo = true;
+        else
+            niveis.back().lendo.clear();
+    }
+
+    bool null() { return valor(), dom->null(); }
+    bool boolean(bool v) { return valor(), dom->boolean(v); }
+    bool number_integer(json::number_integer_t v) { return valor(), dom->number_integer(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return valor(), dom->number_unsigned(v); }
+    bool number_float(json::number_float_t v, const std::string& s) { return valor(), dom->number_float(v, s); }
+    bool string(std::string& v) { return valor(), dom->string(v); }
+    bool binary(json::binary_t& v) { return valor(), dom->binary(v); }
+    bool start_object(std::size_t n) { return abre(), dom->start_object(n); }
+    bool end_object() { return fecha(), dom->end_object(); }
+    bool start_array(std::size_t n) { return abre(), dom->start_array(n); }
+    bool end_array() { return fecha(), dom->end_array(); }
+    bool key(std::string& k)
+    {
+        profundidade(niveis.size());
+        Nivel& n = niveis.back();
+        ultimaChave = k;
+        std::string nome = n.nome.empty() ? k : n.nome + "." + k;
+        if (std::find(n.chaves.begin(), n.chaves.end(), k) != n.chaves.end())
+            throw Problema{"o campo " + aspas(nome) + " aparece duas vezes"};
+        n.chaves.push_back(k);
+        n.lendo = std::move(nome);
+        return dom->key(k);
+    }
+    template <class Excecao>
+    bool parse_error(std::size_t, const std::string&, const Excecao& e)
+    {
+        throw e;
+    }
+};
+
 // A case file is read strictly: a key twice in one object, a NUL byte or
 // anything after the document is refused, and a syntax error names the
 // field whose value was being read.
@@ -253,59 +327,23 @@ json analisa(std::string_view texto)
                        + " bytes; o máximo é " + inteiro(CasoArquivo::tamanhoMaximo) + ")"};
     if (const std::size_t nulo = texto.find('\0'); nulo != std::string_view::npos)
         throw Problema{"tem um byte nulo (" + posicao(texto, nulo + 1) + ")"};
-    // One level per object or list being read: its keys so far, the name of
-    // the field whose value it is, and the field of its own being read.
-    struct Nivel {
-        std::set<std::string> chaves;
-        std::string nome;
-        std::string lendo;
-    };
-    std::vector<Nivel> niveis;
-    std::string ultimaChave;
-    bool completo = false;  // the document's value has been read whole
-    const json::parser_callback_t acompanha = [&](int depth, json::parse_event_t evento, json& valor) {
-        if (depth > CasoArquivo::profundidadeMaxima)
-            throw Problema{"tem objetos ou listas aninhados em mais de "
-                           + inteiro(CasoArquivo::profundidadeMaxima) + " níveis"};
-        switch (evento) {
-        case json::parse_event_t::object_start:
-        case json::parse_event_t::array_start:
-            niveis.push_back({{}, niveis.empty() ? std::string() : niveis.back().lendo, {}});
-            break;
-        case json::parse_event_t::key: {
-            Nivel& n = niveis.back();
-            ultimaChave = valor.get<std::string>();
-            const std::string nome = n.nome.empty() ? ultimaChave : n.nome + "." + ultimaChave;
-            if (!n.chaves.insert(ultimaChave).second)
-                throw Problema{"o campo " + aspas(nome) + " aparece duas vezes"};
-            n.lendo = nome;
-            break;
-        }
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-            niveis.pop_back();
-            [[fallthrough]];
-        case json::parse_event_t::value:
-            if (niveis.empty())
-                completo = true;
-            else
-                niveis.back().lendo.clear();
-            break;
-        }
-        return true;
-    };
+    Leitor leitor;
+    json doc;
     try {
-        return json::parse(texto.begin(), texto.end(), acompanha);
+        leitor.dom = std::make_unique<nlohmann::detail::json_sax_dom_parser<json>>(doc, true);
+        json::sax_parse(texto.begin(), texto.end(), &leitor);
+        return doc;
     } catch (const json::parse_error& e) {
-        if (completo)
+        if (leitor.completo)
             throw Problema{"tem texto depois do fim do documento JSON (" + posicao(texto, e.byte) + ")"};
         std::string campo;
-        for (auto n = niveis.rbegin(); n != niveis.rend() && campo.empty(); ++n)
+        for (auto n = leitor.niveis.rbegin(); n != leitor.niveis.rend() && campo.empty(); ++n)
             campo = n->lendo;
         throw Problema{"não é um documento JSON válido (erro na " + posicao(texto, e.byte)
                        + (campo.empty() ? std::string() : ", no campo " + aspas(campo)) + ")"};
     } catch (const json::out_of_range&) {
-        throw Problema{"o número do campo " + aspas(ultimaChave) + " está fora do alcance dos números do programa"};
+        throw Problema{"o número do campo " + aspas(leitor.ultimaChave)
+                       + " está fora do alcance dos números do programa"};
     } catch (const json::exception&) {
         throw Problema{"não é um documento JSON válido"};
     }
