@@ -24,6 +24,14 @@ public:
     // warning: close the results window and reopen (axial) or close
     // (flexure) the section window of the current type.
     virtual void declineSection() = 0;
+    // A net area refused by the tension check: the message; true when the
+    // user retyped Ct and An (stored) to check again. By default only the
+    // message.
+    virtual bool retypeNetArea(const std::string& text)
+    {
+        message(text);
+        return false;
+    }
     // The decimal separator of the user's regional settings.
     virtual char decimalSeparator() const = 0;
 };

@@ -67,14 +67,15 @@ std::string avisoAreaLiquida(const DesignCase& dc, char decimalSeparator)
 
 bool Calcula_Tracao(DesignCase& dc, UserDialogs& ui)
 {
-    if (!(dc.An > 0.0 && dc.An <= dc.Ag)) {
+    while (!(dc.An > 0.0 && dc.An <= dc.Ag)) {
         RegistroTracao recusa;
         recusa.recusada = true;
         recusa.mensagem = avisoAreaLiquida(dc, ui.decimalSeparator());
         recusa.Ag = dc.Ag;
         recusa.An = dc.An;
+        if (ui.retypeNetArea(recusa.mensagem))
+            continue;
         dc.Registros.tracao = recusa;
-        ui.message(recusa.mensagem);
         dc.Secao_do_An = SecaoAn::Anterior;
         return false;
     }

@@ -66,3 +66,5 @@ bool Esbeltez_Y(DesignCase& dc, UserDialogs& ui)
 
 bool haSecaoX(const DesignCase& dc) { return dc.Ag > 0 && dc.Ix > 0; }
 bool haSecaoY(const DesignCase& dc) { return dc.Ag > 0 && dc.Iy > 0; }
+// The main window's stage of a kept section.
+bool problemaTemSecao(const DesignCase& dc) { return dc.Etapa == 3; }

@@ -16,6 +16,10 @@ bool Esbeltez_Y(DesignCase& dc, UserDialogs& ui);
 // inertia positive). The buckling-length windows skip the check without one.
 bool haSecaoX(const DesignCase& dc);
 bool haSecaoY(const DesignCase& dc);
+// Whether the problem under way has its section already: the one kept from
+// the previous problem. Before a section is chosen the properties in the
+// state belong to an earlier problem, and the section window checks.
+bool problemaTemSecao(const DesignCase& dc);
 
 // The slenderness limit of an effort kind; 0 where none applies.
 double limiteEsbeltez(int tipoEsforco);

@@ -12,6 +12,7 @@
 #include "core/sections/TipoPerfil.h"
 #include "ui/sections/Perfil_H_Lam.h"
 #include "ui/kit/MessageBoxes.h"
+#include "ui/member_data/Traca3.h"
 
 namespace {
 // The data windows of each effort kind, in order; "TTracao3" stands for
@@ -187,6 +188,11 @@ bool Pede_Dados_Adicionais(Windows& reg, PedidoAn quando)
 {
     if (!Precisa_Dados_Adicionais(reg.state, quando))
         return true;
+    // At a section's end, or with the section kept, An is checked against
+    // its Ag as it is typed.
+    if (auto* janela = static_cast<TTracao3*>(reg.find(QStringLiteral("TTracao3"))))
+        janela->comparaComAg = reg.state.Ag > 0
+            && (quando == PedidoAn::FimDoPerfil || reg.state.Etapa == Etapas::MesmoPerfil);
     if (!execWindow(reg.find(QStringLiteral("TTracao3"))))
         return false;
     Dados_Adicionais_Informados(reg.state, quando);

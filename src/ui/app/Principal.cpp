@@ -391,8 +391,7 @@ void TForm3::Button1Click()
             dc.fy = Acos::deMPa(*fy);
         const auto fu = fy ? readNumber(Edit2->text()) : std::nullopt;
         if (!fy || !fu) {
-            showMessage(QStringLiteral("É necessário inserir um número."));
-            Edit1->setFocus();
+            refuseNotANumber(fy ? Edit2 : Edit1, QStringLiteral("É necessário inserir um número."));
             return;
         }
         if (const auto recusa = verificaCampo(dc, "TForm3", "fu", Acos::deMPa(*fu))) {

@@ -15,6 +15,7 @@ public:
     void askStiffenerSpacing() override;
     void rejectSection() override;
     void declineSection() override;
+    bool retypeNetArea(const std::string& text) override;
     char decimalSeparator() const override;
 
 private:

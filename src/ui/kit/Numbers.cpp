@@ -16,6 +16,21 @@ std::optional<double> readNumber(const QString& text)
     return value;
 }
 
+std::optional<QString> separatorHint(const QString& text)
+{
+    const QString point = QLocale().decimalPoint();
+    const QString other = point == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+    if (!text.contains(other) || text.count(other) != 1 || text.contains(point))
+        return std::nullopt;
+    QString swapped = text;
+    swapped.replace(other, point);
+    if (!readNumber(swapped))
+        return std::nullopt;
+    if (point == QLatin1String(","))
+        return QStringLiteral("Use vírgula como separador decimal (ex.: 1,5).");
+    return QStringLiteral("Use ponto como separador decimal (ex.: 1.5).");
+}
+
 char userDecimalSeparator()
 {
     const QString point = QLocale().decimalPoint();

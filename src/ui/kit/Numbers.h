@@ -10,6 +10,11 @@
 // all "not a number".
 std::optional<double> readNumber(const QString& text);
 
+// A text that is a number once its decimal separator is the user's one
+// ("0.635" where the comma is the separator): the message that teaches it;
+// nothing otherwise.
+std::optional<QString> separatorHint(const QString& text);
+
 // The decimal separator of the user's locale (QLocale()).
 char userDecimalSeparator();
 

@@ -138,6 +138,10 @@ bool TTraComp1::leVinculo(double& K, double& L)
     } else {
         // "Outro", or nothing chosen: the typed coefficient, if any.
         const auto typed = readNumber(Edit1->text());
+        if (!typed && option == outro) {
+            refuseNotANumber(Edit1, QStringLiteral("Digite um número para o coeficiente K."));
+            return false;
+        }
         if (!typed) {
             showMessage(QStringLiteral("Selecione uma das opções de vinculação!"));
             return false;
@@ -148,8 +152,7 @@ bool TTraComp1::leVinculo(double& K, double& L)
     }
     const auto length = readNumber(Edit2->text());
     if (!length) {
-        showMessage(QStringLiteral("Inserir o comprimento de flambagem da peça para o referido eixo!"));
-        Edit2->setFocus();
+        refuseNotANumber(Edit2, QStringLiteral("Inserir o comprimento de flambagem da peça para o referido eixo!"));
         return false;
     }
     if (refuseOutOfRange(dc, this, Edit2, &L, *length))
@@ -170,7 +173,7 @@ void TTraComp1::Button1Click()
         return;
     // Before a section is entered there is nothing to check; the section
     // window runs the check once the properties exist.
-    if (haSecaoX(dc))
+    if (problemaTemSecao(dc) && haSecaoX(dc))
         guarded([this] { Esbeltez_X(dc, reg.dialogs()); });
     preparaProximoUso();
     // The X window stays beneath the Y window until that one closes.

@@ -19,7 +19,7 @@ void TTraComp2::Button1Click()
 {
     if (!leVinculo(dc.Ky, dc.Ly))
         return;
-    if (haSecaoY(dc))
+    if (problemaTemSecao(dc) && haSecaoY(dc))
         guarded([this] { Esbeltez_Y(dc, reg.dialogs()); });
     preparaProximoUso();
     finish();

@@ -7,7 +7,9 @@
 #include "core/app/DesignCase.h"
 #include "ui/kit/Fields.h"
 #include "ui/kit/Form.h"
+#include "core/axial/Tracao.h"
 #include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 
 TTracao3::TTracao3(DesignCase& state, Windows& windows)
     : Window(QStringLiteral("TTracao3"), state, windows)
@@ -16,7 +18,7 @@ TTracao3::TTracao3(DesignCase& state, Windows& windows)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(32, 22, 32, 22);
     grid->setVerticalSpacing(8);
-    addValueRows(grid, this, {{"Label1", "Ct = ", "Edit1", &Edit1}, {"Label2", "An = ", "Edit2", &Edit2}}, 90);
+    addValueRows(grid, this, {{"Label1", "Ct = ", "Edit1", &Edit1}, {"Label2", "An = ", "Edit2", &Edit2, "Label3", "cm²"}}, 90);
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("OK!"));
     Button1->setDefault(true);
     grid->setRowMinimumHeight(2, 18);
@@ -34,13 +36,16 @@ TTracao3::TTracao3(DesignCase& state, Windows& windows)
 
 void TTracao3::Button1Click()
 {
-    const Entry entry = storeFields(dc, this, {{Edit1, &dc.Ct}, {Edit2, &dc.An}});
-    if (entry == Entry::NotANumber) {
-        showMessage(QStringLiteral("Digite valores para Ct e An!"));
-        Edit1->setFocus();
-    }
-    if (entry != Entry::Stored)
+    if (!storeFieldsOrRefuse(dc, this, {{Edit1, &dc.Ct}, {Edit2, &dc.An}},
+                             QStringLiteral("Digite valores para Ct e An!")))
         return;
+    // With the section known, a net area above the gross one is refused here.
+    if (comparaComAg && !(dc.An <= dc.Ag)) {
+        showMessage(QString::fromStdString(avisoAreaLiquida(dc, userDecimalSeparator())));
+        Edit2->setFocus();
+        Edit2->selectAll();
+        return;
+    }
     Edit1->clear();
     Edit2->clear();
     Edit1->setFocus();

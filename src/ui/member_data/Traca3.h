@@ -11,6 +11,9 @@ public:
     QLineEdit* Edit1 = nullptr;  // Ct
     QLineEdit* Edit2 = nullptr;  // An, cm²
     QPushButton* Button1 = nullptr;
+    // Whether the section of An is known (its Ag is the one An must not
+    // exceed), set by whoever opens the window.
+    bool comparaComAg = false;
 
 private:
     void Button1Click();

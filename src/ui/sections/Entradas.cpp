@@ -24,8 +24,7 @@ bool leEntradas(DesignCase& dc, QWidget* window, const std::vector<Entrada>& ent
         case Entry::Stored:
             break;
         case Entry::NotANumber:
-            showMessage(naoNumero);
-            campoDe(window, entradas.front())->setFocus(Qt::OtherFocusReason);
+            refuseNotANumber(campoDe(window, e), naoNumero);
             return false;
         case Entry::Refused:
             return false;

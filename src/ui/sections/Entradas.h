@@ -28,7 +28,7 @@ struct Entrada {
 std::vector<Entrada> entradasDe(DesignCase& dc, const std::vector<CampoSecao>& campos);
 // Reads the entries of `window` in order, storing each at once; false after
 // the message `naoNumero` for a text that is not a number (the focus then in
-// the first entry) or after a value out of its range (refused with its
+// that entry) or after a value out of its range (refused with its
 // message, the focus in its field, not stored).
 bool leEntradas(DesignCase& dc, QWidget* window, const std::vector<Entrada>& entradas, const QString& naoNumero);
 // Empties the entries (or puts back their "0") as each one asks.

@@ -99,6 +99,8 @@ private slots:
     void perfilDeFlexaoMantido();
     void areaLiquidaDeOutroPerfil();
     void areaLiquidaAcimaDaBrutaRecusada();
+    void areaLiquidaRedigitadaNosResultados();
+    void areaLiquidaRecusadaAoDigitar();
 
 private:
     // The buckling lengths (case D, K = 1, 300 cm about both axes) and,
@@ -352,9 +354,10 @@ void KeptSectionTest::areaLiquidaAcimaDaBrutaRecusada()
                driver.yes();
            });
     driver.boxTexts.clear();
-    Textos t = calcula(QStringLiteral("TResultado1"), mesmoPerfil, [this] { driver.ok(); });
+    Textos t = calcula(QStringLiteral("TResultado1"), mesmoPerfil, [this] { driver.no(); });
     QCOMPARE(driver.boxTexts.value(0), QStringLiteral("A área líquida An = 12,00 cm² deve ser maior que zero e no "
-                                                      "máximo igual à área bruta Ag = 9,29 cm²."));
+                                                      "máximo igual à área bruta Ag = 9,29 cm².\n\n"
+                                                      "Deseja digitar An novamente?"));
     QCOMPARE(driver.boxTexts.size(), 2);  // and the chooser's
     QCOMPARE(t.value("Label1"), QStringLiteral("Nn = "));
     QCOMPARE(t.value("Label19"), QStringLiteral("Nn = "));
@@ -363,6 +366,78 @@ void KeptSectionTest::areaLiquidaAcimaDaBrutaRecusada()
     esforcoAxial(Esforco::Tracao, QStringLiteral("0,9"), QStringLiteral("8"));
     t = calcula(QStringLiteral("TResultado1"), retornarAoInicio);
     QCOMPARE(t.value("Label22"), QStringLiteral("Ae = 7,20"));
+}
+
+namespace {
+// An angle of Ag = 9,29 cm², after a net area of 12 cm² given in the chain.
+const Campos anguloDimensoes{{"Edit1", "7,62"}, {"Edit2", "0,635"}};
+const Campos anguloPropriedades{{"Edit1", "29"}, {"Edit4", "29"}, {"Edit5", "9,29"}};
+}  // namespace
+
+// Yes to the refusal at "Resultados": "Dados Adicionais" again, and the
+// results window fills with the retyped net area.
+void KeptSectionTest::areaLiquidaRedigitadaNosResultados()
+{
+    esforcoAxial(Esforco::Tracao, QStringLiteral("0,9"), QStringLiteral("12"));
+    perfil(Perfil::Cantoneira_Abas_Iguais, QStringLiteral("TCant_Abas_Iguais"), anguloDimensoes, [this] {
+        driver.expect(QStringLiteral("TCant_Abas_Iguais1"), [](QWidget* w) {
+            digita(w, anguloPropriedades);
+            pressLater(w, QStringLiteral("BitBtn1"));
+        });
+        driver.yes();
+    });
+    driver.boxTexts.clear();
+    Textos t = calcula(QStringLiteral("TResultado1"), retornarAoInicio, [this] {
+        driver.yes();
+        driver.expect(QStringLiteral("TTracao3"), [](QWidget* w) {
+            digita(w, {{"Edit1", "0,9"}, {"Edit2", "8"}});
+            pressLater(w, QStringLiteral("Button1"));
+        });
+    });
+    QVERIFY(driver.boxTexts.value(0).endsWith(QStringLiteral("Deseja digitar An novamente?")));
+    QCOMPARE(dc->An, 8.0);
+    QCOMPARE(t.value("Label22"), QStringLiteral("Ae = 7,20"));
+}
+
+// With the section kept, An above its Ag is refused in "Dados Adicionais":
+// the message, the focus in An, and the retyped value goes through.
+void KeptSectionTest::areaLiquidaRecusadaAoDigitar()
+{
+    esforcoAxial(Esforco::Tracao, QStringLiteral("0,9"), QStringLiteral("12"));
+    perfil(Perfil::Cantoneira_Abas_Iguais, QStringLiteral("TCant_Abas_Iguais"), anguloDimensoes, [this] {
+        driver.expect(QStringLiteral("TCant_Abas_Iguais1"), [](QWidget* w) {
+            digita(w, anguloPropriedades);
+            pressLater(w, QStringLiteral("BitBtn1"));
+        });
+        driver.yes();
+    });
+    calcula(QStringLiteral("TResultado1"), mesmoPerfil, [this] { driver.no(); });
+
+    main->ComboBox2->setCurrentIndex(Esforco::Tracao);
+    for (const char* janela : {"TTraComp1", "TTraComp2"})
+        driver.expect(QLatin1String(janela), [](QWidget* w) {
+            clickButton(w, QStringLiteral("RadioButton4"));
+            typeInto(w, QStringLiteral("Edit2"), QStringLiteral("300"));
+            clickButton(w, QStringLiteral("Button1"));
+        });
+    driver.expect(QStringLiteral("TTracao3"), [](QWidget* w) {
+        digita(w, {{"Edit1", "0,9"}, {"Edit2", "12"}});
+        pressLater(w, QStringLiteral("Button1"));
+    });
+    driver.ok();
+    QString foco;
+    driver.expect(QStringLiteral("TTracao3"), [&foco](QWidget* w) {
+        foco = w->focusWidget() ? w->focusWidget()->objectName() : QString();
+        digita(w, {{"Edit2", "8"}});
+        pressLater(w, QStringLiteral("Button1"));
+    });
+    driver.boxTexts.clear();
+    clickButton(main->Button2);
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(driver.boxTexts.value(0), QStringLiteral("A área líquida An = 12,00 cm² deve ser maior que zero e no "
+                                                      "máximo igual à área bruta Ag = 9,29 cm²."));
+    QCOMPARE(foco, QStringLiteral("Edit2"));
+    QCOMPARE(dc->An, 8.0);
 }
 
 QTEST_MAIN(KeptSectionTest)

@@ -219,18 +219,21 @@ void MainWindowTest::outro_data()
     QTest::addColumn<QString>("message");  // empty: accepted
     QTest::addColumn<double>("fy");
     QTest::addColumn<double>("fu");
+    QTest::addColumn<QString>("focus");  // the field that failed
     const QString notNumber = QStringLiteral("É necessário inserir um número.");
-    QTest::newRow("250/400") << "250" << "400" << QString() << 25.0 << 40.0;
-    QTest::newRow("equal is not inverted") << "345" << "345" << QString() << 34.5 << 34.5;
-    QTest::newRow("decimal comma") << "250,5" << "400" << QString() << 25.05 << 40.0;
-    QTest::newRow("inverted") << "300" << "250" << QStringLiteral("Os valores de tensão estão invertidos!") << 30.0 << 25.0;
-    QTest::newRow("decimal point is not a number") << "1.5" << "400" << notNumber << 1.0 << 2.0;
-    QTest::newRow("thousands separator") << "1.200" << "400" << notNumber << 1.0 << 2.0;
-    QTest::newRow("empty") << "" << "400" << notNumber << 1.0 << 2.0;
-    QTest::newRow("second bad keeps the first") << "250" << "abc" << notNumber << 25.0 << 2.0;
-    QTest::newRow("nan") << "nan" << "400" << notNumber << 1.0 << 2.0;
-    QTest::newRow("inf") << "250" << "inf" << notNumber << 25.0 << 2.0;
-    QTest::newRow("out of range") << "1e999" << "400" << notNumber << 1.0 << 2.0;
+    const QString ponto = QStringLiteral("Use vírgula como separador decimal (ex.: 1,5).");
+    QTest::newRow("250/400") << "250" << "400" << QString() << 25.0 << 40.0 << "";
+    QTest::newRow("equal is not inverted") << "345" << "345" << QString() << 34.5 << 34.5 << "";
+    QTest::newRow("decimal comma") << "250,5" << "400" << QString() << 25.05 << 40.0 << "";
+    QTest::newRow("inverted") << "300" << "250" << QStringLiteral("Os valores de tensão estão invertidos!") << 30.0 << 25.0 << "Edit1";
+    QTest::newRow("decimal point is not a number") << "1.5" << "400" << ponto << 1.0 << 2.0 << "Edit1";
+    QTest::newRow("thousands separator") << "1.200" << "400" << ponto << 1.0 << 2.0 << "Edit1";
+    QTest::newRow("decimal point in fu") << "250" << "400.5" << ponto << 25.0 << 2.0 << "Edit2";
+    QTest::newRow("empty") << "" << "400" << notNumber << 1.0 << 2.0 << "Edit1";
+    QTest::newRow("second bad keeps the first") << "250" << "abc" << notNumber << 25.0 << 2.0 << "Edit2";
+    QTest::newRow("nan") << "nan" << "400" << notNumber << 1.0 << 2.0 << "Edit1";
+    QTest::newRow("inf") << "250" << "inf" << notNumber << 25.0 << 2.0 << "Edit2";
+    QTest::newRow("out of range") << "1e999" << "400" << notNumber << 1.0 << 2.0 << "Edit1";
 }
 
 void MainWindowTest::outro()
@@ -240,6 +243,7 @@ void MainWindowTest::outro()
     QFETCH(QString, message);
     QFETCH(double, fy);
     QFETCH(double, fu);
+    QFETCH(QString, focus);
     dc->fy = 1.0;
     dc->fu = 2.0;
     dc->Tipo_Esforco = Esforco::Nenhum;  // no results window to open
@@ -267,7 +271,7 @@ void MainWindowTest::outro()
         QCOMPARE(driver.boxTexts, QStringList{message});
         QCOMPARE(driver.boxCaptions, QStringList{QStringLiteral("Tarvena")});
         QCOMPARE(driver.boxIcons.value(0), QMessageBox::NoIcon);
-        QCOMPARE(main->focusWidget(), main->Edit1);
+        QCOMPARE(main->focusWidget()->objectName(), focus);
         QVERIFY(main->Edit1->isEnabled());
         QCOMPARE(main->Edit1->text(), fyText);
         QCOMPARE(main->Edit2->text(), fuText);

@@ -300,11 +300,13 @@ void GraficosJanelaTest::botao()
     QVERIFY(g->geometry().right() < fechar->geometry().left());
     QVERIFY(g->width() >= g->sizeHint().width());
     QCOMPARE(resultados->nextInFocusChain(), g);
-    // Then "Memorial", then "Fechar".
+    // Then "Memorial", "Comparar normas", then "Fechar".
     auto* memorial = w->findChild<QPushButton*>(QStringLiteral("BitBtnMemorial"));
-    QVERIFY(memorial);
+    auto* comparar = w->findChild<QPushButton*>(QStringLiteral("BitBtnComparar"));
+    QVERIFY(memorial && comparar);
     QCOMPARE(g->nextInFocusChain(), memorial);
-    QCOMPARE(memorial->nextInFocusChain(), fechar);
+    QCOMPARE(memorial->nextInFocusChain(), comparar);
+    QCOMPARE(comparar->nextInFocusChain(), fechar);
     QCOMPARE(w->focusWidget(), resultados);
 
     clickButton(resultados);
@@ -327,7 +329,7 @@ void GraficosJanelaTest::semResultadosSemGrafico_data()
                                       << Preparo([](DesignCase& caso) { iLaminado(caso, 300); caso.Ag = 0; })
                                       << QStringList{"ok"};
     QTest::newRow("bending with tension, net area refused")
-        << "TResultado5" << Preparo([](DesignCase& caso) { flexotracao(caso); caso.An = 0; }) << QStringList{"ok"};
+        << "TResultado5" << Preparo([](DesignCase& caso) { flexotracao(caso); caso.An = 0; }) << QStringList{"no"};
     // The short member's warning, then No: the window closes and the
     // section window opens for another section (closed here unchanged).
     QTest::newRow("compression, section given up")

@@ -27,6 +27,8 @@ private slots:
     void badLength_data();
     void badLength();
     void secondOpening();
+    void newProblemAsksNothing_data();
+    void newProblemAsksNothing();
     void slenderness_data();
     void slenderness();
     void noSectionSkipsTheCheck();
@@ -140,24 +142,38 @@ void BucklingLengthTest::coefficients()
 void BucklingLengthTest::noOption_data()
 {
     QTest::addColumn<bool>("outroSelected");
-    QTest::newRow("nothing selected") << false;
-    QTest::newRow("Outro with an empty field") << true;
+    QTest::addColumn<QString>("coefficient");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    const QString k = QStringLiteral("Digite um número para o coeficiente K.");
+    QTest::newRow("nothing selected") << false << "" << "Selecione uma das opções de vinculação!" << "";
+    QTest::newRow("Outro with an empty field") << true << "" << k << "Edit1";
+    QTest::newRow("Outro with letters") << true << "abc" << k << "Edit1";
+    QTest::newRow("Outro with a decimal point") << true << "0.8"
+        << "Use vírgula como separador decimal (ex.: 1,5)." << "Edit1";
 }
 
 void BucklingLengthTest::noOption()
 {
     QFETCH(bool, outroSelected);
+    QFETCH(QString, coefficient);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
     markFields(*dc, -99);
     bool stillOpen = false;
     double kSeen = 0, lSeen = 0;
+    QString focusSeen;
     driver.expect(QStringLiteral("TTraComp1"), [&](QWidget* w) {
-        if (outroSelected)
+        if (outroSelected) {
             clickButton(w, QStringLiteral("RadioButton7"));
+            typeInto(w, QStringLiteral("Edit1"), coefficient);
+        }
         typeInto(w, QStringLiteral("Edit2"), QStringLiteral("300"));
         clickLater(w, QStringLiteral("Button1"));
     });
     driver.ok();
     driver.expect(QStringLiteral("TTraComp1"), [&](QWidget* w) {
+        focusSeen = focusName(w);
         stillOpen = w->isVisible();
         kSeen = dc->Kx;
         lSeen = dc->Lx;
@@ -169,8 +185,10 @@ void BucklingLengthTest::noOption()
     QVERIFY(stillOpen);
     QCOMPARE(kSeen, -99.0);
     QCOMPARE(lSeen, -99.0);
-    QCOMPARE(driver.boxTexts, QStringList{QStringLiteral("Selecione uma das opções de vinculação!")});
+    QCOMPARE(driver.boxTexts, QStringList{message});
     QCOMPARE(driver.boxCaptions, QStringList{QStringLiteral("Tarvena")});
+    if (!focus.isEmpty())
+        QCOMPARE(focusSeen, focus);
     QCOMPARE(dc->Kx, 0.7);
 }
 
@@ -178,9 +196,11 @@ void BucklingLengthTest::badLength_data()
 {
     QTest::addColumn<QString>("length");
     QTest::addColumn<bool>("yWindow");
-    QTest::newRow("empty, X") << "" << false;
-    QTest::newRow("decimal point, X") << "3.5" << false;
-    QTest::newRow("letters, Y") << "abc" << true;
+    QTest::addColumn<QString>("message");
+    const QString comprimento = QStringLiteral("Inserir o comprimento de flambagem da peça para o referido eixo!");
+    QTest::newRow("empty, X") << "" << false << comprimento;
+    QTest::newRow("decimal point, X") << "3.5" << false << "Use vírgula como separador decimal (ex.: 1,5).";
+    QTest::newRow("letters, Y") << "abc" << true << comprimento;
 }
 
 // The length message leaves the coefficient stored and the focus in the
@@ -189,6 +209,7 @@ void BucklingLengthTest::badLength()
 {
     QFETCH(QString, length);
     QFETCH(bool, yWindow);
+    QFETCH(QString, message);
     markFields(*dc, -99);
     const QString name = yWindow ? QStringLiteral("TTraComp2") : QStringLiteral("TTraComp1");
     double kAfterError = 0;
@@ -209,8 +230,7 @@ void BucklingLengthTest::badLength()
         driver.expect(QStringLiteral("TTraComp2"), pass(QStringLiteral("RadioButton1"), QString(), QStringLiteral("100")));
     runX();
     QVERIFY(driver.finished());
-    QCOMPARE(driver.boxTexts,
-             QStringList{QStringLiteral("Inserir o comprimento de flambagem da peça para o referido eixo!")});
+    QCOMPARE(driver.boxTexts, QStringList{message});
     QCOMPARE(kAfterError, 1.0);
     QCOMPARE(lAfterError, -99.0);
     QCOMPARE(focus, QStringLiteral("Edit2"));
@@ -270,12 +290,13 @@ void BucklingLengthTest::slenderness_data()
     QTest::newRow("No, the Y window still follows") << false << 7;
 }
 
-// With a section already entered, the X window runs the check: compression,
-// rx = 5 cm, K·L = 1200 cm gives 240 > 200.
+// With the section kept from the previous problem, the X window runs the
+// check: compression, rx = 5 cm, K·L = 1200 cm gives 240 > 200.
 void BucklingLengthTest::slenderness()
 {
     QFETCH(bool, keep);
     QFETCH(int, resposta);
+    dc->Etapa = 3;
     dc->Tipo_Esforco = Esforco::Compressao;
     dc->Tipo_Perfil = Perfil::Nenhum;
     dc->Ag = 4;
@@ -304,6 +325,7 @@ void BucklingLengthTest::slenderness()
 // a moment of inertia is still checked.
 void BucklingLengthTest::noSectionSkipsTheCheck()
 {
+    dc->Etapa = 3;
     dc->Tipo_Esforco = Esforco::Compressao;
     dc->Tipo_Perfil = Perfil::Nenhum;
     dc->Ag = 4;
@@ -325,6 +347,33 @@ void BucklingLengthTest::noSectionSkipsTheCheck()
     QCOMPARE(int(dc->Resposta_Esbeltez), 7);
     QCOMPARE(dc->Kx, 2.0);
     QCOMPARE(dc->Lx, 100000.0);
+}
+
+void BucklingLengthTest::newProblemAsksNothing_data()
+{
+    QTest::addColumn<int>("etapa");
+    QTest::newRow("first problem") << 0;
+    QTest::newRow("back to the start") << 1;
+    QTest::newRow("another section") << 2;
+}
+
+// A new problem has no section yet: the properties of the previous one
+// (here ry = 2 cm, K·L = 1000 cm, λ = 500) raise no question; the section
+// window checks once a section is entered.
+void BucklingLengthTest::newProblemAsksNothing()
+{
+    QFETCH(int, etapa);
+    dc->Etapa = etapa;
+    dc->Tipo_Esforco = Esforco::Compressao;
+    dc->Ag = 4;
+    dc->Ix = 16;
+    dc->Iy = 16;
+    driver.expect(QStringLiteral("TTraComp1"), pass(QStringLiteral("RadioButton3"), QString(), QStringLiteral("1000")));
+    driver.expect(QStringLiteral("TTraComp2"), pass(QStringLiteral("RadioButton3"), QString(), QStringLiteral("1000")));
+    runX();
+    QVERIFY(driver.finished());
+    QVERIFY(driver.boxTexts.isEmpty());
+    QCOMPARE(dc->Ly, 1000.0);
 }
 
 QTEST_MAIN(BucklingLengthTest)

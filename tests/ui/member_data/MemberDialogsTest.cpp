@@ -101,27 +101,37 @@ void MemberDialogsTest::errorPaths_data()
     const QString campo = QStringLiteral("Campo com número inválido!");
     const QString ctAn = QStringLiteral("Digite valores para Ct e An!");
     const QString zero = QStringLiteral("A força normal de cálculo deve ser maior que zero!");
+    const QString ponto = QStringLiteral("Use vírgula como separador decimal (ex.: 1,5).");
     const QStringList e12 = {"Edit1", "Edit2"};
     QTest::newRow("Dados Adicionais, An not a number")
-        << "TTracao3" << QString() << e12 << QStringList{"0,85", "x"} << ctAn << "Edit1"
+        << "TTracao3" << QString() << e12 << QStringList{"0,85", "x"} << ctAn << "Edit2"
         << QStringList{"Ct", "An"} << QList<double>{0.85, -99};
     QTest::newRow("Dados Adicionais, Ct empty")
         << "TTracao3" << QString() << e12 << QStringList{"", "12"} << ctAn << "Edit1"
         << QStringList{"Ct", "An"} << QList<double>{-99, -99};
     QTest::newRow("flexão, Lby with a decimal point")
         << "TFlexao_01" << QString() << QStringList{"Edit1", "Edit2", "Edit3"} << QStringList{"1,3", "250", "2.5"}
-        << campos << "Edit1" << QStringList{"Cb", "Lbx", "Lby"} << QList<double>{1.3, 250, -99};
+        << ponto << "Edit3" << QStringList{"Cb", "Lbx", "Lby"} << QList<double>{1.3, 250, -99};
+    QTest::newRow("Dados Adicionais, An with a decimal point")
+        << "TTracao3" << QString() << e12 << QStringList{"0,85", "12.5"} << ponto << "Edit2"
+        << QStringList{"Ct", "An"} << QList<double>{0.85, -99};
+    QTest::newRow("momentos, Mdx with a decimal point")
+        << "TMomentos" << QString() << QStringList{"Edit3", "Edit1", "Edit2"} << QStringList{"100", "2500.5", "10"}
+        << ponto << "Edit1" << QStringList{"Nd", "Mdx", "Mdy"} << QList<double>{100, -99, -99};
+    QTest::newRow("Cm, Cmx with a decimal point")
+        << "TValoresdeCm" << QString() << e12 << QStringList{"0.85", "1"} << ponto << "Edit1"
+        << QStringList{"Cmx", "Cmy"} << QList<double>{-99, -99};
     QTest::newRow("enrijecedores, empty")
         << "TEnrijece" << QString() << QStringList{"Edit1"} << QStringList{""} << campo << "Edit1"
         << QStringList{"a"} << QList<double>{-99};
     QTest::newRow("momentos, a letter in Mdy")
         << "TMomentos" << QString() << QStringList{"Edit3", "Edit1", "Edit2"} << QStringList{"100", "2500", "a"}
-        << campos << "Edit3" << QStringList{"Nd", "Mdx", "Mdy"} << QList<double>{100, 2500, -99};
+        << campos << "Edit2" << QStringList{"Nd", "Mdx", "Mdy"} << QList<double>{100, 2500, -99};
     QTest::newRow("momentos, Nd empty")
         << "TMomentos" << QString() << QStringList{"Edit3", "Edit1", "Edit2"} << QStringList{"", "2500", "10"}
         << campos << "Edit3" << QStringList{"Nd", "Mdx", "Mdy"} << QList<double>{-99, -99, -99};
     QTest::newRow("Cm, Cmy empty")
-        << "TValoresdeCm" << QString() << e12 << QStringList{"0,85", ""} << campos << "Edit1"
+        << "TValoresdeCm" << QString() << e12 << QStringList{"0,85", ""} << campos << "Edit2"
         << QStringList{"Cmx", "Cmy"} << QList<double>{0.85, -99};
     QTest::newRow("Nd_E typed, not a number")
         << "TForcadecalculo" << "RadioButton2" << QStringList{"Edit1"} << QStringList{"abc"} << campo << "Edit1"

@@ -203,35 +203,41 @@ void FlexaoJanelasTest::invalidInput_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<double>("firstStored");  // the first field, read before the bad one
+    QTest::addColumn<QString>("focus");        // the field that failed
+    QTest::addColumn<QString>("message");
+    const QString ponto = QStringLiteral("Use vírgula como separador decimal (ex.: 1,5).");
 
     QTest::newRow("welded I, letter in tw") << "TPerfil_H_Sol_Flexao"
-        << QStringList{"32", "30", "a", "20", "1", "10", "5", "0"} << 32.0;
+        << QStringList{"32", "30", "a", "20", "1", "10", "5", "0"} << 32.0 << "Edit3" << invalid;
     QTest::newRow("welded I, decimal point") << "TPerfil_H_Sol_Flexao"
-        << QStringList{"32,5", "30", "0.5", "20", "1", "10", "5", "0"} << 32.5;
+        << QStringList{"32,5", "30", "0.5", "20", "1", "10", "5", "0"} << 32.5 << "Edit3" << ponto;
     QTest::newRow("rolled I, empty d0") << "TPerfil_H_La_Flexao"
         << QStringList{"31", "16,5", "1,1", "0,6", "49,7", "8581", "727", "553,6", "88,1", "13,8", "4,3", "615,4", "134,7", ""}
-        << 31.0;
+        << 31.0 << "Edit18" << invalid;
     QTest::newRow("box, empty rt") << "TPerfil_Caixao_Flexao"
-        << QStringList{"30", "40", "1", "2", "2", "100", ""} << 30.0;
+        << QStringList{"30", "40", "1", "2", "2", "100", ""} << 30.0 << "Edit7" << invalid;
     QTest::newRow("double equal angles, empty x") << "TCantoneira_Dupla_Iguais_Flexao"
-        << QStringList{"5", "0,5", "1", "9,6", "22", "50", "6", "10", "0,8", "2", "11", "18", "1,4", ""} << 5.0;
+        << QStringList{"5", "0,5", "1", "9,6", "22", "50", "6", "10", "0,8", "2", "11", "18", "1,4", ""} << 5.0
+        << "Edit14" << invalid;
 }
 
-// The message, the focus back in the first field, the window open, the
+// The message, the focus in the field that failed, the window open, the
 // fields read before the bad one stored.
 void FlexaoJanelasTest::invalidInput()
 {
     QFETCH(QString, window);
     QFETCH(QStringList, texts);
     QFETCH(double, firstStored);
+    QFETCH(QString, focus);
+    QFETCH(QString, message);
     Window* w = open(window);
     typeAll(w, texts);
     driver.ok();
     clickButton(w, "BitBtn1");
     QVERIFY(driver.waitFinished());
-    QCOMPARE(driver.boxTexts, QStringList{invalid});
+    QCOMPARE(driver.boxTexts, QStringList{message});
     QVERIFY(w->isVisible());
-    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(child<QLineEdit>(w, "Edit1")));
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(child<QLineEdit>(w, focus)));
     const double first = window == QLatin1String("TPerfil_H_Sol_Flexao") ? dc->Perfil_H_Soldado_Flexao.d
         : window == QLatin1String("TPerfil_H_La_Flexao")                 ? dc->Perfil_H_Lam_Flexao.H
         : window == QLatin1String("TPerfil_Caixao_Flexao")               ? dc->Perfil_Caixa_Flexao.A

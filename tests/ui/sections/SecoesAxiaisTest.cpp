@@ -148,20 +148,25 @@ void SecoesAxiaisTest::invalidNumber_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QList<double>>("stored");
     QTest::addColumn<double>("alpha");  // pair after the press; 0 = untouched
+    QTest::addColumn<QString>("focus");  // the field that failed
+    QTest::addColumn<QString>("message");
+    const QString ponto = QStringLiteral("Use vírgula como separador decimal (ex.: 1,5).");
 
     QTest::newRow("welded I, letter in bf")
         << "TPerfil_H_Sol" << QStringList{"Edit1", "Edit2", "Edit3", "Edit4", "Edit5"}
-        << QStringList{"32", "30", "2x", "1", "0,5"} << QList<double>{32, 30, 0, 0, 0} << 0.0;
+        << QStringList{"32", "30", "2x", "1", "0,5"} << QList<double>{32, 30, 0, 0, 0} << 0.0 << "Edit3" << invalido;
     QTest::newRow("rolled I, empty D") << "TPerfil_H_La" << QStringList{"Edit1", "Edit2", "Edit3", "Edit4"}
-                                       << QStringList{"30", "20", "", "1"} << QList<double>{30, 20, 0, 0} << 0.0;
+                                       << QStringList{"30", "20", "", "1"} << QList<double>{30, 20, 0, 0} << 0.0
+                                       << "Edit3" << invalido;
     QTest::newRow("double angles, point separator")
         << "TCant_Dup_Abas_Iguais" << QStringList{"Edit1", "Edit2", "Edit3"} << QStringList{"10", "1.5", "1"}
-        << QList<double>{10, 0, 0} << 0.384;
+        << QList<double>{10, 0, 0} << 0.384 << "Edit2" << ponto;
     QTest::newRow("circular tube, empty e") << "TPerfil_Tubular" << QStringList{"Edit1", "Edit2"}
-                                            << QStringList{"10,5", ""} << QList<double>{10.5, 0} << 0.158;
+                                            << QStringList{"10,5", ""} << QList<double>{10.5, 0} << 0.158
+                                            << "Edit2" << invalido;
     QTest::newRow("rolled I properties, empty Iy")
         << "TPerfil_H_La1" << QStringList{"Edit1", "Edit3", "Edit15"} << QStringList{"100", "", "50"}
-        << QList<double>{100, 0, 0} << 0.0;
+        << QList<double>{100, 0, 0} << 0.0 << "Edit3" << invalido;
 }
 
 void SecoesAxiaisTest::invalidNumber()
@@ -171,6 +176,8 @@ void SecoesAxiaisTest::invalidNumber()
     QFETCH(QStringList, texts);
     QFETCH(QList<double>, stored);
     QFETCH(double, alpha);
+    QFETCH(QString, focus);
+    QFETCH(QString, message);
 
     fill(name, edits, texts);
     driver.ok();
@@ -178,10 +185,10 @@ void SecoesAxiaisTest::invalidNumber()
     window(name)->exec();
     QVERIFY(driver.waitFinished());
 
-    QCOMPARE(driver.boxTexts, QStringList{invalido});
+    QCOMPARE(driver.boxTexts, QStringList{message});
     QCOMPARE(driver.boxCaptions.last(), QStringLiteral("Tarvena"));
     QCOMPARE(group(*dc, name), stored);
-    QCOMPARE(focusSeen, QStringLiteral("Edit1"));
+    QCOMPARE(focusSeen, focus);
     QCOMPARE(textsSeen, texts);  // nothing cleared
     QCOMPARE(dc->alpha_x, alpha);
     QCOMPARE(dc->alpha_y, alpha);
@@ -350,11 +357,12 @@ void SecoesAxiaisTest::doubleEqualAnglesDeriveIyFromRy()
     QCOMPARE(dc->alpha_x, 0.384);
 }
 
-// A section from an earlier problem fails the new buckling length: the
+// A section kept from an earlier problem fails the new buckling length: the
 // dimension window of the type opens from inside the buckling-length window,
 // which goes on once the new section is complete.
 void SecoesAxiaisTest::declinedInBucklingLengthWindowOpensDimensions()
 {
+    dc->Etapa = 3;
     dc->Tipo_Esforco = Esforco::Compressao;
     dc->Tipo_Perfil = Perfil::U_Laminado;
     dc->Ag = dc->Ix = dc->Iy = 10;
