@@ -29,6 +29,26 @@ struct BarraMomento {
 // The member as the moment routines read it from the state.
 BarraMomento barraMomento(const DesignCase& dc);
 
+// The six limit-state routines of a flexure form, null where the state does
+// not apply ("não se aplica"), in the order Momento_Resistente runs them.
+using PassoMomento = void (*)(const SecaoMomento&, const BarraMomento&, EstadoLimite&);
+struct RotinasMomento {
+    PassoMomento FLT_x, FLM_x, FLA_x, FLT_y, FLM_y, FLA_y;
+    bool paredeUnica;  // a tube: FLA about x serves about y (one evaluation, one message)
+    bool fltLbX, fltLbY;  // the FLT about the axis varies with the unbraced length
+};
+// The forms of the table of section kinds' flexure rows.
+namespace FormasMomento {
+extern const RotinasMomento I_H;   // rolled and welded I/H
+extern const RotinasMomento U;     // rolled U
+extern const RotinasMomento Cantoneiras;
+extern const RotinasMomento Caixao;
+extern const RotinasMomento Retangular;
+extern const RotinasMomento Tubo;
+}  // namespace FormasMomento
+// The form of a section type; null for the types without a flexure window.
+const RotinasMomento* rotinasMomento(int tipoPerfil);
+
 // The six limit states of a section: records. A section type that has no
 // such limit state gives a record not evaluated, with Mn 0.
 EstadoLimite FLT_X(const SecaoMomento& s, const BarraMomento& b);

@@ -343,16 +343,10 @@ std::string intervaloGrego(const std::string& texto)
 
 EstadosAvaliados estadosAvaliados(int tipoPerfil)
 {
-    // As Momento_Resistente dispatches by section type.
-    switch (tipoPerfil) {
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        return {{true, true, true}, {false, false, false}};
-    case Perfil::Retangular_Cheia:
-        return {{true, false, false}, {true, false, false}};
-    case Perfil::Tubular_Circular:
-        return {{false, false, true}, {false, false, true}};
-    default:
+    // As Momento_Resistente runs the routines of the section's form.
+    const RotinasMomento* r = rotinasMomento(tipoPerfil);
+    if (!r)
         return {{true, true, true}, {true, true, true}};
-    }
+    return {{r->FLT_x != nullptr, r->FLM_x != nullptr, r->FLA_x != nullptr},
+            {r->FLT_y != nullptr, r->FLM_y != nullptr, r->FLA_y != nullptr || r->paredeUnica}};
 }
