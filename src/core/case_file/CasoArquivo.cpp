@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -22,6 +23,7 @@
 #include "core/app/Constants.h"
 #include "core/app/Itens.h"
 #include "core/app/RegrasEntrada.h"
+#include "core/flexure/Anexo_D.h"
 #include "core/member_data/Esbeltez.h"
 #include "core/sections/CurvasFlambagem.h"
 #include "core/sections/FlexaoPropriedades.h"
@@ -35,7 +37,9 @@ namespace {
 
 // What is wrong with a file, as the message says it after the file's name.
 struct Problema {
+    Problema(std::string t, std::vector<std::string> a = {}) : texto(std::move(t)), avisos(std::move(a)) {}
     std::string texto;
+    std::vector<std::string> avisos;  // the messages shown before it stopped
 };
 
 std::string aspas(const std::string& s) { return "\"" + s + "\""; }
@@ -103,6 +107,22 @@ const CampoMembro camposMembro[] = {
     {{"Mdy", &topo<&DesignCase::Mdy>}, combinados},
     {{"Cmx", &topo<&DesignCase::Cmx>}, esforco(Esforco::Flexocompressao)},
     {{"Cmy", &topo<&DesignCase::Cmy>}, esforco(Esforco::Flexocompressao)},
+};
+
+// Design forces of an effort checked alone: optional; each one given is
+// compared with its resistance.
+struct CampoSolicitacao {
+    Campo campo;
+    unsigned esforcos;
+    bool DesignCase::Solicitacoes_Informadas_t::*informada;
+};
+using Inf = DesignCase::Solicitacoes_Informadas_t;
+const CampoSolicitacao camposSolicitacao[] = {
+    {{"Nd", &topo<&DesignCase::Nd>}, esforco(Esforco::Tracao) | esforco(Esforco::Compressao), &Inf::Nd},
+    {{"Mdx", &topo<&DesignCase::Mdx>}, esforco(Esforco::Flexao), &Inf::Mdx},
+    {{"Mdy", &topo<&DesignCase::Mdy>}, esforco(Esforco::Flexao), &Inf::Mdy},
+    {{"Vdx", &topo<&DesignCase::Vdx>}, esforco(Esforco::Cisalhamento), &Inf::Vdx},
+    {{"Vdy", &topo<&DesignCase::Vdy>}, esforco(Esforco::Cisalhamento), &Inf::Vdy},
 };
 
 const Campo campoNd_E{"Nd_E", &topo<&DesignCase::Nd_E>};
@@ -383,6 +403,9 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     for (const CampoMembro& m : camposMembro)
         if (m.esforcos & bitEsforco)
             conhecidas.insert(m.campo.nome);
+    for (const CampoSolicitacao& m : camposSolicitacao)
+        if (m.esforcos & bitEsforco)
+            conhecidas.insert(m.campo.nome);
     for (const Campo& comum : comuns(*secao))
         conhecidas.insert(comum.nome);
     conhecidas.insert(secao->nomeGrupo);
@@ -426,6 +449,11 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     for (const CampoMembro& m : camposMembro)
         if (m.esforcos & bitEsforco)
             leCampo(doc, m.campo, m.campo.nome, c);
+    for (const CampoSolicitacao& m : camposSolicitacao)
+        if ((m.esforcos & bitEsforco) && procura(doc, m.campo.nome)) {
+            leCampo(doc, m.campo, m.campo.nome, c);
+            c.Informada.*m.informada = true;
+        }
 
     // The section window's entries.
     const json& g = exige(doc, secao->nomeGrupo, secao->nomeGrupo);
@@ -491,6 +519,14 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     if (procura(doc, campoNd_E.nome))
         if (const auto recusa = verificaJanela(c, "TForcadecalculo"))
             throw recusado(c, *recusa, sep);
+    if (const auto recusa = verificaJanela(c, "TSolicitacao"))
+        throw recusado(c, *recusa, sep);
+    if (auto recusa = recusaBetaX(c, sep)) {
+        std::string motivo = *recusa;
+        motivo.pop_back();  // the sentence's full stop: the message ends it
+        motivo[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(motivo[0])));
+        throw Problema{motivo};
+    }
 
     // What the section window computes from its entries.
     RespostasDoCaso respostas(c, sep);
@@ -500,7 +536,7 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     } catch (const FloatingPointFault& f) {
         throw Problema{std::string("as propriedades da seção não puderam ser calculadas: ") + textoFalha(f.kind())};
     } catch (const RespostaAusente& r) {
-        throw Problema{r.what()};
+        throw Problema{r.what(), respostas.mensagens};
     }
 
     LeituraCaso lido;
@@ -606,6 +642,7 @@ LeituraCaso leCaso(std::string_view texto, const std::string& nome, char separad
     } catch (const Problema& p) {
         LeituraCaso falha;
         falha.erro = mensagemDeLeitura(nome, p.texto);
+        falha.avisos = p.avisos;
         return falha;
     }
 }
@@ -656,6 +693,9 @@ EscritaCaso escreveCaso(const DesignCase& dc)
     doc["fu"] = dc.fu;
     for (const CampoMembro& m : camposMembro)
         if (m.esforcos & bitEsforco)
+            doc[m.campo.nome] = m.campo.ref(c);
+    for (const CampoSolicitacao& m : camposSolicitacao)
+        if ((m.esforcos & bitEsforco) && dc.Informada.*m.informada)
             doc[m.campo.nome] = m.campo.ref(c);
     for (const Campo& comum : comuns(*secao))
         doc[comum.nome] = comum.ref(c);

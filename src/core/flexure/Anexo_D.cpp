@@ -670,6 +670,23 @@ double betax_Cantoneiras(const DesignCase& dc)
     return betax_Cantoneiras(secaoMomento(dc), dc.Mesa_Comprimida == 1);
 }
 
+std::optional<std::string> recusaBetaX(const DesignCase& dc, char sep)
+{
+    const bool dupla = dc.Tipo_Perfil == Perfil::Cantoneira_Dupla_Abas_Iguais
+        || dc.Tipo_Perfil == Perfil::Cantoneira_Dupla_Abas_Desiguais;
+    if (!dupla || dc.Mesa_Comprimida != 1 || dc.Tipo_Esforco == Esforco::Cisalhamento
+        || dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Compressao)
+        return std::nullopt;
+    const SecaoMomento s = secaoMomento(dc);
+    const double S = S_Cantoneiras(s);
+    const double betax = 2 * s.Y0 + S / s.Ix;
+    if (std::isfinite(betax) && betax > 0)
+        return std::nullopt;
+    return "Com a mesa comprimida, βx = 2·Y0 + S/Ix = " + (std::isfinite(betax) ? fmt2(betax, sep) + " cm" : std::string("sem valor finito"))
+        + " não é positivo e daria um momento crítico negativo: confira Y0 = " + fmt2(s.Y0, sep) + " cm, x = "
+        + fmt2(s.x, sep) + " cm e Ix = " + fmt2(s.Ix, sep) + " cm⁴.";
+}
+
 EstadoLimite FLT_X(const SecaoMomento& s, const BarraMomento& b) { return avalia(passoFLT_X(s.tipo), s, b); }
 EstadoLimite FLM_X(const SecaoMomento& s, const BarraMomento& b) { return avalia(passoFLM_X(s.tipo), s, b); }
 EstadoLimite FLA_X(const SecaoMomento& s, const BarraMomento& b) { return avalia(passoFLA_X(s.tipo), s, b); }

@@ -8,6 +8,7 @@
 // records into the state's fields and show their messages.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/records/Registros.h"
@@ -101,6 +102,12 @@ double S_Cantoneiras(const SecaoMomento& s);
 double betax_Cantoneiras(const SecaoMomento& s, bool mesaComprimida);
 double S_Cantoneiras(const DesignCase& dc);
 double betax_Cantoneiras(const DesignCase& dc);
+
+// A double angle (types 5, 6) in bending with the flange in compression
+// whose βx = 2·Y0 + S/Ix is not positive has a negative critical moment:
+// the section is refused where it is confirmed, with this message naming
+// Y0, x, Ix and βx. Nothing for any other section or answer.
+std::optional<std::string> recusaBetaX(const DesignCase& dc, char decimalSeparator);
 
 Faixa faixa(double lambda, double lambda_p, double lambda_r);
 

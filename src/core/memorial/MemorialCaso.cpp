@@ -843,9 +843,22 @@ void resumo(const ResultadoCaso& r, Escritor& w)
         }
     }
     w.titulo("Verificações");
+    for (const VerificacaoResultado& v : r.verificacoes) {
+        if (v.solicitacao && v.temValor)
+            w.conclusao(v.nome + " = " + v.texto + (v.governa.empty() ? std::string() : "; governa: " + v.governa),
+                        v.satisfeita);
+        else
+            w.conclusao(v.nome + ": " + v.texto, v.satisfeita);
+    }
+    // Without a design force nothing says the member passes.
+    bool comparada = false;
     for (const VerificacaoResultado& v : r.verificacoes)
-        w.conclusao(v.nome + ": " + v.texto, v.satisfeita);
-    w.conclusao("Verificação do perfil", r.satisfeito());
+        comparada = comparada || v.solicitacao;
+    if (!comparada)
+        w.texto("", textoSemSolicitacao);
+    const Veredito veredito = r.veredito();
+    if (veredito != Veredito::SemSolicitacao)
+        w.conclusao("Verificação do perfil", veredito == Veredito::Atende);
 }
 }  // namespace
 

@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "Flow.h"
+#include "PainelSolicitacao.h"
 #include "Windows.h"
 #include "core/results/Resultados.h"
 #include "ui/charts/BotaoGrafico.h"
@@ -22,7 +24,7 @@ QPushButton* resultButton(QWidget* window, const QString& name, const QString& t
 }
 }  // namespace
 
-ResultButtons createResultButtons(QWidget* window, DesignCase& dc, bool withChart, int pixelSize)
+ResultButtons createResultButtons(QWidget* window, DesignCase& dc, int tipoEsforco, bool withChart, int pixelSize)
 {
     ResultButtons b;
     b.results = resultButton(window, QStringLiteral("Button1"), QStringLiteral("Resultados"));
@@ -41,6 +43,10 @@ ResultButtons createResultButtons(QWidget* window, DesignCase& dc, bool withChar
         button->setFont(f);
         button->setMinimumSize(90, 27);
     }
+    b.solicitacao = new PainelSolicitacao(window, dc, tipoEsforco, pixelSize);
+    QObject::connect(b.solicitacao, &PainelSolicitacao::confirma, b.results, &QPushButton::click);
+    if (!b.solicitacao->campos().empty())
+        QWidget::setTabOrder(b.solicitacao->campos().back(), b.results);
     QWidget* previous = b.results;
     for (QPushButton* button : {b.chart, static_cast<QPushButton*>(b.memorial), static_cast<QPushButton*>(b.comparar), b.close}) {
         if (!button)
@@ -69,13 +75,19 @@ QHBoxLayout* resultButtonRow(const ResultButtons& buttons)
 void runCheck(Windows& reg, QWidget* window, const ResultButtons& buttons,
               const std::function<void(const ResultadoCaso&)>& show)
 {
+    if (buttons.solicitacao && !buttons.solicitacao->le())
+        return;
     BusyCursor busy;
     bool calculado = false;
+    if (buttons.solicitacao)
+        buttons.solicitacao->limpa();
     guarded([&] {
         const ResultadoCaso r = Calcula_Resultados(reg.state, reg.dialogs());
         buttons.memorial->resultados(r);
         buttons.comparar->resultados(r);
         show(r);
+        if (buttons.solicitacao)
+            buttons.solicitacao->mostra(r);
         calculado = r.calculado;
     });
     // A window closed by the check (a declined section) offers nothing.
@@ -95,5 +107,7 @@ void closeResults(Windows& reg, QDialog* window, const ResultButtons& buttons)
         buttons.chart->setEnabled(false);
     buttons.memorial->limpa();
     buttons.comparar->limpa();
+    if (buttons.solicitacao)
+        buttons.solicitacao->limpa();
     buttons.results->setFocus();
 }

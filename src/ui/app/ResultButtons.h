@@ -10,6 +10,7 @@
 
 class BotaoComparar;
 class BotaoMemorial;
+class PainelSolicitacao;
 struct DesignCase;
 struct ResultadoCaso;
 struct Windows;
@@ -24,19 +25,26 @@ struct ResultButtons {
     BotaoMemorial* memorial = nullptr;  // BitBtnMemorial, "Memorial"
     BotaoComparar* comparar = nullptr;  // BitBtnComparar, "Comparar normas"
     QPushButton* close = nullptr;      // Button2, "Fechar"
+    // Above the row: the case, the design forces typed, the verdict.
+    PainelSolicitacao* solicitacao = nullptr;
 };
 
-// The buttons of a results window, named; `pixelSize` 0 keeps the window's
-// font size.
-ResultButtons createResultButtons(QWidget* window, DesignCase& dc, bool withChart, int pixelSize = 0);
+// The buttons of a results window of the effort `tipoEsforco`, named, and
+// the panel of its design forces (the window lays it out above the row;
+// the fields come before "Resultados" in the tab order, Enter in one is
+// "Resultados"); `pixelSize` 0 keeps the window's font size.
+ResultButtons createResultButtons(QWidget* window, DesignCase& dc, int tipoEsforco, bool withChart,
+                                  int pixelSize = 0);
 
 // A new row holding the buttons (a window that lays itself out again takes
 // a new row).
 QHBoxLayout* resultButtonRow(const ResultButtons& buttons);
 
-// "Resultados": the check under the hourglass and the fault guard; `show`
-// writes what it found into `window`, unless a fault stopped it. The
-// buttons that act on the results are usable when the check calculated.
+// "Resultados": the design forces typed are read (a refused one stops it),
+// then the check under the hourglass and the fault guard; `show` writes what
+// it found into `window`, unless a fault stopped it, and the verdict is
+// shown. The buttons that act on the results are usable when the check
+// calculated.
 void runCheck(Windows& reg, QWidget* window, const ResultButtons& buttons,
               const std::function<void(const ResultadoCaso&)>& show);
 
