@@ -10,9 +10,11 @@
 // the checker hands a run that asks for a PDF.
 // With --dimensionar FAMÍLIA it lists the shapes of a catalogue family that
 // carry the case's loads instead.
-// Exit status: 0 every check met, 1 some check not met, 2 a bad file or a
-// calculation that stopped (its message on stderr, nothing on stdout), or a
-// PDF that could not be written.
+// Exit status: 0 every check met and at least one design force compared,
+// 1 some check not met, 2 a bad file or a calculation that stopped (its
+// message on stderr, nothing on stdout), or a PDF that could not be written,
+// 3 resistances only (no design force given). Over several cases the worst
+// counts: 2, then 1, then 3.
 #include <nlohmann/json.hpp>
 
 #ifdef TARVENA_VERIFICAR_PDF
@@ -21,9 +23,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <memory>
-#else
-#include <filesystem>
 #endif
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,9 +83,14 @@ const char* const ajuda =
     "  -h, --help     mostra esta ajuda\n"
     "  -v, --version  mostra a versão\n"
     "\n"
-    "Saída: 0 todas as verificações satisfeitas; 1 alguma verificação não satisfeita;\n"
-    "2 arquivo inválido, cálculo interrompido ou PDF não gravado (a mensagem vai para a\n"
-    "saída de erros).\n";
+    "Um caso só atende quando cada solicitação de cálculo dada (Nd, Mdx, Mdy, Vdx, Vdy)\n"
+    "foi comparada com a resistência de cálculo e todo limite de esbeltez é satisfeito;\n"
+    "sem solicitação de cálculo, só as resistências são calculadas.\n"
+    "\n"
+    "Saída: 0 todas as verificações satisfeitas, com ao menos uma solicitação de cálculo\n"
+    "comparada; 1 alguma verificação não satisfeita; 2 arquivo inválido, cálculo\n"
+    "interrompido ou PDF não gravado (a mensagem vai para a saída de erros); 3 só\n"
+    "resistências, sem solicitação de cálculo. Com vários casos vale o pior: 2, 1, 3.\n";
 
 void escreve(std::FILE* f, const std::string& texto) { std::fwrite(texto.data(), 1, texto.size(), f); }
 
@@ -109,6 +115,25 @@ std::string juntos(const std::string& simbolo, const std::string& texto)
         return texto;
     const bool junto = (!texto.empty() && (texto[0] == ' ' || texto[0] == ':')) || simbolo == "λ";
     return simbolo + (junto ? "" : " ") + texto;
+}
+
+const char* textoVeredito(Veredito v)
+{
+    switch (v) {
+    case Veredito::Atende: return "satisfeita";
+    case Veredito::NaoAtende: return "não satisfeita";
+    default: return "sem solicitação de cálculo";
+    }
+}
+
+// The exit status of one case checked: 0 met, 1 not met, 3 resistances only.
+int saidaDe(Veredito v) { return v == Veredito::Atende ? 0 : v == Veredito::NaoAtende ? 1 : 3; }
+
+// Of two exit statuses, the one that says more is wrong: 2, then 1, then 3.
+int pior(int a, int b)
+{
+    const auto peso = [](int s) { return s == 2 ? 3 : s == 1 ? 2 : s == 3 ? 1 : 0; };
+    return peso(a) >= peso(b) ? a : b;
 }
 
 std::string relatorio(const std::string& nome, const CasoVerificado& v, char sep)
@@ -137,9 +162,13 @@ std::string relatorio(const std::string& nome, const CasoVerificado& v, char sep
     if (!v.resultado.verificacoes.empty()) {
         s += "Verificações:\n";
         for (const VerificacaoResultado& r : v.resultado.verificacoes)
-            s += "  " + r.nome + ": " + r.texto + (r.satisfeita ? " (satisfeita)" : " (não satisfeita)") + "\n";
+            s += "  "
+                + (r.solicitacao && r.temValor
+                       ? textoComparacao(r)
+                       : r.nome + ": " + r.texto + (r.satisfeita ? " (satisfeita)" : " (não satisfeita)"))
+                + "\n";
     }
-    s += std::string("Verificação: ") + (v.resultado.satisfeito() ? "satisfeita" : "não satisfeita") + "\n";
+    s += std::string("Verificação: ") + textoVeredito(v.resultado.veredito()) + "\n";
     return s;
 }
 
@@ -290,9 +319,17 @@ ordered_json comoJson(const std::string& nome, const CasoVerificado& v)
         if (r.temValor)
             verificacao["valor"] = r.valor;
         verificacao["satisfeita"] = r.satisfeita;
+        verificacao["solicitacao"] = r.solicitacao;
+        if (!r.governa.empty())
+            verificacao["governa"] = r.governa;
         j["verificacoes"].push_back(verificacao);
     }
-    j["satisfeito"] = v.resultado.satisfeito();
+    // Null: no design force was compared, nothing says the member passes.
+    const Veredito veredito = v.resultado.veredito();
+    if (veredito == Veredito::SemSolicitacao)
+        j["satisfeita"] = nullptr;
+    else
+        j["satisfeita"] = veredito == Veredito::Atende;
     return j;
 }
 // --dimensionar: the passing shapes of the family for each case, lightest
@@ -573,7 +610,7 @@ int main(int argc, char* argv[])
     // The PDF's charts are widgets: an application on the offscreen
     // platform draws them without a display.
     std::unique_ptr<QApplication> app;
-    QString pastaPdf;
+    bool pastaPdf = false;
     if (!destinoPdf.empty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // The toolkit's notes about the platform (no runtime folder, no
@@ -585,19 +622,21 @@ int main(int argc, char* argv[])
         static char* argvQt[] = {nome, nullptr};
         app = std::make_unique<QApplication>(argcQt, argvQt);
         QLocale::setDefault(ponto ? QLocale::c() : QLocale(QLocale::Portuguese, QLocale::Brazil));
-        const QString destino = QFile::decodeName(destinoPdf.c_str());
-        if (arquivos.size() > 1 || QFileInfo(destino).isDir()) {
-            if (!QDir().mkpath(destino)) {
+        // The destination's own bytes: a name that is not UTF-8 stays itself.
+        std::error_code ec;
+        if (arquivos.size() > 1 || std::filesystem::is_directory(destinoPdf, ec)) {
+            std::filesystem::create_directories(destinoPdf, ec);
+            if (!std::filesystem::is_directory(destinoPdf, ec)) {
                 escreve(stderr, "tarvena-verificar: não foi possível criar a pasta " + nomeLegivel(destinoPdf) + ".\n");
                 return 2;
             }
-            pastaPdf = destino;
+            pastaPdf = true;
         }
     }
     // The PDFs written in this run, and the case each is of.
     std::vector<std::pair<std::string, std::string>> gravados;
 #endif
-    int status = 0;
+    int status = -1;  // none checked yet
     bool primeiro = true;
     bool abriuLista = false;
     for (const std::string& arquivo : arquivos) {
@@ -619,13 +658,19 @@ int main(int argc, char* argv[])
                 continue;
             }
         }
-        const bool falha1986 = norma != Norma::N2008 && !v.resultado.satisfeito();
-        const bool falha2008 = norma != Norma::N1986 && e2008.comparacao.v2008.temValor && !e2008.comparacao.v2008.satisfeita;
-        if ((falha1986 || falha2008) && status == 0)
-            status = 1;
+        // Each edition checked gives its word; the worst counts.
+        int doCaso = -1;
+        if (norma != Norma::N2008)
+            doCaso = saidaDe(v.resultado.veredito());
+        if (norma != Norma::N1986) {
+            const auto& v2008 = e2008.comparacao.v2008;
+            const int s2008 = !v2008.temValor ? 3 : v2008.satisfeita ? 0 : 1;
+            doCaso = doCaso < 0 ? s2008 : pior(doCaso, s2008);
+        }
+        status = status < 0 ? doCaso : pior(status, doCaso);
 #ifdef TARVENA_VERIFICAR_PDF
         if (!destinoPdf.empty()) {
-            std::string pdf = pastaPdf.isEmpty()
+            std::string pdf = !pastaPdf
                 ? destinoPdf
                 : destinoPdf + (destinoPdf.back() == '/' ? "" : "/") + semSufixo(nomeDoArquivo(arquivo)) + ".pdf";
             // Two cases of one name from two folders: the second memorial
@@ -636,7 +681,7 @@ int main(int argc, char* argv[])
                         return &caso;
                 return nullptr;
             };
-            if (!pastaPdf.isEmpty()) {
+            if (pastaPdf) {
                 if (const std::string* outro = jaGravado(pdf)) {
                     std::string livre;
                     for (int n = 2; livre.empty() || jaGravado(livre); ++n)
@@ -655,7 +700,7 @@ int main(int argc, char* argv[])
             Gravacao::Resultado gravado{false, recusa};
             if (recusa.empty()) {
                 try {
-                    gravado = escrevePdf(QFile::decodeName(pdf.c_str()), memorialDaNorma(v, norma, sep),
+                    gravado = escrevePdf(QByteArray::fromStdString(pdf), memorialDaNorma(v, norma, sep),
                                          norma == Norma::N2008 ? std::vector<QImage>() : graficosDoMemorial(v.caso),
                                          {QString::fromStdString(nomeLegivel(nomeDoArquivo(arquivo))),
                                           QDateTime::currentDateTime()});
@@ -697,5 +742,5 @@ int main(int argc, char* argv[])
     }
     if (abriuLista)
         escreve(stdout, "\n]\n");
-    return status;
+    return status < 0 ? 0 : status;
 }

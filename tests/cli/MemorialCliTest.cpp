@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -79,6 +80,7 @@ private slots:
     void destinoProtegido_data();
     void destinoProtegido();
     void mesmoNome();
+    void nomesQueNaoSaoTexto();
     void escritorSoOndeFoiInstalado_data();
     void escritorSoOndeFoiInstalado();
 };
@@ -249,6 +251,48 @@ void MemorialCliTest::mesmoNome()
                         .arg(b, destino, a));
     QVERIFY(textoDoPdf(destino + QStringLiteral("/viga.pdf")).contains(QStringLiteral("270,00")));
     QVERIFY(textoDoPdf(destino + QStringLiteral("/viga-2.pdf")).contains(QStringLiteral("1894,23")));
+}
+
+// A case and a folder whose names are not UTF-8: the PDF goes into that very
+// folder under the case's very name, its header shows the name escaped.
+void MemorialCliTest::nomesQueNaoSaoTexto()
+{
+    QTemporaryDir dir;
+    const QByteArray pasta = QFile::encodeName(dir.path());
+    const QByteArray caso = pasta + "/viga-\xE7.tarvena";
+    const QByteArray destino = pasta + "/pdfs-\xE7";
+    const QByteArray pdf = destino + "/viga-\xE7.pdf";
+    QFile modelo(exemplo("tracao-cantoneira.tarvena"));
+    QVERIFY(modelo.open(QIODevice::ReadOnly));
+    const QByteArray texto = modelo.readAll();
+    std::FILE* f = std::fopen(caso.constData(), "wb");
+    QVERIFY(f);
+    std::fwrite(texto.constData(), 1, std::size_t(texto.size()), f);
+    std::fclose(f);
+    QCOMPARE(::mkdir(destino.constData(), 0755), 0);
+    struct Apaga {
+        QByteArray caso, pdf, destino;
+        ~Apaga()
+        {
+            ::unlink(caso.constData());
+            ::unlink(pdf.constData());
+            ::rmdir(destino.constData());
+        }
+    } apaga{caso, pdf, destino};
+
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" --memorial-pdf pdfs-* viga-*.tarvena"),
+                                   QStringLiteral(TARVENA_VERIFICAR)});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    struct stat st {};
+    QCOMPARE(::stat(pdf.constData(), &st), 0);
+    // pdftotext reads it through a name it can pass on: a link.
+    const QString link = dir.filePath(QStringLiteral("ler.pdf"));
+    QCOMPARE(::symlink(pdf.constData(), QFile::encodeName(link).constData()), 0);
+    QVERIFY(textoDoPdf(link).contains(QStringLiteral("Caso: viga-\\xE7.tarvena")));
 }
 
 // The checker alone in a folder, a program named as its PDF writer in the

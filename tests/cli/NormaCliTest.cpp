@@ -60,7 +60,11 @@ void NormaCliTest::ambas_data()
     QTest::addColumn<QString>("arquivo");
     QTest::addColumn<int>("status");
     for (const char* e : exemplos)
-        QTest::newRow(e) << QString(e) << (QString(e) == QStringLiteral("flexotracao-tubo-circular.tarvena") ? 1 : 0);
+        QTest::newRow(e) << QString(e)
+                         << (QString(e) == QStringLiteral("flexotracao-tubo-circular.tarvena")
+                                     || QString(e) == QStringLiteral("flexao-cantoneira-dupla.tarvena")
+                                 ? 1
+                                 : 0);
 }
 
 void NormaCliTest::ambas()

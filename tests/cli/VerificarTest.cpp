@@ -47,6 +47,8 @@ private slots:
     void exemplos_data();
     void exemplos();
     void json();
+    void veredito_data();
+    void veredito();
     void ponto();
     void arquivoRuim_data();
     void arquivoRuim();
@@ -67,9 +69,11 @@ void VerificarTest::exemplos_data()
     const QStringList casos = dir.entryList({QStringLiteral("*.tarvena")}, QDir::Files, QDir::Name);
     QVERIFY(casos.size() >= 6);
     for (const QString& c : casos) {
-        const bool satisfeito = !conteudo(dir.filePath(QString(c).replace(".tarvena", ".saida")))
-                                     .contains(QStringLiteral("Verificação: não satisfeita"));
-        QTest::newRow(qPrintable(c)) << c << (satisfeito ? 0 : 1);
+        const QString saida = conteudo(dir.filePath(QString(c).replace(".tarvena", ".saida")));
+        const int status = saida.contains(QStringLiteral("Verificação: não satisfeita"))            ? 1
+                           : saida.contains(QStringLiteral("Verificação: sem solicitação de cálculo")) ? 3
+                                                                                                      : 0;
+        QTest::newRow(qPrintable(c)) << c << status;
     }
 }
 
@@ -96,13 +100,117 @@ void VerificarTest::json()
     const QJsonArray casos = QJsonDocument::fromJson(s.out.toUtf8(), &erro).array();
     QCOMPARE(erro.error, QJsonParseError::NoError);
     QCOMPARE(casos.size(), 2);
-    QCOMPARE(casos[0]["satisfeito"].toBool(), false);
-    QCOMPARE(casos[1]["satisfeito"].toBool(), true);
+    QCOMPARE(casos[0]["satisfeita"], QJsonValue(false));
+    QCOMPARE(casos[1]["satisfeita"], QJsonValue(true));
     QCOMPARE(casos[1]["aco"].toString(), QStringLiteral("MR-250"));
     const QJsonObject nn = casos[1]["linhas"].toArray()[2].toObject();
     QCOMPARE(nn["chave"].toString(), QStringLiteral("Nn_esc"));
     QCOMPARE(nn["texto"].toString(), QStringLiteral("Nn = 306,00 kN"));
     QCOMPARE(nn["valor"].toDouble(), 306.0);
+}
+
+// One meaning of a verdict: for every effort a design force below and one
+// above its resistance, and none, give the same word in the text, the JSON
+// and the exit status.
+void VerificarTest::veredito_data()
+{
+    QTest::addColumn<QString>("exemplo");
+    QTest::addColumn<QStringList>("troca");  // pairs: what, by what
+    QTest::addColumn<QString>("linha");      // the comparison line; empty: none compared
+    QTest::addColumn<int>("status");
+
+    // 250 / 270 and 300 / 270: the net section's rupture governs.
+    QTest::newRow("tension, below") << "tracao-cantoneira.tarvena" << QStringList{}
+                                    << "Nd / φt·Nn = 0,93 ≤ 1 — Atende (governa: ruptura da seção líquida efetiva)" << 0;
+    QTest::newRow("tension, above") << "tracao-cantoneira.tarvena" << QStringList{"\"Nd\": 250.0", "\"Nd\": 300.0"}
+                                    << "Nd / φt·Nn = 1,11 > 1 — Não atende (governa: ruptura da seção líquida efetiva)"
+                                    << 1;
+    QTest::newRow("tension, none") << "tracao-cantoneira.tarvena" << QStringList{"\"Nd\": 250.0,", ""} << "" << 3;
+    // 800 / 1635.77; 2500 / 1503.07 (the effective width at 2500 kN).
+    QTest::newRow("compression, below") << "compressao-i-soldado.tarvena" << QStringList{}
+                                        << "Nd / φc·Nn = 0,49 ≤ 1 — Atende (governa: flambagem em torno de Y)" << 0;
+    QTest::newRow("compression, above")
+        << "compressao-i-soldado.tarvena"
+        << QStringList{"\"Nd\": 800.0", "\"Nd\": 2500.0", "\"Nd_E\": 800.0", "\"Nd_E\": 2500.0"}
+        << "Nd / φc·Nn = 1,66 > 1 — Não atende (governa: flambagem em torno de Y)" << 1;
+    QTest::newRow("compression, none") << "compressao-i-soldado.tarvena" << QStringList{"\"Nd\": 800.0,", ""} << ""
+                                       << 3;
+    // 10000 / 12268.22 and 13000 / 12268.22 about x.
+    QTest::newRow("bending, below")
+        << "flexao-i-laminado.tarvena" << QStringList{"\"Mdy\": 2000.0", "\"Mdy\": 0.0"}
+        << "Mdx / φb·Mnx = 0,82 ≤ 1 — Atende (governa: flambagem lateral com torção (FLT))" << 0;
+    QTest::newRow("bending, above")
+        << "flexao-i-laminado.tarvena" << QStringList{"\"Mdx\": 10000.0", "\"Mdx\": 13000.0"}
+        << "Mdx / φb·Mnx = 1,06 > 1 — Não atende (governa: flambagem lateral com torção (FLT))" << 1;
+    QTest::newRow("bending, none") << "flexao-i-laminado.tarvena"
+                                   << QStringList{"\"Mdx\": 10000.0, \"Mdy\": 2000.0,", ""} << "" << 3;
+    // 900 / 1174.50 and 1300 / 1174.50 along x.
+    QTest::newRow("shear, below") << "cisalhamento-caixao.tarvena" << QStringList{} << "Vdx / φv·Vnx = 0,77 ≤ 1 — Atende"
+                                  << 0;
+    QTest::newRow("shear, above") << "cisalhamento-caixao.tarvena" << QStringList{"\"Vdx\": 900.0", "\"Vdx\": 1300.0"}
+                                  << "Vdx / φv·Vnx = 1,11 > 1 — Não atende" << 1;
+    QTest::newRow("shear, none") << "cisalhamento-caixao.tarvena"
+                                 << QStringList{"\"Vdx\": 900.0, \"Vdy\": 500.0,", ""} << "" << 3;
+    // The combined actions: their interactions are the comparison.
+    QTest::newRow("bending with compression, below")
+        << "flexocompressao-retangular-cheio.tarvena" << QStringList{}
+        << "Interação de estabilidade = 0,83  <  1 — Atende" << 0;
+    QTest::newRow("bending with compression, above")
+        << "flexocompressao-retangular-cheio.tarvena" << QStringList{"\"Nd\": 300.0", "\"Nd\": 1500.0"}
+        << "Interação de estabilidade = 1,64  >  1 — Não atende" << 1;
+    QTest::newRow("bending with tension, above") << "flexotracao-tubo-circular.tarvena" << QStringList{}
+                                                 << "Equação de interação = 2,24  >  1 — Não atende" << 1;
+    QTest::newRow("bending with tension, below")
+        << "flexotracao-tubo-circular.tarvena"
+        << QStringList{"\"Mdx\": 10000.0, \"Mdy\": 2000.0", "\"Mdx\": 1000.0, \"Mdy\": 200.0"}
+        << "Equação de interação = 0,64  <  1 — Atende" << 0;
+}
+
+void VerificarTest::veredito()
+{
+    QFETCH(QString, exemplo);
+    QFETCH(QStringList, troca);
+    QFETCH(QString, linha);
+    QFETCH(int, status);
+    QString texto = conteudo(::exemplo(exemplo));
+    for (int i = 0; i + 1 < troca.size(); i += 2) {
+        QVERIFY2(texto.contains(troca[i]), qPrintable(troca[i]));
+        texto.replace(troca[i], troca[i + 1]);
+    }
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("caso.tarvena"));
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(texto.toUtf8());
+    f.close();
+
+    const Saida s = roda({caminho});
+    QCOMPARE(s.err, QString());
+    QCOMPARE(s.status, status);
+    const char* const palavra[] = {"satisfeita", "não satisfeita", "", "sem solicitação de cálculo"};
+    QVERIFY2(s.out.endsWith(QStringLiteral("\nVerificação: %1\n").arg(QString::fromUtf8(palavra[status]))),
+             qPrintable(s.out));
+    if (linha.isEmpty())
+        QVERIFY2(!s.out.contains(QStringLiteral("Atende")) && !s.out.contains(QStringLiteral("atende")), qPrintable(s.out));
+    else
+        QVERIFY2(s.out.contains(QStringLiteral("\n  ") + linha + QStringLiteral("\n")), qPrintable(s.out));
+
+    const Saida j = roda({QStringLiteral("--json"), caminho});
+    QCOMPARE(j.status, status);
+    const QJsonObject caso = QJsonDocument::fromJson(j.out.toUtf8()).array()[0].toObject();
+    QCOMPARE(caso["satisfeita"], status == 3 ? QJsonValue(QJsonValue::Null) : QJsonValue(status == 0));
+    bool comparada = false;
+    for (const QJsonValue v : caso["verificacoes"].toArray())
+        comparada = comparada || v["solicitacao"].toBool();
+    QCOMPARE(comparada, !linha.isEmpty());
+
+    const Saida m = roda({QStringLiteral("--memorial"), caminho});
+    QCOMPARE(m.status, status);
+    const QString fim = status == 3 ? QStringLiteral("Solicitação de cálculo não informada: resistências calculadas, "
+                                                     "sem verificação\n")
+                                    : QStringLiteral("Verificação do perfil — %1\n")
+                                          .arg(status == 0 ? QStringLiteral("Atende") : QStringLiteral("Não atende"));
+    QVERIFY2(m.out.endsWith(fim), qPrintable(m.out.right(300)));
 }
 
 void VerificarTest::ponto()
@@ -165,6 +273,8 @@ void VerificarTest::respostaQueFalta()
     const QString caminho = dir.filePath(QStringLiteral("sem-nd.tarvena"));
     QString texto = conteudo(exemplo("compressao-i-soldado.tarvena"));
     texto.replace(QRegularExpression(QStringLiteral(",\\s*\"Nd_E\": [0-9.]+")), QString());
+    // Nor a design force the dialog would open with.
+    texto.replace(QRegularExpression(QStringLiteral("\\s*\"Nd\": [0-9.]+,")), QString());
     QFile f(caminho);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(texto.toUtf8());

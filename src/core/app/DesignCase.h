@@ -26,6 +26,12 @@ struct DesignCase {
     double Nd{}, Mdx{}, Mdy{};
     double Vdx{}, Vdy{};  // design shear forces, kN
     double Cmx{}, Cmy{};
+    // Which design forces of an effort checked alone were given: tension and
+    // compression take Nd, bending Mdx and Mdy, shear Vdx and Vdy. The
+    // combined actions always take Nd, Mdx, Mdy and ignore these.
+    struct Solicitacoes_Informadas_t {
+        bool Nd{}, Mdx{}, Mdy{}, Vdx{}, Vdy{};
+    } Informada;
     double Nd_E{};
 
     // Slenderness.

@@ -26,6 +26,20 @@ std::string exactDigits(double magnitude, int least)
     const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, decimals);
     return ec == std::errc{} ? std::string(buf, end) : std::string("0.") + std::string(1074, '0');
 }
+
+// The first `least` decimals exactly as the expansion has them, written from
+// two digits more: rounding there reaches ours only through a carry that
+// leaves those two digits zero, and only then is the exact expansion needed.
+std::string leadingDigits(double magnitude, int least)
+{
+    char buf[309 + 2 + 64];
+    if (least + 2 <= 60) {
+        const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, least + 2);
+        if (ec == std::errc{} && (end[-1] != '0' || end[-2] != '0'))
+            return std::string(buf, end);
+    }
+    return exactDigits(magnitude, least);
+}
 }  // namespace
 
 std::string formatFixed(double value, int decimals, char decimalSeparator)
@@ -35,7 +49,7 @@ std::string formatFixed(double value, int decimals, char decimalSeparator)
     if (std::isinf(value))
         return value < 0 ? "-INF" : "INF";
 
-    const std::string exact = exactDigits(std::fabs(value), decimals + 1);
+    const std::string exact = leadingDigits(std::fabs(value), decimals + 1);
     const size_t point = exact.find('.');
     std::string intPart = exact.substr(0, point);
     std::string fracPart = exact.substr(point + 1, static_cast<size_t>(decimals));

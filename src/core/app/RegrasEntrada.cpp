@@ -21,7 +21,7 @@ struct Acesso {
 #define CAMPO(membro) Acesso{#membro, [](DesignCase& d) -> double& { return d.membro; }}
 const Acesso acessos[] = {
     CAMPO(fy), CAMPO(fu), CAMPO(Kx), CAMPO(Lx), CAMPO(Ky), CAMPO(Ly), CAMPO(Ct), CAMPO(An),
-    CAMPO(Cb), CAMPO(Lbx), CAMPO(Lby), CAMPO(a), CAMPO(Nd), CAMPO(Mdx), CAMPO(Mdy), CAMPO(Cmx),
+    CAMPO(Cb), CAMPO(Lbx), CAMPO(Lby), CAMPO(a), CAMPO(Nd), CAMPO(Mdx), CAMPO(Mdy), CAMPO(Vdx), CAMPO(Vdy), CAMPO(Cmx),
     CAMPO(Cmy), CAMPO(Nd_E), CAMPO(Ag), CAMPO(Ix), CAMPO(Iy), CAMPO(ry), CAMPO(Cw),
     CAMPO(Perfil_H_Lam.H), CAMPO(Perfil_H_Lam.B), CAMPO(Perfil_H_Lam.D), CAMPO(Perfil_H_Lam.e),
     CAMPO(Perfil_H_Soldado.d), CAMPO(Perfil_H_Soldado.h), CAMPO(Perfil_H_Soldado.bf),
@@ -414,6 +414,13 @@ const std::vector<Janela>& janelas()
         {"TMomentos",
          {qualquerSinal("Nd", "A força Nd"), qualquerSinal("Mdx", "O momento Mdx"),
           qualquerSinal("Mdy", "O momento Mdy")}},
+        // The design forces of an effort checked alone, typed in its results
+        // window; the magnitude is compared, as for the combined actions.
+        {"TSolicitacao",
+         {qualquerSinal("Nd", "A força normal de cálculo Nd"), qualquerSinal("Mdx", "O momento fletor de cálculo Mdx"),
+          qualquerSinal("Mdy", "O momento fletor de cálculo Mdy"),
+          qualquerSinal("Vdx", "A força cortante de cálculo Vdx"),
+          qualquerSinal("Vdy", "A força cortante de cálculo Vdy")}},
         {"TValoresdeCm",
          {comMensagens("Cmx", {{[](D, double v) { return v >= 0.4 && v <= 1.0; },
                                 "O coeficiente Cmx deve estar entre 0,4 e 1,0."}}),
@@ -573,6 +580,21 @@ std::optional<Recusa> verificaSecao(const DesignCase& dc)
     if (auto recusa = verificaJanela(dc, secao->janela))
         return recusa;
     return secao->janelaPropriedades ? verificaJanela(dc, secao->janelaPropriedades) : std::nullopt;
+}
+
+std::vector<std::string> camposDaSecao(const DesignCase& dc)
+{
+    if (dc.Tipo_Esforco < Esforco::Tracao || dc.Tipo_Esforco > Esforco::Flexocompressao || dc.Tipo_Perfil < 0
+        || dc.Tipo_Perfil >= tiposDePerfil)
+        return {};
+    const TipoSecao* secao = tipoSecao(dc.Tipo_Perfil, grupoDoEsforco(dc.Tipo_Esforco));
+    if (!secao)
+        return {};
+    std::vector<std::string> nomes = camposDaJanela(secao->janela);
+    if (secao->janelaPropriedades)
+        for (const std::string& nome : camposDaJanela(secao->janelaPropriedades))
+            nomes.push_back(nome);
+    return nomes;
 }
 
 std::optional<Recusa> verificaAco(const DesignCase& dc) { return verificaJanela(dc, "TForm3"); }

@@ -63,6 +63,10 @@ std::optional<Recusa> verificaCampo(const DesignCase& dc, std::string_view janel
 // The fields a window reads, in its order; empty for an unknown window.
 std::vector<std::string> camposDaJanela(std::string_view janela);
 
+// The fields of the section windows of dc's effort and section type, in
+// their order; empty when there are none.
+std::vector<std::string> camposDaSecao(const DesignCase& dc);
+
 // The field of dc that `nome` names, or nullptr.
 double* campoPorNome(DesignCase& dc, std::string_view nome);
 const double* campoPorNome(const DesignCase& dc, std::string_view nome);

@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -21,6 +23,7 @@
 #include "core/app/Constants.h"
 #include "core/app/Itens.h"
 #include "core/app/RegrasEntrada.h"
+#include "core/flexure/Anexo_D.h"
 #include "core/member_data/Esbeltez.h"
 #include "core/sections/CurvasFlambagem.h"
 #include "core/sections/FlexaoPropriedades.h"
@@ -34,7 +37,9 @@ namespace {
 
 // What is wrong with a file, as the message says it after the file's name.
 struct Problema {
+    Problema(std::string t, std::vector<std::string> a = {}) : texto(std::move(t)), avisos(std::move(a)) {}
     std::string texto;
+    std::vector<std::string> avisos;  // the messages shown before it stopped
 };
 
 std::string aspas(const std::string& s) { return "\"" + s + "\""; }
@@ -102,6 +107,22 @@ const CampoMembro camposMembro[] = {
     {{"Mdy", &topo<&DesignCase::Mdy>}, combinados},
     {{"Cmx", &topo<&DesignCase::Cmx>}, esforco(Esforco::Flexocompressao)},
     {{"Cmy", &topo<&DesignCase::Cmy>}, esforco(Esforco::Flexocompressao)},
+};
+
+// Design forces of an effort checked alone: optional; each one given is
+// compared with its resistance.
+struct CampoSolicitacao {
+    Campo campo;
+    unsigned esforcos;
+    bool DesignCase::Solicitacoes_Informadas_t::*informada;
+};
+using Inf = DesignCase::Solicitacoes_Informadas_t;
+const CampoSolicitacao camposSolicitacao[] = {
+    {{"Nd", &topo<&DesignCase::Nd>}, esforco(Esforco::Tracao) | esforco(Esforco::Compressao), &Inf::Nd},
+    {{"Mdx", &topo<&DesignCase::Mdx>}, esforco(Esforco::Flexao), &Inf::Mdx},
+    {{"Mdy", &topo<&DesignCase::Mdy>}, esforco(Esforco::Flexao), &Inf::Mdy},
+    {{"Vdx", &topo<&DesignCase::Vdx>}, esforco(Esforco::Cisalhamento), &Inf::Vdx},
+    {{"Vdy", &topo<&DesignCase::Vdy>}, esforco(Esforco::Cisalhamento), &Inf::Vdy},
 };
 
 const Campo campoNd_E{"Nd_E", &topo<&DesignCase::Nd_E>};
@@ -243,6 +264,79 @@ std::string posicao(std::string_view texto, std::size_t byte)
     return "linha " + inteiro(linha) + ", coluna " + inteiro(coluna);
 }
 
+// The document built as nlohmann-json's own parser builds it, each event
+// checked on the way: the depth (as the parser counts it), a key twice in
+// one object, the field being read (named in a syntax error) and whether
+// the document's value is whole (text after it is then the error).
+struct Leitor {
+    // One level per object or list being read: its keys so far, the name of
+    // the field whose value it is, and the field of its own being read.
+    struct Nivel {
+        std::vector<std::string> chaves;
+        std::string nome;
+        std::string lendo;
+    };
+    std::vector<Nivel> niveis;
+    std::string ultimaChave;
+    bool completo = false;
+    std::unique_ptr<nlohmann::detail::json_sax_dom_parser<json>> dom;
+
+    static void profundidade(std::size_t nivel)
+    {
+        if (nivel > static_cast<std::size_t>(CasoArquivo::profundidadeMaxima))
+            throw Problema{"tem objetos ou listas aninhados em mais de "
+                           + inteiro(CasoArquivo::profundidadeMaxima) + " níveis"};
+    }
+    void abre()
+    {
+        profundidade(niveis.size());
+        niveis.push_back({{}, niveis.empty() ? std::string() : niveis.back().lendo, {}});
+    }
+    void fecha()
+    {
+        profundidade(niveis.size() - 1);
+        niveis.pop_back();
+        lido();
+    }
+    void valor() { profundidade(niveis.size()), lido(); }
+    void lido()
+    {
+        if (niveis.empty())
+            completo = true;
+        else
+            niveis.back().lendo.clear();
+    }
+
+    bool null() { return valor(), dom->null(); }
+    bool boolean(bool v) { return valor(), dom->boolean(v); }
+    bool number_integer(json::number_integer_t v) { return valor(), dom->number_integer(v); }
+    bool number_unsigned(json::number_unsigned_t v) { return valor(), dom->number_unsigned(v); }
+    bool number_float(json::number_float_t v, const std::string& s) { return valor(), dom->number_float(v, s); }
+    bool string(std::string& v) { return valor(), dom->string(v); }
+    bool binary(json::binary_t& v) { return valor(), dom->binary(v); }
+    bool start_object(std::size_t n) { return abre(), dom->start_object(n); }
+    bool end_object() { return fecha(), dom->end_object(); }
+    bool start_array(std::size_t n) { return abre(), dom->start_array(n); }
+    bool end_array() { return fecha(), dom->end_array(); }
+    bool key(std::string& k)
+    {
+        profundidade(niveis.size());
+        Nivel& n = niveis.back();
+        ultimaChave = k;
+        std::string nome = n.nome.empty() ? k : n.nome + "." + k;
+        if (std::find(n.chaves.begin(), n.chaves.end(), k) != n.chaves.end())
+            throw Problema{"o campo " + aspas(nome) + " aparece duas vezes"};
+        n.chaves.push_back(k);
+        n.lendo = std::move(nome);
+        return dom->key(k);
+    }
+    template <class Excecao>
+    bool parse_error(std::size_t, const std::string&, const Excecao& e)
+    {
+        throw e;
+    }
+};
+
 // A case file is read strictly: a key twice in one object, a NUL byte or
 // anything after the document is refused, and a syntax error names the
 // field whose value was being read.
@@ -253,59 +347,23 @@ json analisa(std::string_view texto)
                        + " bytes; o máximo é " + inteiro(CasoArquivo::tamanhoMaximo) + ")"};
     if (const std::size_t nulo = texto.find('\0'); nulo != std::string_view::npos)
         throw Problema{"tem um byte nulo (" + posicao(texto, nulo + 1) + ")"};
-    // One level per object or list being read: its keys so far, the name of
-    // the field whose value it is, and the field of its own being read.
-    struct Nivel {
-        std::set<std::string> chaves;
-        std::string nome;
-        std::string lendo;
-    };
-    std::vector<Nivel> niveis;
-    std::string ultimaChave;
-    bool completo = false;  // the document's value has been read whole
-    const json::parser_callback_t acompanha = [&](int depth, json::parse_event_t evento, json& valor) {
-        if (depth > CasoArquivo::profundidadeMaxima)
-            throw Problema{"tem objetos ou listas aninhados em mais de "
-                           + inteiro(CasoArquivo::profundidadeMaxima) + " níveis"};
-        switch (evento) {
-        case json::parse_event_t::object_start:
-        case json::parse_event_t::array_start:
-            niveis.push_back({{}, niveis.empty() ? std::string() : niveis.back().lendo, {}});
-            break;
-        case json::parse_event_t::key: {
-            Nivel& n = niveis.back();
-            ultimaChave = valor.get<std::string>();
-            const std::string nome = n.nome.empty() ? ultimaChave : n.nome + "." + ultimaChave;
-            if (!n.chaves.insert(ultimaChave).second)
-                throw Problema{"o campo " + aspas(nome) + " aparece duas vezes"};
-            n.lendo = nome;
-            break;
-        }
-        case json::parse_event_t::object_end:
-        case json::parse_event_t::array_end:
-            niveis.pop_back();
-            [[fallthrough]];
-        case json::parse_event_t::value:
-            if (niveis.empty())
-                completo = true;
-            else
-                niveis.back().lendo.clear();
-            break;
-        }
-        return true;
-    };
+    Leitor leitor;
+    json doc;
     try {
-        return json::parse(texto.begin(), texto.end(), acompanha);
+        leitor.dom = std::make_unique<nlohmann::detail::json_sax_dom_parser<json>>(doc, true);
+        json::sax_parse(texto.begin(), texto.end(), &leitor);
+        return doc;
     } catch (const json::parse_error& e) {
-        if (completo)
+        if (leitor.completo)
             throw Problema{"tem texto depois do fim do documento JSON (" + posicao(texto, e.byte) + ")"};
         std::string campo;
-        for (auto n = niveis.rbegin(); n != niveis.rend() && campo.empty(); ++n)
+        for (auto n = leitor.niveis.rbegin(); n != leitor.niveis.rend() && campo.empty(); ++n)
             campo = n->lendo;
         throw Problema{"não é um documento JSON válido (erro na " + posicao(texto, e.byte)
                        + (campo.empty() ? std::string() : ", no campo " + aspas(campo)) + ")"};
     } catch (const json::out_of_range&) {
-        throw Problema{"o número do campo " + aspas(ultimaChave) + " está fora do alcance dos números do programa"};
+        throw Problema{"o número do campo " + aspas(leitor.ultimaChave)
+                       + " está fora do alcance dos números do programa"};
     } catch (const json::exception&) {
         throw Problema{"não é um documento JSON válido"};
     }
@@ -343,6 +401,9 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     // otherwise be silently left out.
     std::set<std::string> conhecidas(std::begin(chavesGerais), std::end(chavesGerais));
     for (const CampoMembro& m : camposMembro)
+        if (m.esforcos & bitEsforco)
+            conhecidas.insert(m.campo.nome);
+    for (const CampoSolicitacao& m : camposSolicitacao)
         if (m.esforcos & bitEsforco)
             conhecidas.insert(m.campo.nome);
     for (const Campo& comum : comuns(*secao))
@@ -388,6 +449,11 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     for (const CampoMembro& m : camposMembro)
         if (m.esforcos & bitEsforco)
             leCampo(doc, m.campo, m.campo.nome, c);
+    for (const CampoSolicitacao& m : camposSolicitacao)
+        if ((m.esforcos & bitEsforco) && procura(doc, m.campo.nome)) {
+            leCampo(doc, m.campo, m.campo.nome, c);
+            c.Informada.*m.informada = true;
+        }
 
     // The section window's entries.
     const json& g = exige(doc, secao->nomeGrupo, secao->nomeGrupo);
@@ -453,6 +519,14 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     if (procura(doc, campoNd_E.nome))
         if (const auto recusa = verificaJanela(c, "TForcadecalculo"))
             throw recusado(c, *recusa, sep);
+    if (const auto recusa = verificaJanela(c, "TSolicitacao"))
+        throw recusado(c, *recusa, sep);
+    if (auto recusa = recusaBetaX(c, sep)) {
+        std::string motivo = *recusa;
+        motivo.pop_back();  // the sentence's full stop: the message ends it
+        motivo[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(motivo[0])));
+        throw Problema{motivo};
+    }
 
     // What the section window computes from its entries.
     RespostasDoCaso respostas(c, sep);
@@ -462,7 +536,7 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     } catch (const FloatingPointFault& f) {
         throw Problema{std::string("as propriedades da seção não puderam ser calculadas: ") + textoFalha(f.kind())};
     } catch (const RespostaAusente& r) {
-        throw Problema{r.what()};
+        throw Problema{r.what(), respostas.mensagens};
     }
 
     LeituraCaso lido;
@@ -568,6 +642,7 @@ LeituraCaso leCaso(std::string_view texto, const std::string& nome, char separad
     } catch (const Problema& p) {
         LeituraCaso falha;
         falha.erro = mensagemDeLeitura(nome, p.texto);
+        falha.avisos = p.avisos;
         return falha;
     }
 }
@@ -618,6 +693,9 @@ EscritaCaso escreveCaso(const DesignCase& dc)
     doc["fu"] = dc.fu;
     for (const CampoMembro& m : camposMembro)
         if (m.esforcos & bitEsforco)
+            doc[m.campo.nome] = m.campo.ref(c);
+    for (const CampoSolicitacao& m : camposSolicitacao)
+        if ((m.esforcos & bitEsforco) && dc.Informada.*m.informada)
             doc[m.campo.nome] = m.campo.ref(c);
     for (const Campo& comum : comuns(*secao))
         doc[comum.nome] = comum.ref(c);

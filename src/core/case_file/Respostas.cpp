@@ -28,6 +28,15 @@ bool RespostasDoCaso::askYesNo(const std::string& text)
         return true;
     if (caso_.Resposta_Esbeltez == Const::Nao)
         return false;
+    // A short column is checked as it stands, and the user is told.
+    if (text == perguntasDoPerfil[1]) {
+        // Said once, however many axes ask.
+        if (!simSuposto_)
+            mensagens.push_back("O arquivo não tem o campo \"Resposta_Esbeltez\": a pergunta \"" + text
+                                + "\" foi respondida Sim.");
+        simSuposto_ = true;
+        return true;
+    }
     throw RespostaAusente("Resposta_Esbeltez",
                           "falta o campo \"Resposta_Esbeltez\" (6 Sim, 7 Não), a resposta a \"" + text + "\"");
 }
@@ -36,6 +45,11 @@ void RespostasDoCaso::askDesignForce()
 {
     if (caso_.Nd_E > 0)
         return;
+    // As the dialog opens with the design force given, so it is answered.
+    if (caso_.Informada.Nd && caso_.Nd != 0) {
+        caso_.Nd_E = caso_.Nd < 0 ? -caso_.Nd : caso_.Nd;
+        return;
+    }
     throw RespostaAusente("Nd_E",
                           "falta o campo \"Nd_E\", a força normal de cálculo (kN) que o fator Q pede para a "
                           "largura efetiva");

@@ -1,8 +1,10 @@
 // The questions of a calculation answered from a case file instead of a
 // person: the slenderness questions by Resposta_Esbeltez, the design force
-// by Nd_E. A question whose answer the file lacks, or an answer that gives
-// the section up, stops the calculation with RespostaAusente naming the
-// field; nothing is guessed. Messages are kept, in order.
+// by Nd_E (or, without it, by the design force Nd, as the dialog opens with
+// it). A short column without Resposta_Esbeltez goes on as if "Sim" was
+// answered, with a message saying so. Any other question whose answer the
+// file lacks, or an answer that gives the section up, stops the calculation
+// with RespostaAusente naming the field. Messages are kept, in order.
 #pragma once
 
 #include <stdexcept>
@@ -41,4 +43,5 @@ public:
 private:
     DesignCase& caso_;
     char separador_;
+    bool simSuposto_ = false;  // a short column went on without the answer
 };

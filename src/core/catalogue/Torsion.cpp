@@ -50,8 +50,12 @@ std::vector<double> gridLines(std::vector<double> breaks, double spacing)
 std::vector<double> crossings(const std::vector<Edge>& edges, bool row, double at, double tolerance)
 {
     std::vector<double> out;
+    // An end within the tolerance of the line is on it: the arcs' tangent
+    // points come out a rounding away from the straight edges they meet, and
+    // the half-open rule must see them where those edges are.
+    const auto snapped = [&](double v) { return std::fabs(v - at) <= tolerance ? at : v; };
     for (const Edge& e : edges) {
-        const double p0 = row ? e.p.y : e.p.x, q0 = row ? e.q.y : e.q.x;
+        const double p0 = snapped(row ? e.p.y : e.p.x), q0 = snapped(row ? e.q.y : e.q.x);
         const double p1 = row ? e.p.x : e.p.y, q1 = row ? e.q.x : e.q.y;
         if (std::fabs(q0 - p0) <= tolerance)
             continue;

@@ -312,20 +312,8 @@ GraficoCompressao Grafico_Compressao(const DesignCase& dc)
 
 bool FLT_Depende_De_Lb(int tipoPerfil, char eixo)
 {
-    switch (tipoPerfil) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-    case Perfil::U_Laminado:
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-    case Perfil::Retangular_Cheia:
-        // About y these have no lateral-torsional buckling: Zy·fy.
-        return eixo == 'x';
-    case Perfil::Caixao_Soldado:
-        return true;
-    default:
-        return false;
-    }
+    const RotinasMomento* r = rotinasMomento(tipoPerfil);
+    return r && (eixo == 'x' ? r->fltLbX : r->fltLbY);
 }
 
 GraficoFlexao Grafico_Flexao(const DesignCase& dc)

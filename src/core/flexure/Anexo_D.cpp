@@ -61,11 +61,6 @@ constexpr double kKpg = 0.0005;         // kpg = 1 − 0.0005·ar·(h/tw − 5.6
 
 double raizEfy(double fy) { return csqrt(cdiv(E, fy)); }
 
-bool ehTipoI(int tipo)
-{
-    return tipo == Perfil::H_Laminado || tipo == Perfil::H_Soldado || tipo == Perfil::U_Laminado;
-}
-
 // The U takes its total height H as the web height of its web limit and of
 // the slender web.
 double alturaAlma(const SecaoMomento& s) { return s.tipo == Perfil::U_Laminado ? s.d : s.h; }
@@ -426,75 +421,22 @@ void FLA_X_Tubo(const SecaoMomento& s, const BarraMomento& b, EstadoLimite& r)
     }
 }
 
-using Passo = void (*)(const SecaoMomento&, const BarraMomento&, EstadoLimite&);
+using Passo = PassoMomento;
+
+const RotinasMomento vazio{};
+const RotinasMomento& rotinas(int tipo)
+{
+    const RotinasMomento* r = rotinasMomento(tipo);
+    return r ? *r : vazio;
+}
 
 // The routine of a limit state for a section type; null where it has none.
-Passo passoFLT_X(int tipo)
-{
-    if (ehTipoI(tipo))
-        return FLT_X_I;
-    switch (tipo) {
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return FLT_X_Cantoneiras;
-    case Perfil::Caixao_Soldado: return FLT_X_Caixao;
-    case Perfil::Retangular_Cheia: return FLT_X_Retangular;
-    default: return nullptr;
-    }
-}
-
-Passo passoFLM_X(int tipo)
-{
-    if (ehTipoI(tipo))
-        return FLM_X_I;
-    switch (tipo) {
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return FLM_X_Cantoneiras;
-    case Perfil::Caixao_Soldado: return FLM_X_Caixao;
-    default: return nullptr;
-    }
-}
-
-Passo passoFLA_X(int tipo)
-{
-    if (ehTipoI(tipo))
-        return FLA_X_I;
-    switch (tipo) {
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return FLA_X_Cantoneiras;
-    case Perfil::Caixao_Soldado: return FLA_X_Caixao;
-    case Perfil::Tubular_Circular: return FLA_X_Tubo;
-    default: return nullptr;
-    }
-}
-
-Passo passoFLT_Y(int tipo)
-{
-    if (ehTipoI(tipo))
-        return FLT_Y_I;
-    switch (tipo) {
-    case Perfil::Caixao_Soldado: return FLT_Y_Caixao;
-    case Perfil::Retangular_Cheia: return FLT_Y_Retangular;
-    default: return nullptr;
-    }
-}
-
-Passo passoFLM_Y(int tipo)
-{
-    switch (tipo) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado: return FLM_Y_I;
-    case Perfil::U_Laminado: return FLM_Y_U;
-    case Perfil::Caixao_Soldado: return FLM_Y_Caixao;
-    default: return nullptr;
-    }
-}
-
-Passo passoFLA_Y(int tipo)
-{
-    if (ehTipoI(tipo))
-        return FLA_Y_I;
-    return tipo == Perfil::Caixao_Soldado ? FLA_Y_Caixao : nullptr;
-}
+Passo passoFLT_X(int tipo) { return rotinas(tipo).FLT_x; }
+Passo passoFLM_X(int tipo) { return rotinas(tipo).FLM_x; }
+Passo passoFLA_X(int tipo) { return rotinas(tipo).FLA_x; }
+Passo passoFLT_Y(int tipo) { return rotinas(tipo).FLT_y; }
+Passo passoFLM_Y(int tipo) { return rotinas(tipo).FLM_y; }
+Passo passoFLA_Y(int tipo) { return rotinas(tipo).FLA_y; }
 
 EstadoLimite avalia(Passo passo, const SecaoMomento& s, const BarraMomento& b)
 {
@@ -555,39 +497,25 @@ EstadoLimite executa(DesignCase& dc, UserDialogs& ui, Passo passo, const SecaoMo
     if (r.texto != TextoIntervalo::Nenhum)
         intervalo = textoIntervalo(r, ui.decimalSeparator());
     // The tube wall is the same about both axes.
-    if (s.tipo == Perfil::Tubular_Circular && passo == FLA_X_Tubo)
+    if (rotinas(s.tipo).paredeUnica && passo == rotinas(s.tipo).FLA_x)
         dc.Intervalo_FLA_y = intervalo;
     return r;
 }
 
-double menor(double a, double b, double c) { return std::min({a, b, c}); }
-
-// Mnx and Mny: the smallest of the limit states a section type has.
-void governantes(int tipo, ResultadoMomento& m)
+// Mnx and Mny: the smallest of the limit states a section type has about
+// each axis.
+void governantes(ResultadoMomento& m)
 {
-    switch (tipo) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-    case Perfil::U_Laminado:
-    case Perfil::Caixao_Soldado:
-        m.Mnx = menor(m.FLT_x.Mn, m.FLM_x.Mn, m.FLA_x.Mn);
-        m.Mny = menor(m.FLT_y.Mn, m.FLM_y.Mn, m.FLA_y.Mn);
-        break;
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        m.Mnx = menor(m.FLT_x.Mn, m.FLM_x.Mn, m.FLA_x.Mn);
-        break;
-    case Perfil::Retangular_Cheia:
-        m.Mnx = m.FLT_x.Mn;
-        m.Mny = m.FLT_y.Mn;
-        break;
-    case Perfil::Tubular_Circular:
-        m.Mnx = m.FLA_x.Mn;
-        m.Mny = m.FLA_y.Mn;
-        break;
-    default:
-        break;
-    }
+    const auto menor = [](std::initializer_list<const EstadoLimite*> estados, double& Mn) {
+        bool algum = false;
+        for (const EstadoLimite* e : estados)
+            if (e->avaliado) {
+                Mn = algum ? std::min(Mn, e->Mn) : e->Mn;
+                algum = true;
+            }
+    };
+    menor({&m.FLT_x, &m.FLM_x, &m.FLA_x}, m.Mnx);
+    menor({&m.FLT_y, &m.FLM_y, &m.FLA_y}, m.Mny);
 }
 
 // The moment resistance on the state with its section and member read once.
@@ -596,63 +524,58 @@ ResultadoMomento momentoResistente(DesignCase& dc, UserDialogs& ui, const SecaoM
 {
     ResultadoMomento m;
     auto FLT_x = [&] {
+        if (!passoFLT_X(s.tipo))
+            return;
         m.FLT_x = executa(dc, ui, passoFLT_X(s.tipo), s, b, dc.Intervalo_FLT_x);
         dc.Mn_FLT_x = cfinite(m.FLT_x.Mn);
     };
     auto FLM_x = [&] {
+        if (!passoFLM_X(s.tipo))
+            return;
         m.FLM_x = executa(dc, ui, passoFLM_X(s.tipo), s, b, dc.Intervalo_FLM_x);
         dc.Mn_FLM_x = cfinite(m.FLM_x.Mn);
     };
     auto FLA_x = [&] {
+        if (!passoFLA_X(s.tipo))
+            return;
         m.FLA_x = executa(dc, ui, passoFLA_X(s.tipo), s, b, dc.Intervalo_FLA_x);
         dc.Mn_FLA_x = cfinite(m.FLA_x.Mn);
     };
     auto FLT_y = [&] {
+        if (!passoFLT_Y(s.tipo))
+            return;
         m.FLT_y = executa(dc, ui, passoFLT_Y(s.tipo), s, b, dc.Intervalo_FLT_y);
         dc.Mn_FLT_y = cfinite(m.FLT_y.Mn);
     };
     auto FLM_y = [&] {
+        if (!passoFLM_Y(s.tipo))
+            return;
         m.FLM_y = executa(dc, ui, passoFLM_Y(s.tipo), s, b, dc.Intervalo_FLM_y);
         dc.Mn_FLM_y = cfinite(m.FLM_y.Mn);
     };
     auto FLA_y = [&] {
+        if (!passoFLA_Y(s.tipo))
+            return;
         m.FLA_y = executa(dc, ui, passoFLA_Y(s.tipo), s, b, dc.Intervalo_FLA_y);
         dc.Mn_FLA_y = cfinite(m.FLA_y.Mn);
     };
 
-    switch (s.tipo) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-    case Perfil::U_Laminado:
-    case Perfil::Caixao_Soldado:
-        FLT_x();
-        FLM_x();
-        FLA_x();
-        FLT_y();
-        FLM_y();
-        FLA_y();
-        break;
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        FLT_x();
-        FLM_x();
-        FLA_x();
-        break;
-    case Perfil::Retangular_Cheia:
-        FLT_x();
-        FLT_y();
-        break;
-    case Perfil::Tubular_Circular:
+    const RotinasMomento* forma = rotinasMomento(s.tipo);
+    if (!forma)
+        return m;
+    FLT_x();
+    FLM_x();
+    FLA_x();
+    FLT_y();
+    FLM_y();
+    FLA_y();
+    if (forma->paredeUnica) {
         // The wall is the same about both axes: one evaluation (and at most
         // one message) serves both.
-        FLA_x();
         m.FLA_y = m.FLA_x;
         dc.Mn_FLA_y = dc.Mn_FLA_x;
-        break;
-    default:
-        return m;
     }
-    governantes(s.tipo, m);
+    governantes(m);
     dc.Mnx = m.Mnx;
     if (m.FLT_y.avaliado || m.FLM_y.avaliado || m.FLA_y.avaliado)
         dc.Mny = m.Mny;
@@ -660,6 +583,24 @@ ResultadoMomento momentoResistente(DesignCase& dc, UserDialogs& ui, const SecaoM
 }
 
 }  // namespace
+
+namespace FormasMomento {
+const RotinasMomento I_H{FLT_X_I, FLM_X_I, FLA_X_I, FLT_Y_I, FLM_Y_I, FLA_Y_I, false, true, false};
+const RotinasMomento U{FLT_X_I, FLM_X_I, FLA_X_I, FLT_Y_I, FLM_Y_U, FLA_Y_I, false, true, false};
+const RotinasMomento Cantoneiras{FLT_X_Cantoneiras, FLM_X_Cantoneiras, FLA_X_Cantoneiras, nullptr, nullptr, nullptr,
+                                 false, true, false};
+const RotinasMomento Caixao{FLT_X_Caixao, FLM_X_Caixao, FLA_X_Caixao, FLT_Y_Caixao, FLM_Y_Caixao, FLA_Y_Caixao,
+                            false, true, true};
+const RotinasMomento Retangular{FLT_X_Retangular, nullptr, nullptr, FLT_Y_Retangular, nullptr, nullptr,
+                                false, true, false};
+const RotinasMomento Tubo{nullptr, nullptr, FLA_X_Tubo, nullptr, nullptr, nullptr, true, false, false};
+}  // namespace FormasMomento
+
+const RotinasMomento* rotinasMomento(int tipoPerfil)
+{
+    const TipoSecao* s = tipoSecao(tipoPerfil, GrupoSecao::Flexao);
+    return s ? s->momento : nullptr;
+}
 
 BarraMomento barraMomento(const DesignCase& dc)
 {
@@ -727,6 +668,23 @@ double S_Cantoneiras(const DesignCase& dc) { return S_Cantoneiras(secaoMomento(d
 double betax_Cantoneiras(const DesignCase& dc)
 {
     return betax_Cantoneiras(secaoMomento(dc), dc.Mesa_Comprimida == 1);
+}
+
+std::optional<std::string> recusaBetaX(const DesignCase& dc, char sep)
+{
+    const bool dupla = dc.Tipo_Perfil == Perfil::Cantoneira_Dupla_Abas_Iguais
+        || dc.Tipo_Perfil == Perfil::Cantoneira_Dupla_Abas_Desiguais;
+    if (!dupla || dc.Mesa_Comprimida != 1 || dc.Tipo_Esforco == Esforco::Cisalhamento
+        || dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Compressao)
+        return std::nullopt;
+    const SecaoMomento s = secaoMomento(dc);
+    const double S = S_Cantoneiras(s);
+    const double betax = 2 * s.Y0 + S / s.Ix;
+    if (std::isfinite(betax) && betax > 0)
+        return std::nullopt;
+    return "Com a mesa comprimida, βx = 2·Y0 + S/Ix = " + (std::isfinite(betax) ? fmt2(betax, sep) + " cm" : std::string("sem valor finito"))
+        + " não é positivo e daria um momento crítico negativo: confira Y0 = " + fmt2(s.Y0, sep) + " cm, x = "
+        + fmt2(s.x, sep) + " cm e Ix = " + fmt2(s.Ix, sep) + " cm⁴.";
 }
 
 EstadoLimite FLT_X(const SecaoMomento& s, const BarraMomento& b) { return avalia(passoFLT_X(s.tipo), s, b); }
@@ -917,7 +875,7 @@ ResultadoMomento Calcula_Momento(const SecaoMomento& s, const BarraMomento& b)
     m.FLA_y = finito(FLA_Y(s, b));
     if (s.tipo == Perfil::Tubular_Circular)
         m.FLA_y = m.FLA_x;
-    governantes(s.tipo, m);
+    governantes(m);
     return m;
 }
 

@@ -8,6 +8,7 @@
 // records into the state's fields and show their messages.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/records/Registros.h"
@@ -28,6 +29,26 @@ struct BarraMomento {
 
 // The member as the moment routines read it from the state.
 BarraMomento barraMomento(const DesignCase& dc);
+
+// The six limit-state routines of a flexure form, null where the state does
+// not apply ("não se aplica"), in the order Momento_Resistente runs them.
+using PassoMomento = void (*)(const SecaoMomento&, const BarraMomento&, EstadoLimite&);
+struct RotinasMomento {
+    PassoMomento FLT_x, FLM_x, FLA_x, FLT_y, FLM_y, FLA_y;
+    bool paredeUnica;  // a tube: FLA about x serves about y (one evaluation, one message)
+    bool fltLbX, fltLbY;  // the FLT about the axis varies with the unbraced length
+};
+// The forms of the table of section kinds' flexure rows.
+namespace FormasMomento {
+extern const RotinasMomento I_H;   // rolled and welded I/H
+extern const RotinasMomento U;     // rolled U
+extern const RotinasMomento Cantoneiras;
+extern const RotinasMomento Caixao;
+extern const RotinasMomento Retangular;
+extern const RotinasMomento Tubo;
+}  // namespace FormasMomento
+// The form of a section type; null for the types without a flexure window.
+const RotinasMomento* rotinasMomento(int tipoPerfil);
 
 // The six limit states of a section: records. A section type that has no
 // such limit state gives a record not evaluated, with Mn 0.
@@ -81,6 +102,12 @@ double S_Cantoneiras(const SecaoMomento& s);
 double betax_Cantoneiras(const SecaoMomento& s, bool mesaComprimida);
 double S_Cantoneiras(const DesignCase& dc);
 double betax_Cantoneiras(const DesignCase& dc);
+
+// A double angle (types 5, 6) in bending with the flange in compression
+// whose βx = 2·Y0 + S/Ix is not positive has a negative critical moment:
+// the section is refused where it is confirmed, with this message naming
+// Y0, x, Ix and βx. Nothing for any other section or answer.
+std::optional<std::string> recusaBetaX(const DesignCase& dc, char decimalSeparator);
 
 Faixa faixa(double lambda, double lambda_p, double lambda_r);
 

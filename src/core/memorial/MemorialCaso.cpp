@@ -1,5 +1,6 @@
 #include "MemorialCaso.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -13,6 +14,8 @@
 #include "core/member_data/Esbeltez.h"
 #include "core/results/Resultados.h"
 #include "core/sections/CurvasFlambagem.h"
+#include "core/sections/Secao.h"
+#include "core/sections/TipoPerfil.h"
 
 namespace {
 using D = DesignCase;
@@ -148,99 +151,22 @@ struct Medida {
     double valor;
 };
 
+// The dimension lines of the section's window, from its row of the table
+// of section kinds.
 std::vector<Medida> dimensoes(const DesignCase& dc)
 {
-    const char* cm = "cm";
-    const bool flexao = !ehAxial(dc.Tipo_Esforco);
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado: {
-        if (flexao) {
-            const auto& g = dc.Perfil_H_Lam_Flexao;
-            return {{"H", "Altura", cm, g.H}, {"B", "Largura da mesa", cm, g.B},
-                    {"D", "Espessura da mesa", cm, g.D}, {"e", "Espessura da alma", cm, g.e},
-                    {"d_0", "Valor d0", cm, g.d0}};
-        }
-        const auto& g = dc.Perfil_H_Lam;
-        return {{"H", "Altura", cm, g.H}, {"B", "Largura da mesa", cm, g.B}, {"D", "Espessura da mesa", cm, g.D},
-                {"e", "Espessura da alma", cm, g.e}};
-    }
-    case Perfil::H_Soldado: {
-        if (flexao) {
-            const auto& g = dc.Perfil_H_Soldado_Flexao;
-            return {{"d", "Altura", cm, g.d}, {"h", "Altura da alma", cm, g.h},
-                    {"b_f", "Largura da mesa", cm, g.bf}, {"t_f", "Espessura da mesa", cm, g.tf},
-                    {"t_w", "Espessura da alma", cm, g.tw}, {"d_0", "Valor d0", cm, g.d0}};
-        }
-        const auto& g = dc.Perfil_H_Soldado;
-        return {{"d", "Altura", cm, g.d}, {"h", "Altura da alma", cm, g.h}, {"b_f", "Largura da mesa", cm, g.bf},
-                {"t_f", "Espessura da mesa", cm, g.tf}, {"t_w", "Espessura da alma", cm, g.tw}};
-    }
-    case Perfil::U_Laminado: {
-        if (flexao) {
-            const auto& g = dc.Perfil_U_Flexao;
-            return {{"H", "Altura", cm, g.H}, {"B", "Largura da mesa", cm, g.B},
-                    {"D", "Espessura da mesa", cm, g.D}, {"e", "Espessura da alma", cm, g.e},
-                    {"d_0", "Valor d0", cm, g.d0}};
-        }
-        const auto& g = dc.Perfil_U_Laminado;
-        return {{"d", "Altura", cm, g.d}, {"b_f", "Largura da mesa", cm, g.bf},
-                {"t_f", "Espessura da mesa", cm, g.tf}, {"t_w", "Espessura da alma", cm, g.tw}};
-    }
-    case Perfil::Cantoneira_Abas_Iguais:
-        return {{"A", "Aba", cm, dc.Cantoneira_Abas_Iguais.A}, {"e", "Espessura", cm, dc.Cantoneira_Abas_Iguais.e}};
-    case Perfil::Cantoneira_Abas_Desiguais: {
-        const auto& g = dc.Cantoneira_Abas_Desiguais;
-        return {{"A", "Aba maior", cm, g.A}, {"B", "Aba menor", cm, g.B}, {"e", "Espessura", cm, g.e}};
-    }
-    case Perfil::Cantoneira_Dupla_Abas_Iguais: {
-        if (flexao) {
-            const auto& g = dc.Cant_Dupla_Iguais_Flexao;
-            return {{"A", "Aba", cm, g.A},          {"e", "Espessura", cm, g.e},  {"t", "Espaçamento", cm, g.t},
-                    {"Y_0", "Distância Y0", cm, g.Y0}, {"x", "Distância x", cm, g.x}};
-        }
-        const auto& g = dc.Cantoneira_Dupla_Abas_Iguais;
-        return {{"A", "Aba", cm, g.A}, {"e", "Espessura", cm, g.e}, {"c", "Espaçamento", cm, g.c}};
-    }
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: {
-        if (flexao) {
-            const auto& g = dc.Canto_Dupla_Desiguais_Flexao;
-            return {{"A", "Aba horizontal", cm, g.A}, {"B", "Aba vertical", cm, g.B},
-                    {"e", "Espessura", cm, g.e},      {"t", "Espaçamento", cm, g.t},
-                    {"x", "Distância x", cm, g.x},    {"Y_0", "Distância Y0", cm, g.Y0}};
-        }
-        const auto& g = dc.Cantoneira_Dupla_Abas_Desiguais;
-        return {{"A", "Aba vertical", cm, g.A}, {"B", "Aba horizontal", cm, g.B}, {"e", "Espessura", cm, g.e},
-                {"c", "Espaçamento", cm, g.c}};
-    }
-    case Perfil::Caixao_Soldado: {
-        if (flexao) {
-            const auto& g = dc.Perfil_Caixa_Flexao;
-            return {{"A", "Largura da mesa", cm, g.A}, {"B", "Altura", cm, g.B},
-                    {"t_w", "Espessura da alma", cm, g.tw}, {"t_f", "Espessura da mesa", cm, g.tf},
-                    {"e", "Projeção da mesa", cm, g.e}};
-        }
-        const auto& g = dc.Perfil_Caixa;
-        return {{"A", "Largura da mesa", cm, g.A}, {"B", "Altura", cm, g.B}, {"t_w", "Espessura da alma", cm, g.tw},
-                {"t_f", "Espessura da mesa", cm, g.tf}, {"e", "Projeção da mesa", cm, g.e}};
-    }
-    case Perfil::Tubular_Retangular: {
-        const auto& g = dc.Perfil_Retangul;
-        return {{"A", "Largura", cm, g.A}, {"B", "Altura", cm, g.B}, {"e", "Espessura da parede", cm, g.e}};
-    }
-    case Perfil::Retangular_Cheia: {
-        if (flexao)
-            return {{"H", "Altura", cm, dc.Perfil_Ret_Cheia_Flexao.H}, {"B", "Largura", cm, dc.Perfil_Ret_Cheia_Flexao.B}};
-        return {{"A", "Largura", cm, dc.Perfil_Ret_Cheia.A}, {"B", "Altura", cm, dc.Perfil_Ret_Cheia.B}};
-    }
-    case Perfil::Tubular_Circular: {
-        if (flexao)
-            return {{"R", "Raio externo", cm, dc.Perfil_Circ_Flexao.R},
-                    {"e", "Espessura da parede", cm, dc.Perfil_Circ_Flexao.e}};
-        return {{"R", "Raio externo", cm, dc.Perfil_Tubu.R}, {"e", "Espessura da parede", cm, dc.Perfil_Tubu.e}};
-    }
-    case Perfil::Circular_Cheia: return {{"D", "Diâmetro", cm, dc.Perfil_Circular_Che.D}};
-    default: return {};
-    }
+    std::vector<std::pair<int, Medida>> linhas;
+    if (const TipoSecao* s = tipoSecao(dc.Tipo_Perfil, grupoDoEsforco(dc.Tipo_Esforco)))
+        for (const CampoSecao& c : s->campos)
+            if (c.simbolo)
+                linhas.push_back({c.ordemMemorial ? c.ordemMemorial : static_cast<int>(linhas.size()) + 1,
+                                  {c.simbolo, c.descricao, "cm", c.campo(const_cast<DesignCase&>(dc))}});
+    std::stable_sort(linhas.begin(), linhas.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Medida> m;
+    for (const auto& l : linhas)
+        m.push_back(l.second);
+    return m;
 }
 
 // The flexure properties of the section's window: Wx, Wy, Zx, Zy, It, rt.
@@ -249,49 +175,9 @@ struct PropriedadesFlexao {
 };
 bool propriedadesFlexao(const DesignCase& dc, PropriedadesFlexao& p)
 {
-    switch (dc.Tipo_Perfil) {
-    case Perfil::H_Laminado: {
-        const auto& g = dc.Perfil_H_Lam_Flexao;
-        p = {g.Wx, g.Wy, g.Zx, g.Zy, g.It, g.rt};
-        return true;
-    }
-    case Perfil::H_Soldado: {
-        const auto& g = dc.Perfil_H_Soldado_Flexao;
-        p = {g.Wx, g.Wy, g.Zx, g.Zy, g.It, g.rt};
-        return true;
-    }
-    case Perfil::U_Laminado: {
-        const auto& g = dc.Perfil_U_Flexao;
-        p = {g.Wx, g.Wy, g.Zx, g.Zy, g.It, g.rt};
-        return true;
-    }
-    case Perfil::Cantoneira_Dupla_Abas_Iguais: {
-        const auto& g = dc.Cant_Dupla_Iguais_Flexao;
-        p = {g.Wx, g.Wy, g.Zx, g.Zy, g.It, g.rt};
-        return true;
-    }
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: {
-        const auto& g = dc.Canto_Dupla_Desiguais_Flexao;
-        p = {g.Wx, g.Wy, g.Zx, g.Zy, g.It, g.rt};
-        return true;
-    }
-    case Perfil::Caixao_Soldado: {
-        const auto& g = dc.Perfil_Caixa_Flexao;
-        p = {g.Wx, g.Wy, g.Zx, g.Zy, g.It, g.rt};
-        return true;
-    }
-    case Perfil::Retangular_Cheia: {
-        const auto& g = dc.Perfil_Ret_Cheia_Flexao;
-        p = {g.Wx, g.Wy, g.Zx, g.Zy, g.It, g.rt};
-        return true;
-    }
-    case Perfil::Tubular_Circular: {
-        const auto& g = dc.Perfil_Circ_Flexao;
-        p = {g.Wx, g.Wy, g.Zx, g.Zy, g.It, g.rt};
-        return true;
-    }
-    default: return false;
-    }
+    const SecaoMomento s = secaoMomento(dc);
+    p = {s.Wx, s.Wy, s.Zx, s.Zy, s.It, s.rt};
+    return s.janela;
 }
 
 // The decimals of a value given: as typed.
@@ -957,9 +843,22 @@ void resumo(const ResultadoCaso& r, Escritor& w)
         }
     }
     w.titulo("Verificações");
+    for (const VerificacaoResultado& v : r.verificacoes) {
+        if (v.solicitacao && v.temValor)
+            w.conclusao(v.nome + " = " + v.texto + (v.governa.empty() ? std::string() : "; governa: " + v.governa),
+                        v.satisfeita);
+        else
+            w.conclusao(v.nome + ": " + v.texto, v.satisfeita);
+    }
+    // Without a design force nothing says the member passes.
+    bool comparada = false;
     for (const VerificacaoResultado& v : r.verificacoes)
-        w.conclusao(v.nome + ": " + v.texto, v.satisfeita);
-    w.conclusao("Verificação do perfil", r.satisfeito());
+        comparada = comparada || v.solicitacao;
+    if (!comparada)
+        w.texto("", textoSemSolicitacao);
+    const Veredito veredito = r.veredito();
+    if (veredito != Veredito::SemSolicitacao)
+        w.conclusao("Verificação do perfil", veredito == Veredito::Atende);
 }
 }  // namespace
 

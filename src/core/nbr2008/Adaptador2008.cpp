@@ -46,9 +46,15 @@ Entradas2008 entradas2008(const DesignCase& dc)
     b.mesaComprimida = dc.Mesa_Comprimida != 2;
     in.aco.fy = dc.fy;
     in.aco.fu = dc.fu;
-    in.esforcos.Nd = dc.Nd;
-    in.esforcos.Mdx = dc.Mdx;
-    in.esforcos.Mdy = dc.Mdy;
+    // The design forces given: always those of the combined actions; of an
+    // effort checked alone, only those the user gave.
+    const bool combinado = dc.Tipo_Esforco == Esforco::Flexotracao || dc.Tipo_Esforco == Esforco::Flexocompressao;
+    const auto dada = [combinado](bool informada, double v) { return combinado || informada ? v : 0.0; };
+    in.esforcos.Nd = dada(dc.Informada.Nd, dc.Nd);
+    in.esforcos.Mdx = dada(dc.Informada.Mdx, dc.Mdx);
+    in.esforcos.Mdy = dada(dc.Informada.Mdy, dc.Mdy);
+    in.esforcos.Vdx = dc.Informada.Vdx ? dc.Vdx : 0.0;
+    in.esforcos.Vdy = dc.Informada.Vdy ? dc.Vdy : 0.0;
     return in;
 }
 

@@ -7,6 +7,7 @@
 #include "core/app/DesignCase.h"
 #include "core/app/Format.h"
 #include "core/app/Itens.h"
+#include "core/nbr2008/Adaptador2008.h"
 #include "core/nbr2008/Norma2008.h"
 #include "core/nbr2008/Verificacao2008.h"
 #include "core/results/Resultados.h"
@@ -274,10 +275,8 @@ Comparacao montaComparacao(const DesignCase& dc, const ResultadoCaso& r1986, con
     } else {
         c.v1986.texto = "sem esforço de cálculo";
     }
-    Esforcos2008 f;
-    f.Nd = dc.Nd;
-    f.Mdx = dc.Mdx;
-    f.Mdy = dc.Mdy;
+    // The design forces given, as the 2008 check took them.
+    const Esforcos2008 f = entradas2008(dc).esforcos;
     const auto razao = razao2008(r, f);
     if (razao) {
         c.v2008.temValor = true;

@@ -1,8 +1,13 @@
 #include "Resultados.h"
 
+#include <charconv>
+#include <cmath>
+
+#include "core/app/Checked.h"
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
 #include "core/app/Format.h"
+#include "core/app/RegrasEntrada.h"
 #include "core/app/UserDialogs.h"
 #include "core/axial/Compressao.h"
 #include "core/axial/Tracao.h"
@@ -74,6 +79,7 @@ public:
         l.simbolo = nome;
         VerificacaoResultado c;
         c.nome = nome;
+        c.solicitacao = true;
         if (v == Verificacao::Calculada) {
             l.texto = formatFixed(valor, 2, sep_) + " " + sinal + " 1";
             l.valor = c.valor = valor;
@@ -112,6 +118,88 @@ void limitesDeEsbeltez(const DesignCase& dc, ResultadoCaso& r, char sep)
     }
 }
 
+// A number the user typed, as short as reads back the same.
+std::string curto(double v, char sep)
+{
+    char buf[64];
+    const auto [fim, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    std::string s = ec == std::errc{} ? std::string(buf, fim) : formatFixed(v, 2, sep);
+    for (char& c : s)
+        if (c == '.')
+            c = sep;
+    return s;
+}
+
+// The values a limit state was computed from: the member data `membro`
+// (names of the state's fields), the steel, then (`secao`) the section's
+// entries.
+std::string entradas(const DesignCase& dc, std::initializer_list<const char*> membro, const char* aco, char sep,
+                     bool secao = true)
+{
+    std::string texto;
+    const auto junta = [&](const std::string& nome, double v) {
+        texto += (texto.empty() ? "" : "; ") + nome + " = " + curto(v, sep);
+    };
+    for (const char* nome : membro)
+        if (const double* v = campoPorNome(dc, nome))
+            junta(nome, *v);
+    junta(aco, std::string(aco) == "fu" ? dc.fu : dc.fy);
+    for (const std::string& nome : secao ? camposDaSecao(dc) : std::vector<std::string>()) {
+        const double* v = campoPorNome(dc, nome);
+        const std::size_t ponto = nome.find('.');
+        if (v)
+            junta(ponto == std::string::npos ? nome : nome.substr(ponto + 1), *v);
+    }
+    return texto;
+}
+
+// The last net under every limit state: a resistance that is zero,
+// negative or not finite is never shown as a result. False, after a
+// message naming the limit state and its inputs, for such a value.
+bool resistenciaValida(UserDialogs& ui, double v, const std::string& estado, const std::string& simbolo,
+                       const char* unidade, const std::string& dados)
+{
+    if (std::isfinite(v) && v > 0)
+        return true;
+    const char sep = ui.decimalSeparator();
+    ui.message("A verificação parou: a resistência de " + estado + " não é um número positivo ("
+               + simbolo + (std::isfinite(v) ? " = " + fmt2(v, sep) + " " + unidade : std::string(" sem valor finito"))
+               + "). Confira os dados de que ela depende: " + dados + ".");
+    return false;
+}
+
+// A check stopped by the last net: nothing of it is shown.
+void semResultado(ResultadoCaso& r)
+{
+    r.calculado = false;
+    r.linhas.clear();
+    r.verificacoes.clear();
+}
+
+// The design force compared with the design resistance that resists it.
+void compara(ResultadoCaso& r, char sep, const std::string& nome, double solicitacao, double resistencia,
+             const std::string& governa)
+{
+    VerificacaoResultado c;
+    c.nome = nome;
+    c.solicitacao = true;
+    c.governa = governa;
+    c.valor = cdiv(std::fabs(solicitacao), resistencia);
+    c.temValor = true;
+    c.satisfeita = c.valor <= 1.0;
+    c.texto = fmt2(c.valor, sep) + (c.satisfeita ? " ≤ 1" : " > 1");
+    r.verificacoes.push_back(c);
+}
+
+// The design force given, as a line of the results.
+void solicitacao(Linhas& l, bool& titulo, const char* chave, const char* simbolo, double v, const char* unidade)
+{
+    if (!titulo)
+        l.titulo("Solicitação de cálculo:");
+    titulo = true;
+    l.valor("", chave, simbolo, igual, v, std::string(" ") + unidade);
+}
+
 void tracao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
 {
     r.titulo = "Barras tracionadas.";
@@ -134,12 +222,27 @@ void tracao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     l.valor("Label7", "ry", "", "ry = ", dc.ry, " cm");
     l.valor("Label9", "lambda_x", "λ", "x = ", dc.lambda_x, "");
     l.valor("Label10", "lambda_y", "λ", "y = ", dc.lambda_y, "");
+    const char sep = ui.decimalSeparator();
+    if (!resistenciaValida(ui, dc.Nn_esc, "escoamento da seção bruta", "φt·Nn", "kN",
+                           entradas(dc, {"Ag"}, "fy", sep, false))
+        || !resistenciaValida(ui, dc.Nn_rup, "ruptura da seção líquida efetiva", "φt·Nn", "kN",
+                              entradas(dc, {"An", "Ct"}, "fu", sep, false))) {
+        semResultado(r);
+        return;
+    }
+    if (dc.Informada.Nd) {
+        bool titulo = false;
+        solicitacao(l, titulo, "Nd", "Nd", std::fabs(dc.Nd), "kN");
+        const bool ruptura = dc.Nn_rup < dc.Nn_esc;
+        compara(r, sep, "Nd / φt·Nn", dc.Nd, ruptura ? dc.Nn_rup : dc.Nn_esc,
+                ruptura ? "ruptura da seção líquida efetiva" : "escoamento da seção bruta");
+    }
 }
 
 void compressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
 {
     r.titulo = "Barras comprimidas.";
-    Resistencia_Compressao(dc, ui);
+    const bool abandonada = Resistencia_Compressao(dc, ui) == DesfechoCompressao::Abandonada;
     l.titulo("Resistências de Cálculo - Flambagem por Flexão:");
     l.titulo("a) Resistência de Cálculo em torno do eixo X:");
     l.valor("Label1", "Nn_x", "φc", "Nn = ", dc.Nn_x, " kN");
@@ -159,6 +262,27 @@ void compressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     l.valor("Label29", "Qs", "", "Qs = ", dc.Qs, "", "", 3);
     l.valor("Label30", "Qa", "", "Qa = ", dc.Qa, "", "", 3);
     l.valor("Label31", "Q", "", "Q = ", dc.Q, "", "", 3);
+    // A section given up in the middle of the check (its window already
+    // closed) is not verified.
+    if (abandonada) {
+        r.calculado = false;
+        return;
+    }
+    const char sep = ui.decimalSeparator();
+    if (!resistenciaValida(ui, dc.Nn_x, "flambagem por flexão em torno de X", "φc·Nn", "kN",
+                           entradas(dc, {"Kx", "Lx"}, "fy", sep))
+        || !resistenciaValida(ui, dc.Nn_y, "flambagem por flexão em torno de Y", "φc·Nn", "kN",
+                              entradas(dc, {"Ky", "Ly"}, "fy", sep))) {
+        semResultado(r);
+        return;
+    }
+    if (dc.Informada.Nd) {
+        bool titulo = false;
+        solicitacao(l, titulo, "Nd", "Nd", std::fabs(dc.Nd), "kN");
+        const bool y = dc.Nn_y < dc.Nn_x;
+        compara(r, sep, "Nd / φc·Nn", dc.Nd, y ? dc.Nn_y : dc.Nn_x,
+                y ? "flambagem em torno de Y" : "flambagem em torno de X");
+    }
 }
 
 void flexao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
@@ -211,6 +335,47 @@ void flexao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
             }
         }
     }
+    const char sep = ui.decimalSeparator();
+    static const char* const nomes[3] = {"flambagem lateral com torção (FLT)", "flambagem local da mesa (FLM)",
+                                         "flambagem local da alma (FLA)"};
+    for (int eixo = 0; eixo < 2; ++eixo) {
+        const bool* aplica = eixo == 0 ? avaliados.x : avaliados.y;
+        for (int k = 0; k < 3; ++k)
+            if (aplica[k]
+                && !resistenciaValida(ui, estados[eixo][k].Mn,
+                                      std::string(nomes[k]) + (eixo == 0 ? " em torno de X" : " em torno de Y"),
+                                      "Mn", "kN.cm", entradas(dc, {"Lbx", "Lby", "Cb"}, "fy", sep))) {
+                semResultado(r);
+                return;
+            }
+    }
+    bool titulo = false;
+    for (int eixo = 0; eixo < 2; ++eixo) {
+        const bool informada = eixo == 0 ? dc.Informada.Mdx : dc.Informada.Mdy;
+        if (!informada)
+            continue;
+        const double Md = eixo == 0 ? dc.Mdx : dc.Mdy;
+        solicitacao(l, titulo, eixo == 0 ? "Mdx" : "Mdy", eixo == 0 ? "Mdx" : "Mdy", std::fabs(Md), "kN.cm");
+        const char* nome = eixo == 0 ? "Mdx / φb·Mnx" : "Mdy / φb·Mny";
+        const bool* aplica = eixo == 0 ? avaliados.x : avaliados.y;
+        if (!(aplica[0] || aplica[1] || aplica[2])) {
+            // A moment about an axis the section has no resistance about.
+            if (Md != 0) {
+                VerificacaoResultado c;
+                c.nome = nome;
+                c.solicitacao = true;
+                c.satisfeita = false;
+                c.texto = "sem resistência em torno de Y";
+                r.verificacoes.push_back(c);
+            }
+            continue;
+        }
+        int governa = -1;
+        for (int k = 0; k < 3; ++k)
+            if (aplica[k] && (governa < 0 || estados[eixo][k].Mn < estados[eixo][governa].Mn))
+                governa = k;
+        compara(r, sep, nome, Md, Const::deCalculo(eixo == 0 ? dc.Mnx : dc.Mny), nomes[governa]);
+    }
 }
 
 void cisalhamento(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
@@ -229,6 +394,36 @@ void cisalhamento(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     l.titulo("b) Resistência de Cálculo em torno do eixo Y:");
     l.valor("Label2", "phiVn_y", "φv", "Vn = ", Vn_y, " kN");
     l.intervalo("Label41", "Intervalo_Vy", dc.Intervalo_Vy);
+    const char sep = ui.decimalSeparator();
+    if (!resistenciaValida(ui, Vn_x, "força cortante em torno de X", "φv·Vn", "kN", entradas(dc, {"a"}, "fy", sep))
+        || !resistenciaValida(ui, Vn_y, "força cortante em torno de Y", "φv·Vn", "kN",
+                              entradas(dc, {"a"}, "fy", sep))) {
+        semResultado(r);
+        return;
+    }
+    bool titulo = false;
+    if (dc.Informada.Vdx) {
+        solicitacao(l, titulo, "Vdx", "Vdx", std::fabs(dc.Vdx), "kN");
+        compara(r, sep, "Vdx / φv·Vnx", dc.Vdx, Vn_x, "");
+    }
+    if (dc.Informada.Vdy) {
+        solicitacao(l, titulo, "Vdy", "Vdy", std::fabs(dc.Vdy), "kN");
+        compara(r, sep, "Vdy / φv·Vny", dc.Vdy, Vn_y, "");
+    }
+}
+
+// The design resistances of the combined actions, through the last net.
+bool resistenciasCombinadas(const DesignCase& dc, UserDialogs& ui, bool compressao)
+{
+    const char sep = ui.decimalSeparator();
+    const std::string barra = entradas(dc, {"Kx", "Lx", "Ky", "Ly", "Lbx", "Lby", "Cb"}, "fy", sep);
+    if (!resistenciaValida(ui, dc.phiNn, compressao ? "compressão" : "tração", compressao ? "φc·Nn" : "φt·Nn",
+                           "kN", barra)
+        || (compressao && !resistenciaValida(ui, dc.phiNn_est, "compressão (estabilidade)", "φc·Nn", "kN", barra))
+        || !resistenciaValida(ui, dc.phiMnx, "momento fletor em torno de X", "φb·Mnx", "kN.cm", barra))
+        return false;
+    return !estadosAvaliados(dc.Tipo_Perfil).momentoY()
+        || resistenciaValida(ui, dc.phiMny, "momento fletor em torno de Y", "φb·Mny", "kN.cm", barra);
 }
 
 // φb·Mny of the combined actions; double angles have none.
@@ -247,6 +442,10 @@ void flexotracao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     // A refused net area: its message was shown, there is no result.
     if (v == Verificacao::Recusada) {
         r.calculado = false;
+        return;
+    }
+    if (!resistenciasCombinadas(dc, ui, false)) {
+        semResultado(r);
         return;
     }
     // The loads as the check used them.
@@ -270,6 +469,10 @@ void flexocompressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& 
     const ResultadoFlexocompressao f = Calcula_Flexocompressao(dc, ui);
     if (f.abandonado) {
         r.calculado = false;
+        return;
+    }
+    if (!resistenciasCombinadas(dc, ui, true)) {
+        semResultado(r);
         return;
     }
     // The loads as the checks used them.
@@ -297,12 +500,25 @@ void flexocompressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& 
 }
 }  // namespace
 
-bool ResultadoCaso::satisfeito() const
+Veredito ResultadoCaso::veredito() const
 {
-    for (const VerificacaoResultado& v : verificacoes)
+    if (!calculado)
+        return Veredito::NaoAtende;
+    bool comparada = false;
+    for (const VerificacaoResultado& v : verificacoes) {
         if (!v.satisfeita)
-            return false;
-    return calculado;
+            return Veredito::NaoAtende;
+        comparada = comparada || v.solicitacao;
+    }
+    return comparada ? Veredito::Atende : Veredito::SemSolicitacao;
+}
+
+const char* palavraVeredito(bool atende) { return atende ? "Atende" : "Não atende"; }
+
+std::string textoComparacao(const VerificacaoResultado& v)
+{
+    return v.nome + (v.temValor ? " = " : ": ") + v.texto + " — " + palavraVeredito(v.satisfeita)
+        + (v.governa.empty() ? std::string() : " (governa: " + v.governa + ")");
 }
 
 ResultadoCaso Calcula_Resultados(DesignCase& dc, UserDialogs& ui)
@@ -343,16 +559,10 @@ std::string intervaloGrego(const std::string& texto)
 
 EstadosAvaliados estadosAvaliados(int tipoPerfil)
 {
-    // As Momento_Resistente dispatches by section type.
-    switch (tipoPerfil) {
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        return {{true, true, true}, {false, false, false}};
-    case Perfil::Retangular_Cheia:
-        return {{true, false, false}, {true, false, false}};
-    case Perfil::Tubular_Circular:
-        return {{false, false, true}, {false, false, true}};
-    default:
+    // As Momento_Resistente runs the routines of the section's form.
+    const RotinasMomento* r = rotinasMomento(tipoPerfil);
+    if (!r)
         return {{true, true, true}, {true, true, true}};
-    }
+    return {{r->FLT_x != nullptr, r->FLM_x != nullptr, r->FLA_x != nullptr},
+            {r->FLT_y != nullptr, r->FLM_y != nullptr, r->FLA_y != nullptr || r->paredeUnica}};
 }

@@ -30,12 +30,30 @@ struct LinhaResultado {
 
 // An interaction or a limit compared: its value, its sign, whether it is met.
 struct VerificacaoResultado {
-    std::string nome;
-    std::string texto;  // "0,92  <  1", "λx = 150,00 < 200", "Não satisfeita: …"
+    std::string nome;   // "Nd / φc·Nn", "Interação de tensões", "Índice de esbeltez em torno de X"
+    std::string texto;  // "1,66 > 1", "0,92  <  1", "λx = 150,00 < 200", "Não satisfeita: …"
     double valor = 0;
     bool temValor = false;
     bool satisfeita = true;
+    // A design force compared with what resists it (a ratio or an
+    // interaction of design forces): only such a check makes a member pass.
+    bool solicitacao = false;
+    std::string governa;  // the limit state whose resistance was compared
 };
+
+// What a case's checks say of the member. It passes only when every design
+// force given was compared with its resistance and every check is met; with
+// no design force compared, nothing says it passes.
+enum class Veredito { Atende, NaoAtende, SemSolicitacao };
+
+// "Nd / φc·Nn = 1,66 > 1 — Não atende (governa: flambagem em torno de Y)".
+std::string textoComparacao(const VerificacaoResultado& v);
+// "Atende" or "Não atende".
+const char* palavraVeredito(bool atende);
+// What the windows, the memorial and the checker say when no design force
+// was given.
+constexpr const char* textoSemSolicitacao =
+    "Solicitação de cálculo não informada: resistências calculadas, sem verificação";
 
 struct ResultadoCaso {
     std::string titulo;  // the results window's caption
@@ -44,7 +62,8 @@ struct ResultadoCaso {
     bool calculado = true;
     std::vector<LinhaResultado> linhas;
     std::vector<VerificacaoResultado> verificacoes;
-    bool satisfeito() const;
+    Veredito veredito() const;
+    bool satisfeito() const { return veredito() == Veredito::Atende; }
 };
 
 // Runs what "Resultados" of the results window of dc.Tipo_Esforco runs and

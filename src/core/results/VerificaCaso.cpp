@@ -10,6 +10,7 @@ CasoVerificado calcula(LeituraCaso lido, const std::string& nome, char separador
     CasoVerificado v;
     if (!lido.ok) {
         v.erro = lido.erro;
+        v.avisos = std::move(lido.avisos);
         return v;
     }
     v.caso = lido.caso;
@@ -28,9 +29,16 @@ CasoVerificado calcula(LeituraCaso lido, const std::string& nome, char separador
     } catch (const RespostaAusente& r) {
         return falha(std::string(r.what()) + ".");
     }
+    if (!v.resultado.calculado) {
+        // The message that stopped the check is the error, said once.
+        std::string problema = "o cálculo não deu resultado.";
+        if (!respostas.mensagens.empty()) {
+            problema = respostas.mensagens.back();
+            respostas.mensagens.pop_back();
+        }
+        return falha(problema);
+    }
     v.avisos.insert(v.avisos.end(), respostas.mensagens.begin(), respostas.mensagens.end());
-    if (!v.resultado.calculado)
-        return falha(v.avisos.empty() ? std::string("o cálculo não deu resultado.") : v.avisos.back());
     v.ok = true;
     return v;
 }

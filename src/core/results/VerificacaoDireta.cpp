@@ -82,6 +82,13 @@ CasoDireto verificaDireto(const DesignCase& entrada, char separador, bool comMem
     v.caso.Mdy = caso.Mdy;
     v.caso.Vdx = caso.Vdx;
     v.caso.Vdy = caso.Vdy;
+    // A force typed in the direct window (not zero) is a design force given.
+    auto& inf = v.caso.Informada;
+    inf.Nd = caso.Informada.Nd || caso.Nd != 0;
+    inf.Mdx = caso.Informada.Mdx || caso.Mdx != 0;
+    inf.Mdy = caso.Informada.Mdy || caso.Mdy != 0;
+    inf.Vdx = caso.Informada.Vdx || caso.Vdx != 0;
+    inf.Vdy = caso.Informada.Vdy || caso.Vdy != 0;
     RespostasDiretas respostas(v.caso, separador, d.perguntas);
     try {
         v.resultado = Calcula_Resultados(v.caso, respostas);

@@ -12,6 +12,7 @@ struct DesignCase;
 class UserDialogs;
 struct SecaoMomento;
 enum class CondicaoCurva;
+struct RotinasMomento;
 
 // Section types, numbered as Tipo_Perfil (the item indices of the main
 // window's section list).
@@ -49,6 +50,7 @@ struct CampoSecao {
     double& (*campo)(DesignCase&);
     const char* simbolo = nullptr;    // the memorial's symbol of a dimension; null: not a dimension line
     const char* descricao = nullptr;  // and what it is
+    int ordemMemorial = 0;            // its place among the memorial's lines; 0: the window's
 };
 
 // Where the buckling-curve rule runs in the steps of a section window.
@@ -77,6 +79,10 @@ struct TipoSecao {
     void (*adaptador)(const DesignCase&, SecaoMomento&);
     // The condition of the buckling-curve rule that holds for the section.
     CondicaoCurva (*condicaoCurva)(const SecaoMomento&);
+    // Flexure rows: the limit-state routines of the moment resistance.
+    const RotinasMomento* momento = nullptr;
+    // Flexure rows: the section kept for another effort, into the axial group.
+    void (*mantem)(DesignCase&) = nullptr;
 
     int tipoPerfil() const { return static_cast<int>(tipo); }
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/app/DesignCase.h"
+#include "core/flexure/Anexo_D.h"
 #include "core/member_data/Esbeltez.h"
 #include "core/sections/CurvasFlambagem.h"
 #include "core/sections/FlexaoPropriedades.h"
@@ -30,13 +31,14 @@ double& grupo(DesignCase& c)
 #define PROP(M) #M, #M " = ", &topo<&D::M>
 
 CampoSecao dim(const char* chave, const char* rotulo, Ref campo, const char* edit, int coluna, int linha,
-               const char* simbolo = nullptr, const char* descricao = nullptr, Limpeza limpeza = Limpeza::Vazio)
+               const char* simbolo = nullptr, const char* descricao = nullptr, Limpeza limpeza = Limpeza::Vazio,
+               int ordemMemorial = 0)
 {
-    return {chave, true, edit, rotulo, coluna, linha, limpeza, campo, simbolo, descricao};
+    return {chave, true, edit, rotulo, coluna, linha, limpeza, campo, simbolo, descricao, ordemMemorial};
 }
 CampoSecao prop(const char* chave, const char* rotulo, Ref campo, const char* edit, int coluna, int linha)
 {
-    return {chave, false, edit, rotulo, coluna, linha, Limpeza::Vazio, campo, nullptr, nullptr};
+    return {chave, false, edit, rotulo, coluna, linha, Limpeza::Vazio, campo, nullptr, nullptr, 0};
 }
 
 // The properties typed from the section tables in the flexure windows of
@@ -238,6 +240,80 @@ CondicaoCurva sempre(const SecaoMomento&) { return CondicaoCurva::Sempre; }
 CondicaoCurva curvaHLaminado(const SecaoMomento& s) { return condicaoHLaminado(s.d, s.bf, s.tf); }
 CondicaoCurva curvaHSoldado(const SecaoMomento& s) { return condicaoHSoldado(s.tf); }
 
+// ---- A flexure section kept for the tension and compression efforts -------
+
+void mantemHLaminado(DesignCase& dc)
+{
+    const auto& f = dc.Perfil_H_Lam_Flexao;
+    dc.Perfil_H_Lam = {f.H, f.B, f.D, f.e};
+}
+void mantemHSoldado(DesignCase& dc)
+{
+    const auto& f = dc.Perfil_H_Soldado_Flexao;
+    dc.Perfil_H_Soldado = {f.d, f.h, f.bf, f.tf, f.tw};
+}
+void mantemULaminado(DesignCase& dc)
+{
+    // H height, B flange width, D flange thickness, e web thickness.
+    const auto& f = dc.Perfil_U_Flexao;
+    dc.Perfil_U_Laminado = {f.H, f.B, f.D, f.e};
+}
+void mantemDuplaIguais(DesignCase& dc)
+{
+    const auto& f = dc.Cant_Dupla_Iguais_Flexao;
+    dc.Cantoneira_Dupla_Abas_Iguais = {f.A, f.e, f.t};
+}
+void mantemDuplaDesiguais(DesignCase& dc)
+{
+    // The flexure window's A is the horizontal leg and B the vertical one;
+    // the axial window has them the other way round.
+    const auto& f = dc.Canto_Dupla_Desiguais_Flexao;
+    dc.Cantoneira_Dupla_Abas_Desiguais = {f.B, f.A, f.e, f.t};
+}
+void mantemCaixao(DesignCase& dc)
+{
+    const auto& f = dc.Perfil_Caixa_Flexao;
+    dc.Perfil_Caixa = {f.A, f.B, f.tw, f.tf, f.e};
+}
+void mantemRetangularCheia(DesignCase& dc)
+{
+    // Flexure: H along Y, B along X; axial: A along X, B along Y.
+    const auto& f = dc.Perfil_Ret_Cheia_Flexao;
+    dc.Perfil_Ret_Cheia = {f.B, f.H};
+}
+void mantemTuboCircular(DesignCase& dc)
+{
+    const auto& f = dc.Perfil_Circ_Flexao;
+    dc.Perfil_Tubu = {f.R, f.e};
+}
+
+// The flexure rows' limit-state forms and kept sections.
+void completaFlexao(std::vector<TipoSecao>& linhas)
+{
+    struct Flexao {
+        TipoPerfil tipo;
+        const RotinasMomento* momento;
+        void (*mantem)(DesignCase&);
+    };
+    using T = TipoPerfil;
+    const Flexao flexao[] = {
+        {T::H_Laminado, &FormasMomento::I_H, mantemHLaminado},
+        {T::H_Soldado, &FormasMomento::I_H, mantemHSoldado},
+        {T::U_Laminado, &FormasMomento::U, mantemULaminado},
+        {T::Cantoneira_Dupla_Abas_Iguais, &FormasMomento::Cantoneiras, mantemDuplaIguais},
+        {T::Cantoneira_Dupla_Abas_Desiguais, &FormasMomento::Cantoneiras, mantemDuplaDesiguais},
+        {T::Caixao_Soldado, &FormasMomento::Caixao, mantemCaixao},
+        {T::Retangular_Cheia, &FormasMomento::Retangular, mantemRetangularCheia},
+        {T::Tubular_Circular, &FormasMomento::Tubo, mantemTuboCircular},
+    };
+    for (TipoSecao& l : linhas)
+        for (const Flexao& f : flexao)
+            if (l.grupo == GrupoSecao::Flexao && l.tipo == f.tipo) {
+                l.momento = f.momento;
+                l.mantem = f.mantem;
+            }
+}
+
 std::vector<TipoSecao> monta()
 {
     using T = TipoPerfil;
@@ -329,14 +405,15 @@ std::vector<TipoSecao> monta()
                         {dim(DIM(Perfil_H_Lam_Flexao, d0), "Edit18", 1, 6, "d_0", "Valor d0", zero)}),
          {}, false, nullptr, MomentoCurva::AposPropriedades, hLaminadoFlexao, curvaHLaminado},
         {T::H_Soldado, F, "Perfil_H_Soldado_Flexao", "TPerfil_H_Sol_Flexao", nullptr,
-         {dim(DIM(Perfil_H_Soldado_Flexao, d), "Edit1", 0, 0, "d", "Altura"),
-          dim(DIM(Perfil_H_Soldado_Flexao, h), "Edit2", 0, 1, "h", "Altura da alma"),
-          dim(DIM(Perfil_H_Soldado_Flexao, tw), "Edit3", 0, 2, "t_w", "Espessura da alma"),
-          dim(DIM(Perfil_H_Soldado_Flexao, bf), "Edit4", 0, 3, "b_f", "Largura da mesa"),
-          dim(DIM(Perfil_H_Soldado_Flexao, tf), "Edit5", 0, 4, "t_f", "Espessura da mesa"),
+         // The memorial lists the web after the flanges, as the axial window.
+         {dim(DIM(Perfil_H_Soldado_Flexao, d), "Edit1", 0, 0, "d", "Altura", Limpeza::Vazio, 1),
+          dim(DIM(Perfil_H_Soldado_Flexao, h), "Edit2", 0, 1, "h", "Altura da alma", Limpeza::Vazio, 2),
+          dim(DIM(Perfil_H_Soldado_Flexao, tw), "Edit3", 0, 2, "t_w", "Espessura da alma", Limpeza::Vazio, 5),
+          dim(DIM(Perfil_H_Soldado_Flexao, bf), "Edit4", 0, 3, "b_f", "Largura da mesa", Limpeza::Vazio, 3),
+          dim(DIM(Perfil_H_Soldado_Flexao, tf), "Edit5", 0, 4, "t_f", "Espessura da mesa", Limpeza::Vazio, 4),
           dim(DIM(Perfil_H_Soldado_Flexao, It), "Edit6", 1, 0),
           dim(DIM(Perfil_H_Soldado_Flexao, rt), "Edit7", 1, 1),
-          dim(DIM(Perfil_H_Soldado_Flexao, d0), "Edit14", 1, 2, "d_0", "Valor d0", zero)},
+          dim(DIM(Perfil_H_Soldado_Flexao, d0), "Edit14", 1, 2, "d_0", "Valor d0", zero, 6)},
          {}, false, Propriedades_H_Soldado_Flexao, MomentoCurva::AntesDaEsbeltez, hSoldadoFlexao, curvaHSoldado},
         {T::U_Laminado, F, "Perfil_U_Flexao", "TPerfil_U_Lam_Flexao", nullptr,
          tabelaDePerfil({dim(DIM(Perfil_U_Flexao, H), "Edit1", 0, 0, "H", "Altura"),
@@ -401,7 +478,11 @@ std::vector<TipoSecao> monta()
 
 const std::vector<TipoSecao>& tiposSecao()
 {
-    static const std::vector<TipoSecao> tabela = monta();
+    static const std::vector<TipoSecao> tabela = [] {
+        std::vector<TipoSecao> t = monta();
+        completaFlexao(t);
+        return t;
+    }();
     return tabela;
 }
 

@@ -2,12 +2,15 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "Flow.h"
+#include "PainelSolicitacao.h"
 #include "Windows.h"
 #include "core/results/Resultados.h"
 #include "ui/charts/BotaoGrafico.h"
+#include "ui/comparison/BotaoComparar.h"
 #include "ui/kit/FaultGuard.h"
 #include "ui/memorial/BotaoMemorial.h"
 
@@ -21,7 +24,7 @@ QPushButton* resultButton(QWidget* window, const QString& name, const QString& t
 }
 }  // namespace
 
-ResultButtons createResultButtons(QWidget* window, const DesignCase& dc, bool withChart, int pixelSize)
+ResultButtons createResultButtons(QWidget* window, DesignCase& dc, int tipoEsforco, bool withChart, int pixelSize)
 {
     ResultButtons b;
     b.results = resultButton(window, QStringLiteral("Button1"), QStringLiteral("Resultados"));
@@ -29,7 +32,8 @@ ResultButtons createResultButtons(QWidget* window, const DesignCase& dc, bool wi
     if (withChart)
         b.chart = criaBotaoGrafico(window, dc);
     b.memorial = new BotaoMemorial(window, dc);
-    for (QPushButton* button : {b.results, b.chart, static_cast<QPushButton*>(b.memorial), b.close}) {
+    b.comparar = new BotaoComparar(window, dc);
+    for (QPushButton* button : {b.results, b.chart, static_cast<QPushButton*>(b.memorial), static_cast<QPushButton*>(b.comparar), b.close}) {
         if (!button)
             continue;
         QFont f = button->font();
@@ -39,8 +43,12 @@ ResultButtons createResultButtons(QWidget* window, const DesignCase& dc, bool wi
         button->setFont(f);
         button->setMinimumSize(90, 27);
     }
+    b.solicitacao = new PainelSolicitacao(window, dc, tipoEsforco, pixelSize);
+    QObject::connect(b.solicitacao, &PainelSolicitacao::confirma, b.results, &QPushButton::click);
+    if (!b.solicitacao->campos().empty())
+        QWidget::setTabOrder(b.solicitacao->campos().back(), b.results);
     QWidget* previous = b.results;
-    for (QPushButton* button : {b.chart, static_cast<QPushButton*>(b.memorial), b.close}) {
+    for (QPushButton* button : {b.chart, static_cast<QPushButton*>(b.memorial), static_cast<QPushButton*>(b.comparar), b.close}) {
         if (!button)
             continue;
         QWidget::setTabOrder(previous, button);
@@ -54,7 +62,8 @@ QHBoxLayout* resultButtonRow(const ResultButtons& buttons)
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (QPushButton* button :
-         {buttons.results, buttons.chart, static_cast<QPushButton*>(buttons.memorial), buttons.close}) {
+         {buttons.results, buttons.chart, static_cast<QPushButton*>(buttons.memorial), static_cast<QPushButton*>(buttons.comparar),
+          buttons.close}) {
         if (!button)
             continue;
         row->addWidget(button);
@@ -66,12 +75,19 @@ QHBoxLayout* resultButtonRow(const ResultButtons& buttons)
 void runCheck(Windows& reg, QWidget* window, const ResultButtons& buttons,
               const std::function<void(const ResultadoCaso&)>& show)
 {
+    if (buttons.solicitacao && !buttons.solicitacao->le())
+        return;
     BusyCursor busy;
     bool calculado = false;
+    if (buttons.solicitacao)
+        buttons.solicitacao->limpa();
     guarded([&] {
         const ResultadoCaso r = Calcula_Resultados(reg.state, reg.dialogs());
         buttons.memorial->resultados(r);
+        buttons.comparar->resultados(r);
         show(r);
+        if (buttons.solicitacao)
+            buttons.solicitacao->mostra(r);
         calculado = r.calculado;
     });
     // A window closed by the check (a declined section) offers nothing.
@@ -79,6 +95,7 @@ void runCheck(Windows& reg, QWidget* window, const ResultButtons& buttons,
     if (buttons.chart)
         buttons.chart->setEnabled(usable);
     buttons.memorial->setEnabled(usable);
+    buttons.comparar->setEnabled(usable);
 }
 
 void closeResults(Windows& reg, QDialog* window, const ResultButtons& buttons)
@@ -89,5 +106,8 @@ void closeResults(Windows& reg, QDialog* window, const ResultButtons& buttons)
     if (buttons.chart)
         buttons.chart->setEnabled(false);
     buttons.memorial->limpa();
+    buttons.comparar->limpa();
+    if (buttons.solicitacao)
+        buttons.solicitacao->limpa();
     buttons.results->setFocus();
 }

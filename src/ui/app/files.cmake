@@ -3,6 +3,7 @@ list(APPEND UI_SOURCES
     src/ui/app/Adicional.cpp
     src/ui/app/Escolha.cpp
     src/ui/app/Flow.cpp
+    src/ui/app/PainelSolicitacao.cpp
     src/ui/app/Principal.cpp
     src/ui/app/ResultButtons.cpp
     src/ui/app/QtTranslations.cpp

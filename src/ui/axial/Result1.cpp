@@ -9,6 +9,7 @@
 #include "core/app/DesignCase.h"
 #include "core/results/Resultados.h"
 #include "ui/app/Flow.h"
+#include "ui/app/PainelSolicitacao.h"
 #include "ui/app/ResultButtons.h"
 #include "ui/app/Windows.h"
 #include "ui/axial/ResultLabels.h"
@@ -103,10 +104,11 @@ TResultado1::TResultado1(DesignCase& state, Windows& windows)
     layout->addLayout(grid);
     layout->addStretch();
 
-    buttons_ = createResultButtons(this, dc, false);
+    buttons_ = createResultButtons(this, dc, Esforco::Tracao, false);
     Button1 = buttons_.results;
     Button2 = buttons_.close;
     BitBtnMemorial = buttons_.memorial;
+    layout->addWidget(buttons_.solicitacao);
     layout->addLayout(resultButtonRow(buttons_));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     Button1->setFocus();

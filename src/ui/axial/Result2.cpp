@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "core/app/DesignCase.h"
+#include "ui/app/PainelSolicitacao.h"
 #include "core/axial/Compressao.h"
 #include "core/results/Resultados.h"
 #include "ui/app/Flow.h"
@@ -124,7 +125,11 @@ void TResultado2::build()
     Label38 = labels_[38];
     Label39 = labels_[39];
 
-    buttons_ = createResultButtons(this, dc, true);
+    // The flexure and shear windows are built on this one.
+    const int esforco = objectName() == QLatin1String("TResultado3")   ? Esforco::Flexao
+                        : objectName() == QLatin1String("TResultado4") ? Esforco::Cisalhamento
+                                                                       : Esforco::Compressao;
+    buttons_ = createResultButtons(this, dc, esforco, true);
     Button1 = buttons_.results;
     Button2 = buttons_.close;
     BitBtnGrafico = buttons_.chart;
@@ -188,6 +193,7 @@ void TResultado2::arrange()
     layout->addLayout(fatores);
     layout->addStretch();
 
+    layout->addWidget(buttons_.solicitacao);
     QHBoxLayout* botoes = resultButtonRow(buttons_);
     botoes->setContentsMargins(0, 12, 0, 0);
     layout->addLayout(botoes);

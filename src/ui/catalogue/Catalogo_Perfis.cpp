@@ -192,9 +192,12 @@ void CatalogueTableModel::rebuild()
                 continue;
             // The format follows the series, not the search: typing does not
             // change how a column writes its numbers.
+            // W and HP to a tenth of a millimetre, as the makers' tables
+            // (the ASTM sizes given from inches have more).
+            const bool tenths = e.shape.series == Series::W || e.shape.series == Series::HP;
             for (Column& c : columns_)
                 if (c.format == Format::Millimetres)
-                    c.decimals = std::max(c.decimals, decimalsOf(c.value(e)));
+                    c.decimals = std::max(c.decimals, std::min(tenths ? 1 : 2, decimalsOf(c.value(e))));
             if (matchesSearch(e, search_.toStdString()))
                 rows_.push_back(&e);
         }

@@ -52,7 +52,7 @@ public:
 
     // How a column writes its numbers. Millimetres: as many decimals as the
     // series' values of the column need, the same in every row ("8,0" beside
-    // "6,6").
+    // "6,6"; W and HP at most one).
     enum class Format { Designation, InchName, Fixed2, Millimetres, Significant4 };
     struct Column {
         QString name;  // the symbol as the windows write it

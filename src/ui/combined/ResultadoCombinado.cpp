@@ -4,7 +4,9 @@
 #include <QVBoxLayout>
 #include <QPushButton>
 
+#include "core/app/DesignCase.h"
 #include "core/results/Resultados.h"
+#include "ui/app/PainelSolicitacao.h"
 #include "ui/app/Windows.h"
 #include "ui/axial/ResultLabels.h"
 
@@ -23,11 +25,15 @@ ResultadoCombinado::ResultadoCombinado(const QString& className, int pixelSize, 
 
 void ResultadoCombinado::poeBotoes(QBoxLayout* layout, int pixelSize)
 {
-    buttons_ = createResultButtons(this, dc, true, pixelSize);
+    buttons_ = createResultButtons(this, dc,
+                                   objectName() == QLatin1String("TResultado5") ? Esforco::Flexotracao
+                                                                                : Esforco::Flexocompressao,
+                                   true, pixelSize);
     Button1 = buttons_.results;
     Button2 = buttons_.close;
     BitBtnGrafico = buttons_.chart;
     BitBtnMemorial = buttons_.memorial;
+    layout->addWidget(buttons_.solicitacao);
     layout->addLayout(resultButtonRow(buttons_));
     connect(Button1, &QPushButton::clicked, this, &ResultadoCombinado::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &ResultadoCombinado::Button2Click);

@@ -8,6 +8,7 @@
 
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
+#include "ui/app/PainelSolicitacao.h"
 #include "core/flexure/Anexo_D.h"
 #include "core/results/Resultados.h"
 #include "ui/app/Flow.h"
@@ -140,6 +141,7 @@ void TResultado3::arrange()
     layout->addLayout(grid);
     layout->addStretch();
 
+    layout->addWidget(buttons_.solicitacao);
     QHBoxLayout* botoes = resultButtonRow(buttons_);
     botoes->setContentsMargins(0, 14, 0, 0);
     layout->addLayout(botoes);

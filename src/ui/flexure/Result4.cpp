@@ -7,6 +7,7 @@
 
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
+#include "ui/app/PainelSolicitacao.h"
 #include "core/flexure/Cisalhamento.h"
 #include "core/results/Resultados.h"
 #include "ui/app/Flow.h"
@@ -59,6 +60,7 @@ void TResultado4::arrange()
     layout->addLayout(labelRow({Label10, Label41}, 18));
     layout->addStretch();
 
+    layout->addWidget(buttons_.solicitacao);
     QHBoxLayout* botoes = resultButtonRow(buttons_);
     botoes->setContentsMargins(0, 20, 0, 0);
     layout->addLayout(botoes);

@@ -5,10 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "CalculaCb.h"
 #include "core/app/DesignCase.h"
 #include "ui/kit/Fields.h"
 #include "ui/kit/Form.h"
 #include "ui/kit/MessageBoxes.h"
+#include "ui/kit/Numbers.h"
 
 TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
     : Window(QStringLiteral("TFlexao_01"), state, windows)
@@ -44,6 +46,11 @@ TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
     grid->addWidget(BitBtn1, 1, 3);
     QPushButton* cancelar = makeCancelButton();
     grid->addWidget(cancelar, 2, 3);
+    // Cb by the formula of NBR 8800:2008 from the moments of the segment.
+    BitBtnCb = new QPushButton(QStringLiteral("Calcular Cb..."), this);
+    BitBtnCb->setObjectName(QStringLiteral("BitBtnCb"));
+    BitBtnCb->setAutoDefault(false);
+    grid->addWidget(BitBtnCb, 0, 3);
     grid->setColumnStretch(4, 1);
     outer->addLayout(grid);
 
@@ -61,10 +68,18 @@ TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
     QWidget::setTabOrder(Edit2, Edit3);
     QWidget::setTabOrder(Edit3, BitBtn1);
     QWidget::setTabOrder(BitBtn1, cancelar);
+    QWidget::setTabOrder(cancelar, BitBtnCb);
     sizeOnFirstShow(QSize(328, 250));
     move(261, 162);
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFlexao_01::BitBtn1Click);
+    connect(BitBtnCb, &QPushButton::clicked, this, [this] {
+        TCalculaCb dialogo(this);
+        if (dialogo.exec() == QDialog::Accepted && dialogo.Cb()) {
+            Edit1->setText(fmt3q(*dialogo.Cb()));
+            Edit1->setFocus();
+        }
+    });
 }
 
 void TFlexao_01::BitBtn1Click()

@@ -13,6 +13,7 @@ public:
     QLineEdit* Edit2 = nullptr;  // Lbx, cm
     QLineEdit* Edit3 = nullptr;  // Lby, cm
     QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtnCb = nullptr;  // "Calcular Cb...": the 2008 formula
 
 private:
     void BitBtn1Click();

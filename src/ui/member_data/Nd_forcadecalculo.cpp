@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/app/DesignCase.h"
 #include "core/axial/Tracao.h"
@@ -59,6 +60,17 @@ TForcadecalculo::TForcadecalculo(DesignCase& state, Windows& windows)
     connect(BitBtn1, &QPushButton::clicked, this, &TForcadecalculo::BitBtn1Click);
 }
 
+void TForcadecalculo::showEvent(QShowEvent* e)
+{
+    if (dc.Informada.Nd && dc.Nd != 0 && dc.Tipo_Esforco == Esforco::Compressao) {
+        RadioButton2->setChecked(true);
+        QString texto = QString::number(std::fabs(dc.Nd), 'g', 15);
+        texto.replace(QLatin1Char('.'), QLatin1Char(userDecimalSeparator()));
+        Edit1->setText(texto);
+    }
+    Window::showEvent(e);
+}
+
 void TForcadecalculo::RadioButtonClick()
 {
     Edit1->setEnabled(RadioButton2->isChecked());
@@ -86,6 +98,12 @@ void TForcadecalculo::BitBtn1Click()
     if (!confirmed(QStringLiteral("Confirma os dados?"))) {
         focusAndSelect(RadioButton1);
         return;
+    }
+    // A force typed for a compression check without a design force is its
+    // design force.
+    if (RadioButton2->isChecked() && dc.Tipo_Esforco == Esforco::Compressao && !dc.Informada.Nd) {
+        dc.Nd = dc.Nd_E;
+        dc.Informada.Nd = true;
     }
     finish();
     focusAndSelect(RadioButton1);

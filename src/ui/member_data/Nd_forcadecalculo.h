@@ -1,6 +1,8 @@
 // "Escolha da força normal de cálculo": the design axial force Nd_E that the
 // local-buckling factor needs for slender stiffened elements, either
-// 0,9·Ag·fy or a typed value.
+// 0,9·Ag·fy or a typed value. The compression check's design force Nd, when
+// given, is the typed value it opens with; a value typed here when none was
+// given becomes that design force.
 #pragma once
 
 #include "ui/kit/Window.h"
@@ -18,6 +20,10 @@ public:
     QRadioButton* RadioButton2 = nullptr;  // typed Nd
     QLineEdit* Edit1 = nullptr;            // Nd, kN
     QPushButton* BitBtn1 = nullptr;
+
+protected:
+    // Opens with the design force of the results window, when one was given.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void RadioButtonClick();

@@ -1,4 +1,5 @@
 list(APPEND UI_SOURCES
+    src/ui/member_data/CalculaCb.cpp
     src/ui/member_data/Enrijecedor.cpp
     src/ui/member_data/Flexao01.cpp
     src/ui/member_data/Momentosdecalculo.cpp

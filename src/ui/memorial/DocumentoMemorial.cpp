@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -164,7 +165,7 @@ void preparaPdf(QPdfWriter& pdf)
     pdf.setCreator(QStringLiteral("Tarvena"));
 }
 
-Gravacao::Resultado escrevePdf(const QString& caminho, const Memorial& m, const std::vector<QImage>& graficos,
+Gravacao::Resultado escrevePdf(const QByteArray& caminho, const Memorial& m, const std::vector<QImage>& graficos,
                                const PaginasMemorial& paginas)
 {
     // Drawn in memory, then written as every file is: a failure leaves the
@@ -185,4 +186,10 @@ Gravacao::Resultado escrevePdf(const QString& caminho, const Memorial& m, const 
     if (total <= 0)
         return {false, "o documento não pôde ser montado"};
     return gravaBytes(caminho, buffer.data());
+}
+
+Gravacao::Resultado escrevePdf(const QString& caminho, const Memorial& m, const std::vector<QImage>& graficos,
+                               const PaginasMemorial& paginas)
+{
+    return escrevePdf(QFile::encodeName(caminho), m, graficos, paginas);
 }

@@ -7,6 +7,7 @@
 // platform).
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -42,8 +43,11 @@ void montaDocumento(QTextDocument& doc, const Memorial& m, const std::vector<QIm
 int desenhaPaginas(QPagedPaintDevice& dispositivo, const Memorial& m, const std::vector<QImage>& graficos,
                    const PaginasMemorial& paginas);
 
-// The memorial as an A4 PDF, written through Gravacao: the reason when the
-// file could not be written, the previous file left as it was.
+// The memorial as an A4 PDF, written through Gravacao at `caminho` (the
+// system's bytes of the name): the reason when the file could not be
+// written, the previous file left as it was.
+Gravacao::Resultado escrevePdf(const QByteArray& caminho, const Memorial& m, const std::vector<QImage>& graficos,
+                               const PaginasMemorial& paginas);
 Gravacao::Resultado escrevePdf(const QString& caminho, const Memorial& m, const std::vector<QImage>& graficos,
                                const PaginasMemorial& paginas);
 // The title and creator of the memorial's PDFs.

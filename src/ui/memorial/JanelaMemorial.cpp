@@ -4,6 +4,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -76,7 +77,7 @@ Gravacao::Resultado TMemorial::salvaPdf(const QString& caminho)
     std::vector<QImage> graficos;
     if (!guarded([&] { graficos = graficosDoMemorial(caso_); }))
         return {false, "os gráficos não puderam ser calculados"};
-    return escrevePdf(caminho, memorial_, graficos, {arquivoDoCaso_, QDateTime::currentDateTime()});
+    return escrevePdf(QFile::encodeName(caminho), memorial_, graficos, {arquivoDoCaso_, QDateTime::currentDateTime()});
 }
 
 Gravacao::Resultado TMemorial::imprime(QPrinter& impressora)

@@ -4,6 +4,8 @@
 // go through the C library's comma locale unchanged.
 #include <QtTest>
 
+#include <algorithm>
+
 #include <clocale>
 #include <cstdio>
 #include <fstream>
@@ -282,10 +284,15 @@ void CasoArquivoTest::respostasDoArquivo()
 
 // A short column: "Deseja continuar com o mesmo perfil?" answered Yes in the
 // windows is saved with the case, so the saved file checks without a person.
+// A file without the answer is checked as if Yes was answered, and says so.
 void CasoArquivoTest::respostaDoPerfilCurtoESalva()
 {
     const std::string curto = trocado({{"\"Lx\": 400.0", "\"Lx\": 10.0"}, {"\"Ly\": 200.0", "\"Ly\": 10.0"}});
-    QVERIFY(!verificaTexto(curto, nome, ',').ok);  // the file alone lacks the answer
+    const CasoVerificado semResposta = verificaTexto(curto, nome, ',');
+    QVERIFY2(semResposta.ok, semResposta.erro.c_str());
+    const std::string aviso = "O arquivo não tem o campo \"Resposta_Esbeltez\": a pergunta \"Deseja continuar com o "
+                              "mesmo perfil?\" foi respondida Sim.";
+    QCOMPARE(std::count(semResposta.avisos.begin(), semResposta.avisos.end(), aviso), 1L);
 
     LeituraCaso lido = leCaso(curto, nome);
     QVERIFY2(lido.ok, lido.erro.c_str());

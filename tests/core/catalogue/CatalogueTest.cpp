@@ -25,6 +25,8 @@ private slots:
     void findsByDesignation();
     void search_data();
     void search();
+    void smallAnglesByHand_data();
+    void smallAnglesByHand();
     void inchNames_data();
     void inchNames();
     void everyInchNameFindsItsShape();
@@ -39,7 +41,8 @@ struct Published {
 // W and HP: Gerdau, Perfis Estruturais, tabela de bitolas (rx of W 150 x
 // 13,0 with the maker's two decimals; ry, rt, It with one). I, U, L: AISC
 // Shapes Database v16.0, metric, of the same ASTM shapes (S3X5.7, S12X40.8,
-// C6X8.2, C15X33.9, L2X2X3/16, L4X4X1/2, L3X2X3/16, L5X3X1/2).
+// C6X8.2, C15X33.9, L2X2X3/16, L4X4X1/2, L3X2X3/16, L5X3X1/2), and the W
+// 100 and W 130 (W4X13, W5X16, W5X19; It is AISC's J).
 const std::vector<Published> kPublished = {
     {"W 150 x 13,0", {{"A", 16.6}, {"Ix", 635}, {"Wx", 85.8}, {"Zx", 96.4}, {"Iy", 82}, {"Wy", 16.4}, {"Zy", 25.5},
                       {"rx", 6.18}, {"ry", 2.2}, {"rt", 2.6}, {"It", 1.7}, {"Cw", 4181}, {"bf/2tf", 10.2},
@@ -53,6 +56,9 @@ const std::vector<Published> kPublished = {
     {"HP 310 x 79,0", {{"A", 100}, {"Ix", 16316}, {"Wx", 1091.3}, {"Zx", 1210.1}, {"Iy", 5258}, {"Wy", 343.7},
                        {"Zy", 525.4}, {"rx", 12.8}, {"ry", 7.3}, {"rt", 8.2}, {"It", 46.7}, {"Cw", 1089258},
                        {"bf/2tf", 13.9}, {"d'/tw", 22.3}, {"mass", 79}}},
+    {"W 100 x 19,3", {{"A", 24.7}, {"Ix", 470}, {"Wx", 89.5}, {"Zx", 103}, {"Iy", 161}, {"It", 6.29}}},
+    {"W 130 x 23,8", {{"A", 30.4}, {"Ix", 891}, {"Wx", 140}, {"Zx", 158}, {"Iy", 313}, {"It", 7.99}}},
+    {"W 130 x 28,1", {{"A", 35.9}, {"Ix", 1090}, {"Wx", 167}, {"Zx", 190}, {"Iy", 380}, {"It", 13.2}}},
     {"I 76,2 x 8,48", {{"A", 10.7}, {"Ix", 104}, {"Wx", 27.4}, {"Zx", 31.8}, {"rx", 3.12}, {"Iy", 18.6}, {"Wy", 6.28},
                        {"Zy", 10.7}, {"ry", 1.32}}},
     {"I 304,8 x 60,7", {{"A", 76.8}, {"Ix", 11200}, {"Wx", 739}, {"Zx", 864}, {"rx", 12.1}, {"Iy", 562},
@@ -291,6 +297,34 @@ void CatalogueTest::search()
     QFETCH(QString, text);
     QFETCH(bool, found);
     QCOMPARE(matchesSearch(designation.toStdString(), text.toStdString()), found);
+}
+
+// Angles of legs below 2" (root fillet R = t): A = t·(2b − t) + (1 − π/4)·R²;
+// x̄ from the moments of the two legs and of the fillet's spandrel, whose
+// centroid lies R·(10 − 3π)/(12 − 3π) from each leg face.
+void CatalogueTest::smallAnglesByHand_data()
+{
+    QTest::addColumn<QString>("designation");
+    QTest::addColumn<QString>("inches");
+    QTest::addColumn<double>("A");
+    QTest::addColumn<double>("x");
+    QTest::newRow("1/2 x 1/8") << "L 12,7 x 3,18" << "L 1/2\" x 1/8\"" << 0.72728 << 0.42963;
+    QTest::newRow("1 x 1/8") << "L 25,4 x 3,18" << "L 1\" x 1/8\"" << 1.53373 << 0.74630;
+    QTest::newRow("1 3/4 x 1/4") << "L 44,45 x 6,35" << "L 1 3/4\" x 1/4\"" << 5.32846 << 1.33407;
+}
+
+void CatalogueTest::smallAnglesByHand()
+{
+    QFETCH(QString, designation);
+    QFETCH(QString, inches);
+    QFETCH(double, A);
+    QFETCH(double, x);
+    const CatalogueEntry* e = findShape(designation.toStdString());
+    QVERIFY(e);
+    QCOMPARE(QString::fromStdString(e->inchName), inches);
+    QVERIFY(std::fabs(e->properties.A / A - 1) < 1e-4);
+    QVERIFY(std::fabs(e->properties.xc / x - 1) < 1e-4);
+    QVERIFY(std::fabs(e->properties.yc / x - 1) < 1e-4);
 }
 
 void CatalogueTest::inchNames_data()

@@ -60,6 +60,12 @@ const std::string flexocompressaoRetangulo = caso(R"("Tipo_Esforco": 5, "Tipo_Pe
     "Cmx": 0.85, "Cmy": 0.85,
     "Perfil_Ret_Cheia_Flexao": {"H": 20.0, "B": 10.0, "It": 4580.0, "rt": 2.89, "Zx": 1000.0, "Zy": 500.0})");
 
+// The case with a design force added.
+std::string comForca(const std::string& json, const std::string& campo)
+{
+    return json.substr(0, json.size() - 1) + ", " + campo + "}";
+}
+
 struct Executado {
     CasoVerificado v;
     std::string texto;
@@ -113,7 +119,16 @@ void MemorialTest::linhas_data()
                        "φtNn = 0,75·Ae·fu = 0,75·9,00·40,00 = 270,00 kN",
                        "Governa a ruptura da seção líquida efetiva: 270,00 kN < 306,00 kN",
                        "4. Resumo",
-                       "Verificação do perfil — Atende"};
+                       "Solicitação de cálculo não informada: resistências calculadas, sem verificação"};
+    // 300 / 270 = 1.11: the design force exceeds the governing rupture.
+    QTest::newRow("tension, equal angle, Nd 300")
+        << QString::fromStdString(comForca(tracaoCantoneira, "\"Nd\": 300.0"))
+        << QStringList{"4. Resumo",
+                       "Solicitação de cálculo:",
+                       "Nd = 300,00 kN",
+                       "Nd / φt·Nn = 1,11 > 1; governa: ruptura da seção líquida efetiva — Não atende",
+                       "λx = 129,58 ≤ 240",
+                       "Verificação do perfil — Não atende"};
 
     QTest::newRow("bending, rolled I, Lby 150, plastic")
         << QString::fromStdString(iLaminado("150"))
@@ -316,7 +331,8 @@ void MemorialTest::marcacao()
 // The HTML sets the steps in tables, the subscripts and the verdicts.
 void MemorialTest::html()
 {
-    const Executado e = executa(iLaminado("300"));
+    // 10000 / 12268.22 = 0.82: met.
+    const Executado e = executa(comForca(iLaminado("300"), "\"Mdx\": 10000.0"));
     const Memorial m = Monta_Memorial(e.v.caso, e.v.resultado, ',');
     const std::string h = comoHtml(m, {{"grafico1"}, 500});
     QVERIFY(h.find("<h3") != std::string::npos);

@@ -78,7 +78,7 @@ void DimensionamentoTest::maisLeve()
     c.Nd = Nd;
     c.Mdx = Mdx;
     const std::vector<PerfilAvaliado> lista = dimensiona(c, Series::W, ',');
-    QCOMPARE(lista.size(), std::size_t{100});
+    QCOMPARE(lista.size(), std::size_t{103});
     const PerfilAvaliado* p = primeiroQueAtende(lista);
     QVERIFY(p);
     QCOMPARE(QString::fromStdString(p->perfil->shape.designation), perfil);

@@ -61,6 +61,7 @@ private slots:
 
     void tracaoCaptions_data();
     void tracaoCaptions();
+    void tracaoResistenciaNula();
     void tracaoFecharOpensChooser();
     void compressaoWithDesignForce();
     void faultRestoresCursor_data();
@@ -182,9 +183,27 @@ void ResultadosAxiaisTest::tracaoCaptions_data()
     };
     QTest::newRow("worked: Ct 0.9, An 8")
         << 0.9 << common + Captions{{"Label19", "Nn = 216,00 kN"}, {"Label22", "Ae = 7,20"}};
-    // (An = 0 is refused before anything is computed.)
-    QTest::newRow("no effective net area: Ct 0")
-        << 0.0 << common + Captions{{"Label19", "Nn = 0,00 kN"}, {"Label22", "Ae = 0,00"}};
+    // (An = 0 is refused before anything is computed; Ct = 0, a zero
+    // resistance, stops the check: tracaoResistenciaNula.)
+}
+
+void ResultadosAxiaisTest::tracaoResistenciaNula()
+{
+    setUpTension();
+    dc->Ct = 0;  // Ae = 0: φt·Nn of the rupture is 0
+    TResultado1* w = reg->Resultado1;
+    w->show();
+    driver.ok();
+    clickButton(w->Button1);
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(driver.boxTexts.size(), 1);
+    QCOMPARE(driver.boxTexts[0],
+             QStringLiteral("A verificação parou: a resistência de ruptura da seção líquida efetiva não é um número "
+                            "positivo (φt·Nn = 0,00 kN). Confira os dados de que ela depende: An = 8; Ct = 0; fu = 40."));
+    // Nothing is shown as a result, nothing is said to pass.
+    checkCaptions(w, {{"Label1", "Nn = "}, {"Label19", "Nn = "}, {"Label22", "Ae = "}, {"LabelVeredito", ""}});
+    QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("BitBtnMemorial"))->isEnabled());
+    w->hide();
 }
 
 void ResultadosAxiaisTest::tracaoCaptions()

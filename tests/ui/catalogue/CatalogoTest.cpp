@@ -218,7 +218,7 @@ void CatalogoTest::oneFormatPerColumn_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("decimals");
     QTest::newRow("W tf: 8,0 beside 6,6") << 0 << "tf\n(mm)" << "W 200 x 22,5" << "8,0" << 1;
-    QTest::newRow("W d: whole mm") << 0 << "d\n(mm)" << "W 310 x 52,0" << "317" << 0;
+    QTest::newRow("W d: a tenth, as W 100 needs") << 0 << "d\n(mm)" << "W 310 x 52,0" << "317,0" << 1;
     QTest::newRow("L e: two decimals") << 4 << "e\n(mm)" << "L 101,6 x 12,7" << "12,70" << 2;
 }
 
@@ -360,7 +360,7 @@ void CatalogoTest::copiesTheRowWithCommaDecimals()
     QVERIFY2(lines[0].startsWith("Perfil\tMassa (kg/m)\td (mm)\tbf (mm)\ttw (mm)\ttf (mm)\tR (mm)\tAg (cm²)\tIx (cm⁴)"),
              qPrintable(lines[0]));
     // W 310 x 52,0: A = 67,03 cm², 52,62 kg/m, Ix = 11909 cm⁴.
-    QVERIFY2(lines[1].startsWith("W 310 x 52,0\t52,62\t317\t167\t7,6\t13,2\t10\t67,03\t11909\t"),
+    QVERIFY2(lines[1].startsWith("W 310 x 52,0\t52,62\t317,0\t167,0\t7,6\t13,2\t10,0\t67,03\t11909\t"),
              qPrintable(lines[1]));
     QVERIFY2(!lines[1].contains('.'), qPrintable(lines[1]));
     QCOMPARE(lines[0].count('\t'), lines[1].count('\t'));

@@ -300,11 +300,13 @@ void GraficosJanelaTest::botao()
     QVERIFY(g->geometry().right() < fechar->geometry().left());
     QVERIFY(g->width() >= g->sizeHint().width());
     QCOMPARE(resultados->nextInFocusChain(), g);
-    // Then "Memorial", then "Fechar".
+    // Then "Memorial", "Comparar normas", then "Fechar".
     auto* memorial = w->findChild<QPushButton*>(QStringLiteral("BitBtnMemorial"));
-    QVERIFY(memorial);
+    auto* comparar = w->findChild<QPushButton*>(QStringLiteral("BitBtnComparar"));
+    QVERIFY(memorial && comparar);
     QCOMPARE(g->nextInFocusChain(), memorial);
-    QCOMPARE(memorial->nextInFocusChain(), fechar);
+    QCOMPARE(memorial->nextInFocusChain(), comparar);
+    QCOMPARE(comparar->nextInFocusChain(), fechar);
     QCOMPARE(w->focusWidget(), resultados);
 
     clickButton(resultados);

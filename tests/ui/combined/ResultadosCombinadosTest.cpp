@@ -168,16 +168,21 @@ void ResultadosCombinadosTest::flexotracaoResistenciaNula()
     TResultado5* w = reg->Resultado5;
     abre(w);
     driver.ok();
+    driver.ok();
     clickButton(w, QStringLiteral("Button1"));
     QVERIFY(driver.waitFinished());
     const QString linha = text(w, "Label33"), sinal = text(w, "Label3"), nn = text(w, "Label11");
     w->finish();
-    QCOMPARE(driver.boxTexts,
-             QStringList{"A resistência de cálculo à tração (φt·Nn) é nula e a força Nd não é nula: "
-                         "a equação de interação não pode ser verificada."});
+    // The zero resistance is then no result: the check stops.
+    QCOMPARE(driver.boxTexts.size(), 2);
+    QCOMPARE(driver.boxTexts[0], QStringLiteral("A resistência de cálculo à tração (φt·Nn) é nula e a força Nd não "
+                                                "é nula: a equação de interação não pode ser verificada."));
+    QVERIFY2(driver.boxTexts[1].startsWith(QStringLiteral("A verificação parou: a resistência de tração não é um "
+                                                          "número positivo (φt·Nn = 0,00 kN).")),
+             qPrintable(driver.boxTexts[1]));
     QCOMPARE(linha, QString());
     QCOMPARE(sinal, QString());
-    QCOMPARE(nn, QStringLiteral(" = 0,00 kN"));
+    QCOMPARE(nn, QStringLiteral(" = "));
 }
 
 void ResultadosCombinadosTest::flexocompressao()

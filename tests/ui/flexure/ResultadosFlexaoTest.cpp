@@ -168,8 +168,9 @@ void ResultadosFlexaoTest::startCaptions()
                           "φ", "v ", "Vn = ", "Intervalo: ", "", "b) Resistência de Cálculo em torno do eixo Y:",
                           "φ", "v ", "Vn = ", "Intervalo: ", ""}));
     QStringList visible;
+    // (The labels of the design-force panel are its own: SolicitacaoTest.)
     for (QLabel* l : v->findChildren<QLabel*>())
-        if (l->isVisible())
+        if (l->isVisible() && l->parent() == v)
             visible << l->objectName();
     visible.sort();
     QCOMPARE(visible, (QStringList{"Label1", "Label10", "Label2", "Label3", "Label36", "Label37", "Label38",
@@ -245,8 +246,8 @@ void ResultadosFlexaoTest::mesaEsbeltaEmY()
     QVERIFY(!QApplication::overrideCursor());
 }
 
-// A web too slender for the procedure (kpg < 0): the message, and 0 as the
-// resistance, never a negative one.
+// A web too slender for the procedure (kpg < 0): the message, then the
+// check stops, as a zero resistance is no result.
 void ResultadosFlexaoTest::kpgNegativo()
 {
     dc->Tipo_Esforco = Esforco::Flexao;
@@ -265,12 +266,20 @@ void ResultadosFlexaoTest::kpgNegativo()
     dc->Lby = dc->Lbx = 100;
     TResultado3* w = reg->Resultado3;
     abre(w);
+    const QStringList antes = texts(w, {"Label1", "Label11", "Label42"});
+    driver.ok();
     driver.ok();
     clickButton(w, QStringLiteral("Button1"));
     QVERIFY(driver.waitFinished());
-    QCOMPARE(driver.boxTexts, QStringList{kpg});
-    QCOMPARE(texts(w, {"Label1", "Label11", "Label42"}),
-             (QStringList{"Mn = 0,00 kN.cm", "FLA: Mn = 0,00 kN.cm", "λ<sub>r</sub> &lt; λ = 400,00"}));
+    QCOMPARE(driver.boxTexts.size(), 2);
+    QCOMPARE(driver.boxTexts[0], kpg);
+    QVERIFY2(driver.boxTexts[1].startsWith(
+                 QStringLiteral("A verificação parou: a resistência de flambagem local da alma (FLA) em torno de X "
+                                "não é um número positivo (Mn = 0,00 kN.cm). Confira os dados de que ela depende: "
+                                "Lbx = 100; Lby = 100; Cb = 1; fy = 25; d = 202; h = 200; tw = 0,5;")),
+             qPrintable(driver.boxTexts[1]));
+    QCOMPARE(texts(w, {"Label1", "Label11", "Label42"}), antes);
+    QVERIFY(!w->findChild<QPushButton*>(QStringLiteral("BitBtnMemorial"))->isEnabled());
 }
 
 // No section: the fault's box, the cursor back, the captions as they were.
@@ -402,8 +411,9 @@ void ResultadosFlexaoTest::relacaoAHAlta_data()
     QTest::addColumn<QStringList>("shown");
 
     // h 150, tw 0.5 (h/tw 300), a 500: a/h 3.33 > 3. Keeping 500 the message
-    // comes in both passes and x gets 0.
-    QTest::newRow("spacing kept") << "500" << 2 << QStringList{"Vn = 0,00 kN", "", "Vn = 675,00 kN", ""};
+    // comes in both passes and x gets 0, which stops the check: nothing is
+    // shown.
+    QTest::newRow("spacing kept") << "500" << 2 << QStringList{"Vn = ", "", "Vn = ", ""};
     // 100 in the first TEnrijece: the second pass takes it (a/h 2/3).
     QTest::newRow("spacing corrected") << "100" << 1
                                        << QStringList{"Vn = 220,57 kN", "λ<sub>r</sub> &lt; λ = 300,00", "Vn = 675,00 kN", ""};
@@ -426,12 +436,21 @@ void ResultadosFlexaoTest::relacaoAHAlta()
         driver.ok();
         driver.expect(QStringLiteral("TEnrijece"), novoEspacamento(firstAnswer));
         driver.yes();
+        driver.ok();  // the zero resistance
     }
     clickButton(w, QStringLiteral("Button1"));
     QVERIFY(driver.waitFinished());
     QStringList expected;
     for (int i = 0; i < boxes; ++i)
         expected << relacaoAH << confirma;
+    if (boxes == 2) {
+        expected << QStringLiteral("A verificação parou: a resistência de força cortante em torno de X não é um "
+                                   "número positivo (φv·Vn = 0,00 kN). Confira os dados de que ela depende: a = 500; "
+                                   "fy = 25; d = 152,5; h = 150; tw = 0,5;");
+        QCOMPARE(driver.boxTexts.size(), expected.size());
+        QVERIFY(driver.boxTexts.last().startsWith(expected.last()));
+        driver.boxTexts.last() = expected.last();
+    }
     QCOMPARE(driver.boxTexts, expected);
     QCOMPARE(texts(w, {"Label1", "Label40", "Label2", "Label41"}), shown);
     QCOMPARE(dc->a, firstAnswer.toDouble());

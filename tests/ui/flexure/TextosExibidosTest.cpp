@@ -178,10 +178,10 @@ void TextosExibidosTest::naoSeAplica_data()
         << QStringList{"Mn = 8100,00 kN.cm", "Mn = 8100,00 kN.cm", "FLT: " + nsa, "", "FLM: " + nsa, "",
                        "FLA: Mn = 9000,00 kN.cm", "λ = 40,00 &lt; λ<sub>p</sub>", "FLT: " + nsa, "", "FLM: " + nsa,
                        "", "FLA: Mn = 9000,00 kN.cm", "λ = 40,00 &lt; λ<sub>p</sub>"};
-    // A limit state that applies and gives 0 shows its 0.
-    QTest::newRow("box, slender web: a real zero")
-        << Secao::CaixaoAlmaEsbelta << 1
-        << QStringList{"Mn = 0,00 kN.cm", "FLA: Mn = 0,00 kN.cm", "λ<sub>r</sub> &lt; λ = 187,50"};
+    // A limit state that applies and gives 0 stops the check after its
+    // message and that of the zero: nothing is shown as a result.
+    QTest::newRow("box, slender web: a zero stops the check")
+        << Secao::CaixaoAlmaEsbelta << 2 << QStringList{"Mn = ", "FLA: Mn = ", ""};
 }
 
 void TextosExibidosTest::naoSeAplica()

@@ -251,7 +251,12 @@ void MemorialJanelaTest::botao()
     QVERIFY(m->geometry().right() < fechar->geometry().left());
     QVERIFY(m->width() >= m->sizeHint().width());
     QCOMPARE(antes->nextInFocusChain(), m);
-    QCOMPARE(m->nextInFocusChain(), fechar);
+    // "Comparar normas" comes between it and "Fechar".
+    auto* comparar = w->findChild<QPushButton*>(QStringLiteral("BitBtnComparar"));
+    QVERIFY(comparar);
+    QVERIFY(m->geometry().right() < comparar->geometry().left());
+    QCOMPARE(m->nextInFocusChain(), comparar);
+    QCOMPARE(comparar->nextInFocusChain(), fechar);
 
     clickButton(w, QStringLiteral("Button1"));
     QVERIFY(m->isEnabled());
