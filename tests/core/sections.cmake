@@ -2,3 +2,4 @@ tarvena_core_test(core_curvas_flambagem tests/core/sections/CurvasFlambagemTest.
 tarvena_core_test(core_propriedades tests/core/sections/PropriedadesTest.cpp)
 tarvena_core_test(core_flexao_propriedades tests/core/sections/FlexaoPropriedadesTest.cpp)
 tarvena_core_test(core_perfil_mantido tests/core/sections/PerfilMantidoTest.cpp)
+tarvena_core_test(core_tipos_perfil tests/core/sections/TiposPerfilTest.cpp)

@@ -214,10 +214,12 @@ void doisElementos(DesignCase& dc, UserDialogs& ui, double b, double t, double b
 }
 
 // How the local-buckling factor reads a section: its rule and the elements.
-enum class RegraQ { Nenhuma, Cheia, PerfilI, Cantoneira, Caixao, TuboRetangular, TuboCircular };
+// (The rule of a section type is in its row of the table of section kinds;
+// Nenhuma stands for a section without a window in its group.)
+enum class Forma { Nenhuma, Cheia, PerfilI, Cantoneira, Caixao, TuboRetangular, TuboCircular };
 
 struct SecaoQ {
-    RegraQ regra = RegraQ::Nenhuma;
+    Forma regra = Forma::Nenhuma;
     double mesa_b = 0, mesa_t = 0;  // the unstiffened element: half flange (I/H), flange (U), leg
     double alma_b = 0, alma_t = 0;  // the web of the I/H and U
     double A = 0, B = 0, tw = 0, tf = 0, e = 0;  // box (A, B, tw, tf, e), rectangular tube (A, B, e)
@@ -227,7 +229,7 @@ struct SecaoQ {
 SecaoQ perfilI(double mesa_b, double mesa_t, double alma_b, double alma_t)
 {
     SecaoQ s;
-    s.regra = RegraQ::PerfilI;
+    s.regra = Forma::PerfilI;
     s.mesa_b = mesa_b;
     s.mesa_t = mesa_t;
     s.alma_b = alma_b;
@@ -238,7 +240,7 @@ SecaoQ perfilI(double mesa_b, double mesa_t, double alma_b, double alma_t)
 SecaoQ cantoneira(double A, double e)
 {
     SecaoQ s;
-    s.regra = RegraQ::Cantoneira;
+    s.regra = Forma::Cantoneira;
     s.mesa_b = A;
     s.mesa_t = e;
     return s;
@@ -247,7 +249,7 @@ SecaoQ cantoneira(double A, double e)
 SecaoQ caixao(double A, double B, double tw, double tf, double e)
 {
     SecaoQ s;
-    s.regra = RegraQ::Caixao;
+    s.regra = Forma::Caixao;
     s.A = A;
     s.B = B;
     s.tw = tw;
@@ -256,7 +258,7 @@ SecaoQ caixao(double A, double B, double tw, double tf, double e)
     return s;
 }
 
-SecaoQ tubo(RegraQ regra, double A, double B, double R, double e)
+SecaoQ tubo(Forma regra, double A, double B, double R, double e)
 {
     SecaoQ s;
     s.regra = regra;
@@ -270,7 +272,7 @@ SecaoQ tubo(RegraQ regra, double A, double B, double R, double e)
 SecaoQ cheia()
 {
     SecaoQ s;
-    s.regra = RegraQ::Cheia;
+    s.regra = Forma::Cheia;
     return s;
 }
 
@@ -279,51 +281,49 @@ SecaoQ cheia()
 SecaoQ secaoQ(const DesignCase& dc)
 {
     const GrupoSecao grupo = dc.Tipo_Esforco <= Esforco::Compressao ? GrupoSecao::Axial : GrupoSecao::Flexao;
-    const SecaoMomento s = secaoDoGrupo(dc, dc.Tipo_Perfil, grupo);
-    if (!s.janela)
+    const TipoSecao* linha = tipoSecao(dc.Tipo_Perfil, grupo);
+    if (!linha)
         return {};
-    switch (s.tipo) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado: return perfilI(s.bf / 2, s.tf, s.h, s.tw);
-    case Perfil::U_Laminado: return perfilI(s.bf, s.tf, s.h, s.tw);
-    case Perfil::Cantoneira_Abas_Iguais:
-    case Perfil::Cantoneira_Abas_Desiguais:
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return cantoneira(s.A, s.e);
-    case Perfil::Caixao_Soldado: return caixao(s.bf, s.d, s.tw, s.tf, s.e);
-    case Perfil::Tubular_Retangular: return tubo(RegraQ::TuboRetangular, s.bf, s.d, 0, s.e);
-    case Perfil::Retangular_Cheia:
-    case Perfil::Circular_Cheia: return cheia();
-    case Perfil::Tubular_Circular: return tubo(RegraQ::TuboCircular, 0, 0, s.R, s.e);
-    default: return {};
-    }
+    const SecaoMomento secao = secaoDoGrupo(dc, dc.Tipo_Perfil, grupo);
+    // Indexed by RegraQ.
+    using Leitura = SecaoQ (*)(const SecaoMomento&);
+    static const Leitura leituras[] = {
+        [](const SecaoMomento& s) { return perfilI(s.bf / 2, s.tf, s.h, s.tw); },
+        [](const SecaoMomento& s) { return perfilI(s.bf, s.tf, s.h, s.tw); },
+        [](const SecaoMomento& s) { return cantoneira(s.A, s.e); },
+        [](const SecaoMomento& s) { return caixao(s.bf, s.d, s.tw, s.tf, s.e); },
+        [](const SecaoMomento& s) { return tubo(Forma::TuboRetangular, s.bf, s.d, 0, s.e); },
+        [](const SecaoMomento&) { return cheia(); },
+        [](const SecaoMomento& s) { return tubo(Forma::TuboCircular, 0, 0, s.R, s.e); },
+    };
+    return leituras[static_cast<int>(linha->regraQ)](secao);
 }
 
 void fator(DesignCase& dc, UserDialogs& ui, const SecaoQ& s, RegistroQ& q)
 {
     auto& w = dc.Anexo_E;
     switch (s.regra) {
-    case RegraQ::PerfilI:
+    case Forma::PerfilI:
         aplicaQs(dc, Qs_Mesa(s.mesa_b, s.mesa_t, dc.fy), q);
         umElemento(dc, ui, s.alma_b, s.alma_t, 1, constantesEnrijecido(dc), q);
         dc.Q = dc.Qs * dc.Qa;
         break;
-    case RegraQ::Cantoneira:
+    case Forma::Cantoneira:
         aplicaQs(dc, Qs_Cantoneira(s.mesa_b, s.mesa_t, dc.fy), q);
         dc.Q = dc.Qs;
         break;
-    case RegraQ::Caixao:
+    case Forma::Caixao:
         doisElementos(dc, ui, s.A - 2 * s.e, s.tf, s.B - 2 * s.tf, s.tw, 2, q);
         dc.Q = dc.Qa;
         break;
-    case RegraQ::TuboRetangular:
+    case Forma::TuboRetangular:
         // Each wall pair is taken on its own from Ag; Aef keeps the second's.
         q.Qa1 = w.Qa1 = umElemento(dc, ui, s.A, s.e, 2, constantesTubo(dc), q);
         q.Qa2 = w.Qa2 = umElemento(dc, ui, s.B - 2 * s.e, s.e, 2, constantesEnrijecido(dc), q);
         dc.Qa = *q.Qa1 * *q.Qa2;
         dc.Q = dc.Qa;
         break;
-    case RegraQ::TuboCircular: {
+    case Forma::TuboCircular: {
         const double D = 2 * s.R;
         q.D_t = w.b_t = cdiv(D, s.e);
         q.limiteTubo = w.limite = kTuboCircular * raizEsobreFy(dc.fy);
@@ -332,10 +332,10 @@ void fator(DesignCase& dc, UserDialogs& ui, const SecaoQ& s, RegistroQ& q)
         dc.Q = dc.Qa;
         break;
     }
-    case RegraQ::Cheia:
+    case Forma::Cheia:
         dc.Q = 1.0;
         break;
-    case RegraQ::Nenhuma:
+    case Forma::Nenhuma:
         break;
     }
 }

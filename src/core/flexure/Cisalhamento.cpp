@@ -44,9 +44,13 @@ bool area(char direcao, const SecaoMomento& s, RegistroCisalhamento& r)
         r.tw = tw;
     };
     const bool x = direcao == 'x';
-    switch (s.tipo) {
-    case Perfil::H_Laminado:
-    case Perfil::U_Laminado:
+    const TipoSecao* linha = tipoSecao(s.tipo, GrupoSecao::Flexao);
+    if (!linha) {
+        r.avaliado = false;
+        return false;
+    }
+    switch (linha->cisalhamento) {
+    case RegraCisalhamento::Laminado:
         if (x) {
             r.Aw = areaAlmaLaminado(s);
             alma(s.h, s.tw);
@@ -54,7 +58,7 @@ bool area(char direcao, const SecaoMomento& s, RegistroCisalhamento& r)
             r.Aw = 2 * s.bf * s.tf;
         }
         return true;
-    case Perfil::H_Soldado:
+    case RegraCisalhamento::Soldado:
         if (x) {
             r.Aw = s.h * s.tw;
             alma(s.h, s.tw);
@@ -62,25 +66,23 @@ bool area(char direcao, const SecaoMomento& s, RegistroCisalhamento& r)
             r.Aw = 2 * s.bf * s.tf;
         }
         return true;
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
+    case RegraCisalhamento::Cantoneiras:
         r.Aw = x ? 2 * (s.L - s.e) * s.e : 2 * s.A * s.e;
         return true;
-    case Perfil::Caixao_Soldado:
+    case RegraCisalhamento::Caixao:
         // The box's flanges buckle as its webs: the same web along y.
         r.Aw = x ? 2 * s.h * s.tw : 2 * (s.bf - 2 * s.tw) * s.tf;
         alma(s.h, s.tw);
         return true;
-    case Perfil::Retangular_Cheia:
+    case RegraCisalhamento::Retangulo:
         r.Aw = fatorAreaRetangulo * s.Ag;
         return true;
-    case Perfil::Tubular_Circular:
+    case RegraCisalhamento::Tubo:
         r.Aw = fatorAreaTubo * s.Ag;
         return true;
-    default:
-        r.avaliado = false;
-        return false;
     }
+    r.avaliado = false;
+    return false;
 }
 
 // The web method from h/tw and a/h already in the record.

@@ -369,7 +369,7 @@ std::string comparacaoDaFaixa(const Escritor& w, const std::string& l, double la
 
 void fatorQ(const DesignCase& dc, Escritor& w)
 {
-    w.titulo("Flambagem local: fator de redução Q");
+    w.titulo("Flambagem local: fator de redução Q (anexo E da NBR 8800/1986)");
     if (!dc.Registros.compressao) {
         w.dado("Elementos não enrijecidos", "Q_s", dc.Qs, "", 3);
         w.dado("Elementos enrijecidos", "Q_a", dc.Qa, "", 3);
@@ -610,6 +610,7 @@ void flexao(const DesignCase& dc, Escritor& w)
 {
     w.secao("Momento fletor");
     w.graficos();
+    w.texto("Regras", "anexo D da NBR 8800/1986");
     const EstadosAvaliados avaliados = estadosAvaliados(dc.Tipo_Perfil);
     const char* const siglas[3] = {"FLT", "FLM", "FLA"};
     const char* const nomes[3] = {"Flambagem lateral com torção (FLT)", "Flambagem local da mesa (FLM)",

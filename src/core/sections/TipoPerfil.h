@@ -61,6 +61,27 @@ enum class MomentoCurva {
     AposEsbeltez,      // once the slenderness step kept the section
 };
 
+// How the local-buckling factor Q reads a section's elements.
+enum class RegraQ {
+    MeiaMesa,        // I/H: half the flange, and the web
+    MesaInteira,     // U: the whole flange, and the web
+    Cantoneira,      // the leg
+    Caixao,          // the box's flanges and webs
+    TuboRetangular,  // the walls
+    Cheia,           // a solid section: Q = 1
+    TuboCircular,    // D/t of the wall
+};
+
+// The shear area of a flexure section.
+enum class RegraCisalhamento {
+    Laminado,     // rolled I/H and U: the web (or 0.67·d0·e), the flanges along y
+    Soldado,      // welded I/H: the clear web, the flanges along y
+    Cantoneiras,  // the legs of the double angle
+    Caixao,       // the two webs, the flanges between them along y
+    Retangulo,    // 0.67·Ag
+    Tubo,         // 0.5·Ag
+};
+
 // The outcome of a section's steps.
 enum class Desfecho { Segue, Recusada };
 
@@ -79,6 +100,8 @@ struct TipoSecao {
     void (*adaptador)(const DesignCase&, SecaoMomento&);
     // The condition of the buckling-curve rule that holds for the section.
     CondicaoCurva (*condicaoCurva)(const SecaoMomento&);
+    RegraQ regraQ = RegraQ::Cheia;
+    RegraCisalhamento cisalhamento = RegraCisalhamento::Laminado;  // flexure rows
     // Flexure rows: the limit-state routines of the moment resistance.
     const RotinasMomento* momento = nullptr;
     // Flexure rows: the section kept for another effort, into the axial group.

@@ -323,6 +323,35 @@ void completaFlexao(std::vector<TipoSecao>& linhas)
             }
 }
 
+// The local-buckling and shear rules of each type, in both groups.
+void completaRegras(std::vector<TipoSecao>& linhas)
+{
+    struct Regras {
+        RegraQ q;
+        RegraCisalhamento cisalhamento;
+    };
+    using Q = RegraQ;
+    using C = RegraCisalhamento;
+    const Regras regras[] = {
+        /* H_Laminado */ {Q::MeiaMesa, C::Laminado},
+        /* H_Soldado */ {Q::MeiaMesa, C::Soldado},
+        /* U_Laminado */ {Q::MesaInteira, C::Laminado},
+        /* Cantoneira_Abas_Iguais */ {Q::Cantoneira, C::Cantoneiras},
+        /* Cantoneira_Abas_Desiguais */ {Q::Cantoneira, C::Cantoneiras},
+        /* Cantoneira_Dupla_Abas_Iguais */ {Q::Cantoneira, C::Cantoneiras},
+        /* Cantoneira_Dupla_Abas_Desiguais */ {Q::Cantoneira, C::Cantoneiras},
+        /* Caixao_Soldado */ {Q::Caixao, C::Caixao},
+        /* Tubular_Retangular */ {Q::TuboRetangular, C::Retangulo},
+        /* Retangular_Cheia */ {Q::Cheia, C::Retangulo},
+        /* Tubular_Circular */ {Q::TuboCircular, C::Tubo},
+        /* Circular_Cheia */ {Q::Cheia, C::Tubo},
+    };
+    for (TipoSecao& l : linhas) {
+        l.regraQ = regras[l.tipoPerfil()].q;
+        l.cisalhamento = regras[l.tipoPerfil()].cisalhamento;
+    }
+}
+
 std::vector<TipoSecao> monta()
 {
     using T = TipoPerfil;
@@ -490,6 +519,7 @@ const std::vector<TipoSecao>& tiposSecao()
     static const std::vector<TipoSecao> tabela = [] {
         std::vector<TipoSecao> t = monta();
         completaFlexao(t);
+        completaRegras(t);
         return t;
     }();
     return tabela;

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -60,7 +59,10 @@ QString formatted(double v, const CatalogueTableModel::Column& c)
 int decimalsOf(double mm)
 {
     const QString text = textoMm(mm);
-    const int at = static_cast<int>(text.indexOf(QRegularExpression(QStringLiteral("[.,]"))));
+    int at = -1;  // the decimal separator, whichever the locale writes
+    for (int i = 0; i < text.size() && at < 0; ++i)
+        if (text[i] == QLatin1Char('.') || text[i] == QLatin1Char(','))
+            at = i;
     return at < 0 ? 0 : static_cast<int>(text.size()) - at - 1;
 }
 

@@ -29,6 +29,7 @@
 #include "core/catalogue/Catalogue.h"
 #include "core/memorial/Memorial.h"
 #include "core/results/Dimensionamento.h"
+#include "core/sections/TipoPerfil.h"
 #include "ui/app/Windows.h"
 #include "ui/catalogue/Catalogo_Perfis.h"
 #include "ui/charts/Grafico.h"
@@ -40,28 +41,6 @@
 namespace {
 const QString filtroCasos = QStringLiteral("Casos Tarvena (*.tarvena)");
 const QString naoNumero = QStringLiteral("É necessário inserir um número.");
-
-bool ehAxial(int esforco) { return esforco == Esforco::Tracao || esforco == Esforco::Compressao; }
-
-// The guided windows whose fields a section type takes, by effort group.
-struct JanelasDaSecao {
-    const char* axial[2];  // dimensions, then the table properties
-    const char* flexao;
-};
-const JanelasDaSecao janelasDaSecao[Itens::numeroPerfis] = {
-    {{"TPerfil_H_La", "TPerfil_H_La1"}, "TPerfil_H_La_Flexao"},
-    {{"TPerfil_H_Sol", ""}, "TPerfil_H_Sol_Flexao"},
-    {{"TPerfil_U_Lam", "TPerfil_U_Lam1"}, "TPerfil_U_Lam_Flexao"},
-    {{"TCant_Abas_Iguais", "TCant_Abas_Iguais1"}, ""},
-    {{"TCant_Abas_Desiguais", "TCant_Abas_Desiguais1"}, ""},
-    {{"TCant_Dup_Abas_Iguais", "TCant_Dup_Abas_Iguais1"}, "TCantoneira_Dupla_Iguais_Flexao"},
-    {{"TCant_Dup_Abas_Desiguais", "TCant_Dup_Abas_Desiguais1"}, "TCantoneira_Dupla_Desiguais_Flexao"},
-    {{"TPerfil_Caixao", ""}, "TPerfil_Caixao_Flexao"},
-    {{"TPerfil_Retangular", ""}, ""},
-    {{"TPerfil_Retangular_Cheia", ""}, "TPerfil_Retangular_Cheio_Flexao"},
-    {{"TPerfil_Tubular", ""}, "TPerfil_Circular_Flexao"},
-    {{"TPerfil_Circular_Cheia", ""}, ""},
-};
 
 // The member-data dialogs of each effort's chain, in its order.
 std::vector<const char*> janelasDaBarra(int esforco)
@@ -405,12 +384,13 @@ TVerificacaoDireta::TVerificacaoDireta(Windows& windows, QWidget* parent) : QDia
 }
 
 void TVerificacaoDireta::adicionaCampo(QFormLayout* form, QWidget* pai, const std::string& nome,
-                                       const std::string& janela, bool opcional)
+                                       const std::string& janela, bool opcional, const char* rotulo,
+                                       const char* descricao)
 {
     auto* edit = new QLineEdit(pai);
     edit->setObjectName(objeto(nome));
     const QString u = unidade(nome);
-    edit->setToolTip(QStringLiteral("%1%2").arg(QString::fromStdString(nome),
+    edit->setToolTip(QStringLiteral("%1%2").arg(descricao ? QString::fromUtf8(descricao) : QString::fromStdString(nome),
                                                 u.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(u)));
     if (opcional)
         edit->setPlaceholderText(QStringLiteral("não informada"));
@@ -432,7 +412,11 @@ void TVerificacaoDireta::adicionaCampo(QFormLayout* form, QWidget* pai, const st
     v->setSpacing(1);
     v->addWidget(linha);
     v->addWidget(erro);
-    form->addRow(simbolo(nome) + QStringLiteral(":"), coluna);
+    // The guided window's label, "tw = ", as "tw:".
+    QString texto = rotulo ? QString::fromUtf8(rotulo).trimmed() : simbolo(nome);
+    if (texto.endsWith(QLatin1Char('=')))
+        texto = texto.chopped(1).trimmed();
+    form->addRow(texto + QStringLiteral(":"), coluna);
     connect(edit, &QLineEdit::textEdited, this, &TVerificacaoDireta::recalcula);
     campos_.push_back({nome, janela, edit, erro, opcional});
 }
@@ -450,22 +434,18 @@ void TVerificacaoDireta::montaCampos()
 
     const int esforco = ComboEsforco->currentIndex();
     const int tipo = ComboPerfil->currentIndex();
-    const bool axial = ehAxial(esforco);
-    std::vector<const char*> janelas;
-    if (tipo >= 0 && tipo < Itens::numeroPerfis) {
-        const JanelasDaSecao& j = janelasDaSecao[tipo];
-        if (axial) {
-            janelas = {j.axial[0], j.axial[1]};
-        } else {
-            janelas = {j.flexao};
-        }
-    }
+    // The section's fields, as its row of the section kinds gives them: the
+    // window's entries, then its property window's.
+    const TipoSecao* secao = tipoSecao(tipo, grupoDoEsforco(esforco));
     bool temSecao = false;
-    for (const char* janela : janelas)
-        for (const std::string& nome : camposDaJanela(janela)) {
-            adicionaCampo(formSecao_, grupoSecao_, nome, janela, false);
-            temSecao = true;
-        }
+    if (secao)
+        for (const auto& [lista, janela] : {std::pair{&secao->campos, secao->janela},
+                                           std::pair{&secao->propriedades, secao->janelaPropriedades}})
+            for (const CampoSecao& c : *lista) {
+                const std::string nome = c.doGrupo ? std::string(secao->nomeGrupo) + "." + c.chave : c.chave;
+                adicionaCampo(formSecao_, grupoSecao_, nome, janela, false, c.rotulo, c.descricao);
+                temSecao = true;
+            }
     if (!temSecao)
         formSecao_->addRow(new QLabel(QStringLiteral("Este perfil não se aplica a este esforço."), grupoSecao_));
     for (const char* janela : janelasDaBarra(esforco))
@@ -477,8 +457,7 @@ void TVerificacaoDireta::montaCampos()
         if (const auto it = textos.find(c.nome); it != textos.end())
             c.edit->setText(it->second);
 
-    CheckMesa->setVisible(!axial && (tipo == Perfil::Cantoneira_Dupla_Abas_Iguais
-                                     || tipo == Perfil::Cantoneira_Dupla_Abas_Desiguais));
+    CheckMesa->setVisible(secao && secao->mesa);
     const bool compressao = esforco == Esforco::Compressao || esforco == Esforco::Flexocompressao;
     EditNdE->setEnabled(compressao);
     const bool catalogo = usoDoCatalogo(tipo).has_value() && temSecao;

@@ -89,7 +89,7 @@ private:
     };
     void montaCampos();
     void adicionaCampo(QFormLayout* form, QWidget* pai, const std::string& nome, const std::string& janela,
-                       bool opcional);
+                       bool opcional, const char* rotulo = nullptr, const char* descricao = nullptr);
     // `semSecao`: the section's own fields are neither read nor marked.
     bool leFormulario(DesignCase& e, bool semSecao = false);
     void marca(Campo& c, const QString& mensagem);

@@ -166,7 +166,7 @@ void MemorialTest::linhas_data()
     QTest::newRow("compression, welded I, slender web")
         << QString::fromStdString(compressaoAlmaEsbelta)
         << QStringList{"3. Compressão",
-                       "Flambagem local: fator de redução Q",
+                       "Flambagem local: fator de redução Q (anexo E da NBR 8800/1986)",
                        "Esbeltez do elemento: b/t = 37,50 / 0,50 = 75,00",
                        "largura efetiva pela tensão de cálculo",
                        "Força de cálculo da iteração: Nd = 800 kN",
@@ -204,6 +204,7 @@ void MemorialTest::linhas_data()
         << QStringList{"3. Tração",
                        "φtNn = 0,9·Ag·fy = 0,9·48,25·25,00 = 1085,74 kN",
                        "4. Momento fletor",
+                       "Regras: anexo D da NBR 8800/1986",
                        "φbMnx = 0,9·Mnx = 0,9·7500,00 = 6750,00 kN.cm",
                        "5. Interação: flexo-tração",
                        "E.L. de Escoamento da Seção Bruta",

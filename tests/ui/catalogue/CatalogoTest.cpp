@@ -401,7 +401,7 @@ void CatalogoTest::menuOpensThePickerToBrowse()
     });
     QAction* item = main->findChild<QAction*>("Catalogodeperfis1");
     QVERIFY(item);
-    QCOMPARE(item->text(), QStringLiteral("Catálogo de perfis"));
+    QCOMPARE(item->text(), QStringLiteral("&Catálogo de perfis"));
     item->trigger();
     QVERIFY(driver.waitFinished());
     QCOMPARE(dc->Etapa, 0);

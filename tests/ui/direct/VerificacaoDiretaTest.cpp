@@ -18,7 +18,10 @@
 
 #include "ProgramFixture.h"
 #include "core/app/RegrasEntrada.h"
+#include "core/app/Constants.h"
 #include "core/case_file/CasoArquivo.h"
+#include "core/catalogue/Catalogue.h"
+#include "core/results/Dimensionamento.h"
 #include "core/results/VerificaCaso.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/Principal.h"
@@ -70,10 +73,78 @@ void preenche(TVerificacaoDireta& w, const LeituraCaso& lido)
 }
 }  // namespace
 
+// More section types than the examples have, each in a case file of its own.
+struct CasoGerado {
+    const char* nome;
+    DesignCase caso;
+};
+
+const CatalogueEntry& primeiro(Series serie, bool abasIguais)
+{
+    for (const CatalogueEntry& e : catalogue())
+        if (e.shape.series == serie && (serie != Series::L || (e.shape.d == e.shape.bf) == abasIguais))
+            return e;
+    qFatal("no shape");
+}
+
+std::vector<CasoGerado> casosGerados()
+{
+    const auto membro = [](int esforco, int tipo) {
+        DesignCase c;
+        c.Tipo_Esforco = esforco;
+        c.Tipo_Perfil = tipo;
+        c.fy = 25;
+        c.fu = 40;
+        c.Kx = c.Ky = 1;
+        c.Lx = c.Ly = 150;
+        c.Cb = 1;
+        c.Lbx = c.Lby = 150;
+        c.Ct = 0.9;
+        c.An = 5;
+        c.Cmx = c.Cmy = 0.85;
+        c.Nd = 50;
+        c.Mdx = 500;
+        c.Mdy = 100;
+        c.Resposta_Esbeltez = Const::Sim;
+        return c;
+    };
+    std::vector<CasoGerado> casos;
+    DesignCase c = membro(Esforco::Tracao, Perfil::Cantoneira_Abas_Desiguais);
+    secaoDoCatalogo(c, primeiro(Series::L, false));
+    casos.push_back({"tension, unequal angle", c});
+    c = membro(Esforco::Compressao, Perfil::U_Laminado);
+    // A thick web: no effective width, so no design-force dialog.
+    secaoDoCatalogo(c, *findShape("U 152,4 x 19,3"));
+    casos.push_back({"compression, rolled U", c});
+    c = membro(Esforco::Compressao, Perfil::Tubular_Retangular);
+    c.Perfil_Retangul = {20, 10, 0.8};
+    casos.push_back({"compression, rectangular tube", c});
+    c = membro(Esforco::Compressao, Perfil::Circular_Cheia);
+    c.Perfil_Circular_Che = {8};
+    casos.push_back({"compression, solid round", c});
+    c = membro(Esforco::Compressao, Perfil::Cantoneira_Dupla_Abas_Desiguais);
+    c.Cantoneira_Dupla_Abas_Desiguais.c = 1;
+    secaoDoCatalogo(c, primeiro(Series::L, false));
+    casos.push_back({"compression, double unequal angle", c});
+    c = membro(Esforco::Flexao, Perfil::U_Laminado);
+    secaoDoCatalogo(c, primeiro(Series::U, false));
+    casos.push_back({"bending, rolled U", c});
+    c = membro(Esforco::Flexao, Perfil::H_Soldado);
+    c.Perfil_H_Soldado_Flexao = {40, 37.5, 0.5, 20, 1.25, 25, 5.3, 0, 0, 0, 0, 0};
+    casos.push_back({"bending, welded I", c});
+    c = membro(Esforco::Flexocompressao, Perfil::H_Laminado);
+    secaoDoCatalogo(c, primeiro(Series::W, false));
+    casos.push_back({"bending with compression, rolled W", c});
+    c = membro(Esforco::Flexotracao, Perfil::Caixao_Soldado);
+    c.Perfil_Caixa_Flexao = {30, 40, 1, 1.25, 2, 30000, 8, 0, 0, 0, 0};
+    casos.push_back({"bending with tension, box", c});
+    return casos;
+}
+
 class VerificacaoDiretaTest : public QObject, ProgramFixture {
     Q_OBJECT
 private slots:
-    void initTestCase() { useCommaLocale(); }
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -86,9 +157,24 @@ private slots:
     void menu();
 
 private:
+    QTemporaryDir pasta_;
     Textos cadeiaGuiada(const QString& arquivo, const CasoVerificado& v);
     TForm3* main = nullptr;
 };
+
+void VerificacaoDiretaTest::initTestCase()
+{
+    useCommaLocale();
+    for (const CasoGerado& g : casosGerados()) {
+        const EscritaCaso e = escreveCaso(g.caso);
+        if (!e.ok)
+            qFatal("%s: %s", g.nome, e.erro.c_str());
+        QFile f(pasta_.filePath(QString::fromUtf8(g.nome) + QStringLiteral(".tarvena")));
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write");
+        f.write(QByteArray::fromStdString(e.texto));
+    }
+}
 
 void VerificacaoDiretaTest::init()
 {
@@ -145,6 +231,8 @@ void VerificacaoDiretaTest::mesmosNumeros_data()
                           "flexao-cantoneira-dupla.tarvena", "cisalhamento-caixao.tarvena",
                           "flexotracao-tubo-circular.tarvena", "flexocompressao-retangular-cheio.tarvena"})
         QTest::newRow(a) << exemplo(QLatin1String(a));
+    for (const CasoGerado& g : casosGerados())
+        QTest::newRow(g.nome) << pasta_.filePath(QString::fromUtf8(g.nome) + QStringLiteral(".tarvena"));
 }
 
 void VerificacaoDiretaTest::mesmosNumeros()
@@ -346,7 +434,7 @@ void VerificacaoDiretaTest::menu()
 {
     auto* acao = main->findChild<QAction*>(QStringLiteral("Verificacaodireta1"));
     QVERIFY(acao);
-    QCOMPARE(acao->text(), QStringLiteral("Verificação direta..."));
+    QCOMPARE(acao->text(), QStringLiteral("&Verificação direta..."));
     QCOMPARE(acao->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     driver.expect(QStringLiteral("TVerificacaoDireta"), [](QWidget* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Verificação direta"));

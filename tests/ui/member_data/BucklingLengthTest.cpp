@@ -84,8 +84,8 @@ void BucklingLengthTest::captionsAndMenu()
         QCOMPARE(menus[0]->text(), QStringLiteral("&Ferramentas"));
         const QList<QAction*> items = menus[0]->menu()->actions();
         QCOMPARE(items.size(), 2);
-        QCOMPARE(items[0]->text(), QStringLiteral("Valores internos"));
-        QCOMPARE(items[1]->text(), QStringLiteral("Sobre..."));
+        QCOMPARE(items[0]->text(), QStringLiteral("Valores &internos"));
+        QCOMPARE(items[1]->text(), QStringLiteral("S&obre..."));
         QVERIFY(!w->Edit1->isEnabled());
         for (int i = 1; i <= 7; ++i)
             QVERIFY(!child<QRadioButton>(w, QStringLiteral("RadioButton%1").arg(i))->isChecked());
