@@ -95,7 +95,11 @@ bool secaoDoCatalogo(DesignCase& dc, const CatalogueEntry& perfil)
             dc.Cantoneira_Abas_Iguais = {d, tf};
         else
             dc.Cantoneira_Abas_Desiguais = {d, bf, tf};
-        tabela();
+        // A single angle buckles about its principal axes: Ix the major
+        // one (w), Iy the minor one (z).
+        dc.Ag = p.A;
+        dc.Ix = p.Iw;
+        dc.Iy = p.Iz;
         return true;
     case Perfil::Cantoneira_Dupla_Abas_Iguais:
     case Perfil::Cantoneira_Dupla_Abas_Desiguais: {
@@ -157,6 +161,9 @@ int tipoParaSerie(Series s, const NominalShape& forma, int tipoAtual)
             return iguais ? Perfil::Cantoneira_Dupla_Abas_Iguais : Perfil::Cantoneira_Dupla_Abas_Desiguais;
         return iguais ? Perfil::Cantoneira_Abas_Iguais : Perfil::Cantoneira_Abas_Desiguais;
     }
+    // The search of the lightest shape takes no tubes.
+    case Series::TC:
+    case Series::TR: return tipoAtual;
     }
     return tipoAtual;
 }
