@@ -105,7 +105,9 @@ std::string inchName(const NominalShape& shape)
     const std::string series = seriesName(shape.series);
     switch (shape.series) {
     case Series::W:
-    case Series::HP: return {};
+    case Series::HP:
+    case Series::TC:
+    case Series::TR: return {};
     case Series::I:
     case Series::U: {
         // The nominal height of the designation ("I 508": 20", whatever

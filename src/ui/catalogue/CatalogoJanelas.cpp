@@ -21,6 +21,10 @@ std::optional<CatalogueUse> catalogoDaJanela(const QString& janela)
     if (janela == QLatin1String("TCant_Abas_Desiguais") || janela == QLatin1String("TCant_Dup_Abas_Desiguais")
         || janela == QLatin1String("TCantoneira_Dupla_Desiguais_Flexao"))
         return CatalogueUse::UnequalAngle;
+    if (janela == QLatin1String("TPerfil_Tubular") || janela == QLatin1String("TPerfil_Circular_Flexao"))
+        return CatalogueUse::CircularTube;
+    if (janela == QLatin1String("TPerfil_Retangular"))
+        return CatalogueUse::RectangularTube;
     return std::nullopt;
 }
 
@@ -52,6 +56,11 @@ CamposPreenchidos camposDoPerfil(const QString& janela, const CatalogueEntry& pe
         return flexao;
     if (janela == QLatin1String("TPerfil_U_Lam_Flexao"))
         return flexao + CamposPreenchidos{{"Edit14", textoQuatroAlgarismos(p.Cw)}};
+    // Tubes: the outer radius R and the wall e; A the width, B the height.
+    if (janela == QLatin1String("TPerfil_Tubular") || janela == QLatin1String("TPerfil_Circular_Flexao"))
+        return {{"Edit1", textoCmDeMm(s.d / 2)}, {"Edit2", tf}};
+    if (janela == QLatin1String("TPerfil_Retangular"))
+        return {{"Edit1", bf}, {"Edit2", d}, {"Edit3", tf}};
     // Angles: A the leg along Y (the long one), B along X, e the thickness.
     if (janela == QLatin1String("TCant_Abas_Iguais") || janela == QLatin1String("TCant_Dup_Abas_Iguais")
         || janela == QLatin1String("TCantoneira_Dupla_Iguais_Flexao"))
@@ -117,7 +126,7 @@ QPushButton* criaBotaoCatalogo(QWidget* janela, DesignCase& dc, Windows& reg,
     auto* botao = new QPushButton(QStringLiteral("&Catálogo..."), janela);
     botao->setObjectName(QStringLiteral("BitBtn2"));
     botao->setAutoDefault(false);
-    botao->setToolTip(QStringLiteral("Escolher um perfil laminado do catálogo"));
+    botao->setToolTip(QStringLiteral("Escolher um perfil do catálogo"));
     botao->hide();
     new MostraSeHaCatalogo(janela, botao);
     QObject::connect(botao, &QPushButton::clicked, janela, [janela, &dc, &reg, escolhido = std::move(escolhido)] {

@@ -96,11 +96,12 @@ void CatalogoSecoesTest::buttonInTheWindowsOfRolledShapes_data()
     for (const char* w : {"TPerfil_H_La", "TPerfil_U_Lam", "TCant_Abas_Iguais", "TCant_Abas_Desiguais",
                           "TCant_Dup_Abas_Iguais", "TCant_Dup_Abas_Desiguais", "TPerfil_H_La_Flexao",
                           "TPerfil_U_Lam_Flexao", "TCantoneira_Dupla_Iguais_Flexao",
-                          "TCantoneira_Dupla_Desiguais_Flexao"})
+                          "TCantoneira_Dupla_Desiguais_Flexao", "TPerfil_Tubular", "TPerfil_Retangular",
+                          "TPerfil_Circular_Flexao"})
         QTest::newRow(w) << QString(w) << true;
-    for (const char* w : {"TPerfil_H_Sol", "TPerfil_Caixao", "TPerfil_Tubular", "TPerfil_H_La1", "TPerfil_U_Lam1",
+    for (const char* w : {"TPerfil_H_Sol", "TPerfil_Caixao", "TPerfil_H_La1", "TPerfil_U_Lam1",
                           "TCant_Abas_Iguais1", "TCant_Dup_Abas_Desiguais1", "TPerfil_H_Sol_Flexao",
-                          "TPerfil_Caixao_Flexao", "TPerfil_Circular_Flexao"})
+                          "TPerfil_Caixao_Flexao"})
         QTest::newRow(w) << QString(w) << false;
 }
 
@@ -159,6 +160,13 @@ void CatalogoSecoesTest::pickFillsTheFields_data()
                   {"Edit5", "15,57"}, {"Edit6", "548,2"}, {"Edit7", "28,34"}, {"Edit8", "71,94"},
                   {"Edit9", "7,886"}, {"Edit10", "3,280"}, {"Edit11", "1,54"}, {"Edit12", "85,28"},
                   {"Edit13", "16,04"}, {"Edit14", "1258"}};
+    QTest::newRow("circular tube: outer radius, design wall")
+        << "TPerfil_Tubular" << Campos{} << "TC 114,3 x 6,02" << Campos{{"Edit1", "5,715"}, {"Edit2", "0,561"}};
+    QTest::newRow("circular tube in bending: the same")
+        << "TPerfil_Circular_Flexao" << Campos{} << "TC 114,3 x 6,02" << Campos{{"Edit1", "5,715"}, {"Edit2", "0,561"}};
+    QTest::newRow("rectangular tube: A width, B height, e")
+        << "TPerfil_Retangular" << Campos{} << "TR 203,2 x 101,6 x 6,4"
+        << Campos{{"Edit1", "10,16"}, {"Edit2", "20,32"}, {"Edit3", "0,592"}};
     QTest::newRow("flexure, double equal angles: A, e; the gap stays")
         << "TCantoneira_Dupla_Iguais_Flexao" << Campos{{"Edit3", "1"}} << "50,8 x 4,76"
         << Campos{{"Edit1", "5,08"}, {"Edit2", "0,47625"}};

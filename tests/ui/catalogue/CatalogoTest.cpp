@@ -117,7 +117,8 @@ void CatalogoTest::seriesAndSearch_data()
     QTest::addColumn<QString>("heightHeader");
 
     const QStringList all = {"W (I de abas paralelas)", "HP (H de abas paralelas)", "I (padrão americano)",
-                             "U (padrão americano)", "L (cantoneiras)"};
+                             "U (padrão americano)", "L (cantoneiras)", "TC (tubos circulares)",
+                             "TR (tubos retangulares e quadrados)"};
     const auto series = [](Series s) { return Accepts([s](const NominalShape& n) { return isSeries(n, s); }); };
     QTest::newRow("browse: every W 310") << CatalogueUse::Browse << all << 0 << "310" << series(Series::W)
                                          << "d\n(mm)";
@@ -135,6 +136,9 @@ void CatalogoTest::seriesAndSearch_data()
     QTest::newRow("unequal-leg angle window: only unequal legs")
         << CatalogueUse::UnequalAngle << QStringList{"L (cantoneiras de abas desiguais)"} << 0 << "76,2"
         << Accepts([](const NominalShape& n) { return n.series == Series::L && n.d != n.bf; }) << "A\n(mm)";
+    QTest::newRow("rectangular tube window: only TR") << CatalogueUse::RectangularTube
+                                                      << QStringList{"TR (tubos retangulares e quadrados)"} << 0
+                                                      << "203,2 x 101,6" << series(Series::TR) << "H\n(mm)";
     QTest::newRow("nothing found") << CatalogueUse::Browse << all << 0 << "999" << series(Series::W) << "d\n(mm)";
 }
 
@@ -165,7 +169,7 @@ void CatalogoTest::seriesAndSearch()
     // then the height.
     const QAbstractItemModel* m = picker.StringGrid1->model();
     const bool inches = m->headerData(1, Qt::Horizontal).toString() == QStringLiteral("Polegadas\n");
-    QCOMPARE(inches, !seriesItems.value(series).startsWith('W') && !seriesItems.value(series).startsWith('H'));
+    QCOMPARE(inches, QStringLiteral("IUL").contains(seriesItems.value(series).at(0)));
     QCOMPARE(m->headerData(inches ? 3 : 2, Qt::Horizontal).toString(), heightHeader);
     QCOMPARE(picker.Label3->text(), want.isEmpty()        ? QStringLiteral("Nenhum perfil encontrado.")
                                     : want.size() == 1   ? QStringLiteral("1 perfil")
