@@ -396,7 +396,8 @@ void VerificarTest::catalogo()
     const QStringList linhas = s.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(linhas.value(0), QStringLiteral("designacao,serie,A (cm²),Ix (cm⁴),Wx (cm³),Zx (cm³),rx (cm),Iy (cm⁴),"
                                              "Wy (cm³),Zy (cm³),ry (cm),rt (cm),It (cm⁴),Cw (cm⁶),massa (kg/m),"
-                                             "xc (cm),yc (cm),b/t da mesa,d'/tw,polegadas"));
+                                             "xc (cm),yc (cm),b/t da mesa,d'/tw,Iw (cm⁴),Iz (cm⁴),rz (cm),"
+                                             "alfa (graus),polegadas"));
     const std::vector<CatalogueEntry>& todos = catalogue();
     QCOMPARE(linhas.size() - 1, qsizetype(todos.size()));
     for (std::size_t i = 0; i < todos.size(); ++i) {
@@ -405,7 +406,7 @@ void VerificarTest::catalogo()
         const QString linha = linhas[qsizetype(i) + 1];
         QVERIFY2(linha.startsWith(esperado), qPrintable(linha));
         const QStringList campos = linha.mid(esperado.size()).split(QLatin1Char(','));
-        QVERIFY2(campos.size() >= 19, qPrintable(linha));
+        QVERIFY2(campos.size() >= 23, qPrintable(linha));
         QCOMPARE(campos[0], QString::fromLatin1(seriesName(e.shape.series)));
         const ShapeProperties& p = e.properties;
         const double valores[] = {p.A,  p.Ix, p.Wx,   p.Zx, p.rx, p.Iy, p.Wy, p.Zy, p.ry, p.rt, p.It, p.Cw,
@@ -414,7 +415,21 @@ void VerificarTest::catalogo()
         QString polegadas = QString::fromStdString(e.inchName).replace(QStringLiteral("\""), QStringLiteral("\"\""));
         if (!polegadas.isEmpty())
             polegadas = QLatin1Char('"') + polegadas + QLatin1Char('"');
-        QCOMPARE(campos.mid(18).join(QLatin1Char(',')), polegadas);
+        QCOMPARE(campos.mid(22).join(QLatin1Char(',')), polegadas);
+        // The principal axes, for the angles only.
+        const bool L = e.shape.series == Series::L;
+        const double principais[] = {p.Iw, p.Iz, p.rz, p.alpha};
+        for (int k = 0; k < 4; ++k) {
+            const std::string texto = campos[18 + k].toStdString();
+            if (!L) {
+                QCOMPARE(texto, std::string());
+                continue;
+            }
+            double lido = 0;
+            const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), lido);
+            QVERIFY2(r.ec == std::errc() && r.ptr == texto.data() + texto.size(), texto.c_str());
+            QCOMPARE(lido, principais[k]);
+        }
         for (int k = 0; k < 17; ++k) {
             const std::string texto = campos[k + 1].toStdString();
             double lido = 0;

@@ -95,7 +95,11 @@ bool secaoDoCatalogo(DesignCase& dc, const CatalogueEntry& perfil)
             dc.Cantoneira_Abas_Iguais = {d, tf};
         else
             dc.Cantoneira_Abas_Desiguais = {d, bf, tf};
-        tabela();
+        // A single angle buckles about its principal axes: Ix the major
+        // one (w), Iy the minor one (z).
+        dc.Ag = p.A;
+        dc.Ix = p.Iw;
+        dc.Iy = p.Iz;
         return true;
     case Perfil::Cantoneira_Dupla_Abas_Iguais:
     case Perfil::Cantoneira_Dupla_Abas_Desiguais: {

@@ -70,6 +70,15 @@ std::vector<CampoSecao> propriedadesTabeladas(const char* editIx, CampoSecao seg
     return {prop(PROP(Ix), editIx, 0, 0), segundo, prop(PROP(Ag), editAg, 0, 2)};
 }
 
+// The property window of a single angle: its principal axes, Ix the major
+// one and Iy the minor one, about which it buckles.
+std::vector<CampoSecao> propriedadesPrincipais(const char* editIx, const char* editIy, const char* editAg)
+{
+    return {prop("Ix", "Ix (eixo principal de maior inércia) = ", &topo<&D::Ix>, editIx, 0, 0),
+            prop("Iy", "Iy (eixo principal de menor inércia) = ", &topo<&D::Iy>, editIy, 0, 1),
+            prop(PROP(Ag), editAg, 0, 2)};
+}
+
 // ---- Adapters: the group's dimensions under the generic symbols ----------
 
 template <typename G>
@@ -376,15 +385,15 @@ std::vector<TipoSecao> monta()
         {T::Cantoneira_Abas_Iguais, A, "Cantoneira_Abas_Iguais", "TCant_Abas_Iguais", "TCant_Abas_Iguais1",
          {dim(DIM(Cantoneira_Abas_Iguais, A), "Edit1", 0, 0, "A", "Aba"),
           dim(DIM(Cantoneira_Abas_Iguais, e), "Edit2", 0, 1, "e", "Espessura")},
-         propriedadesTabeladas("Edit1", prop(PROP(Iy), "Edit4", 0, 1), "Edit5"), false, Raios_de_Giracao,
-         MomentoCurva::AntesDeLer, cantoneiraIguais, sempre},
+         propriedadesPrincipais("Edit1", "Edit4", "Edit5"), false, Raios_de_Giracao, MomentoCurva::AntesDeLer,
+         cantoneiraIguais, sempre},
         {T::Cantoneira_Abas_Desiguais, A, "Cantoneira_Abas_Desiguais", "TCant_Abas_Desiguais",
          "TCant_Abas_Desiguais1",
          {dim(DIM(Cantoneira_Abas_Desiguais, A), "Edit1", 0, 0, "A", "Aba maior"),
           dim(DIM(Cantoneira_Abas_Desiguais, B), "Edit2", 0, 1, "B", "Aba menor"),
           dim(DIM(Cantoneira_Abas_Desiguais, e), "Edit3", 0, 2, "e", "Espessura")},
-         propriedadesTabeladas("Edit1", prop(PROP(Iy), "Edit3", 0, 1), "Edit5"), false, Raios_de_Giracao,
-         MomentoCurva::AntesDeLer, cantoneiraDesiguais, sempre},
+         propriedadesPrincipais("Edit1", "Edit3", "Edit5"), false, Raios_de_Giracao, MomentoCurva::AntesDeLer,
+         cantoneiraDesiguais, sempre},
         {T::Cantoneira_Dupla_Abas_Iguais, A, "Cantoneira_Dupla_Abas_Iguais", "TCant_Dup_Abas_Iguais",
          "TCant_Dup_Abas_Iguais1",
          {dim(DIM(Cantoneira_Dupla_Abas_Iguais, A), "Edit1", 0, 0, "A", "Aba"),
