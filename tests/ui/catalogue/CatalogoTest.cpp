@@ -224,6 +224,7 @@ void CatalogoTest::oneFormatPerColumn_data()
     QTest::newRow("W tf: 8,0 beside 6,6") << 0 << "tf\n(mm)" << "W 200 x 22,5" << "8,0" << 1;
     QTest::newRow("W d: a tenth, as W 100 needs") << 0 << "d\n(mm)" << "W 310 x 52,0" << "317,0" << 1;
     QTest::newRow("L e: two decimals") << 4 << "e\n(mm)" << "L 101,6 x 12,7" << "12,70" << 2;
+    QTest::newRow("L e: 1/8\" as the designation writes it") << 4 << "e\n(mm)" << "L 25,4 x 3,18" << "3,18" << 2;
 }
 
 // A millimetre column writes every row with the same number of decimals.
