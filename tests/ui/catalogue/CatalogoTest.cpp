@@ -262,6 +262,13 @@ void CatalogoTest::inchNamesShownAndFound()
     QTest::keyClicks(picker.Edit1, QStringLiteral("L 2\" x 3/16"));
     QCOMPARE(listed(picker), QStringList{QStringLiteral("L 50,8 x 4,76")});
     QCOMPARE(picker.StringGrid1->model()->index(0, 1).data().toString(), QStringLiteral("L 2\" x 3/16\""));
+    // Its principal axes: α 45° for equal legs.
+    const QAbstractItemModel* m = picker.StringGrid1->model();
+    QString alpha;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("α\n(°)"))
+            alpha = m->index(0, c).data().toString();
+    QCOMPARE(alpha, QStringLiteral("45,00"));
     picker.Edit1->clear();
     picker.ComboBox1->setCurrentIndex(2);
     QTest::keyClicks(picker.Edit1, QStringLiteral("I 3\""));
