@@ -147,6 +147,22 @@ Outline doubleAngleOutline(const NominalShape& angle, double gap)
     return pair;
 }
 
+EixosPrincipais eixosPrincipais(double Ix, double Iy, double Ixy)
+{
+    EixosPrincipais e;
+    const double media = (Ix + Iy) / 2;
+    const double raio = std::hypot((Ix - Iy) / 2, Ixy);
+    e.Iw = media + raio;
+    e.Iz = media - raio;
+    // I(θ) = media + (Ix − Iy)/2·cos 2θ − Ixy·sin 2θ is largest where
+    // tan 2θ = −2·Ixy / (Ix − Iy).
+    if (raio > 0)
+        e.alpha = std::atan2(-Ixy, (Ix - Iy) / 2) / 2 * 180 / 3.14159265358979323846;
+    if (e.alpha <= -90)
+        e.alpha += 180;
+    return e;
+}
+
 ShapeProperties shapeProperties(const NominalShape& shape)
 {
     const Dims s = inCm(shape);
@@ -208,6 +224,11 @@ ShapeProperties shapeProperties(const NominalShape& shape)
         // One leg whole, the other from the face of the first.
         p.Cw = cube(t) / 36 * (cube(s.d - t / 2) + cube(s.bf - t / 2));
         p.flangeSlenderness = cdiv(s.d, t);
+        const EixosPrincipais e = eixosPrincipais(g.Ix, g.Iy, g.Ixy);
+        p.Iw = e.Iw;
+        p.Iz = e.Iz;
+        p.rz = std::sqrt(cdiv(e.Iz, g.A));
+        p.alpha = e.alpha;
         break;
     }
     // Closed sections: Bredt on the wall's mid-line, exact for the ring; no

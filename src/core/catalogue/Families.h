@@ -71,6 +71,22 @@ struct ShapeProperties {
     double flangeSlenderness = 0;    // bf/2tf (W, HP, I), bf/tf (U), d/t (L, TC), (bf − 3t)/t (TR)
     double dPrime = 0;               // cm, straight part of the web between the fillets
     double webSlenderness = 0;       // d'/tw
+    // Angles (L) only: the principal axes through the centroid, w of the
+    // largest and z of the smallest second moment; `alpha` the angle from
+    // the x axis (the leg bf) to w, degrees, counter-clockwise. 0 for the
+    // other series, whose x and y are principal.
+    double Iw = 0, Iz = 0;           // cm⁴
+    double rz = 0;                   // cm
+    double alpha = 0;                // degrees
 };
+
+// Principal second moments of a section from those about centroidal x, y
+// and its product of inertia Ixy = ∫xy dA: the largest (major axis w), the
+// smallest (minor z) and the angle from x to w, degrees, counter-clockwise,
+// in (−90, 90].
+struct EixosPrincipais {
+    double Iw = 0, Iz = 0, alpha = 0;
+};
+EixosPrincipais eixosPrincipais(double Ix, double Iy, double Ixy);
 
 ShapeProperties shapeProperties(const NominalShape& shape);

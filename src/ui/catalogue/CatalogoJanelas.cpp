@@ -81,10 +81,13 @@ CamposPreenchidos propriedadesDoPerfil(const QString& janela, const CatalogueEnt
         return {{"Edit1", Ix}, {"Edit3", Iy}, {"Edit15", Ag}};
     if (janela == QLatin1String("TPerfil_U_Lam1"))
         return {{"Edit1", Ix}, {"Edit3", Iy}, {"Edit6", Ag}};
+    // A single angle buckles about its principal axes: Ix the major one (w),
+    // Iy the minor one (z).
+    const QString Iw = textoQuatroAlgarismos(p.Iw), Iz = textoQuatroAlgarismos(p.Iz);
     if (janela == QLatin1String("TCant_Abas_Iguais1"))
-        return {{"Edit1", Ix}, {"Edit4", Iy}, {"Edit5", Ag}};
+        return {{"Edit1", Iw}, {"Edit4", Iz}, {"Edit5", Ag}};
     if (janela == QLatin1String("TCant_Abas_Desiguais1"))
-        return {{"Edit1", Ix}, {"Edit3", Iy}, {"Edit5", Ag}};
+        return {{"Edit1", Iw}, {"Edit3", Iz}, {"Edit5", Ag}};
     const bool iguais = janela == QLatin1String("TCant_Dup_Abas_Iguais1");
     if (iguais || janela == QLatin1String("TCant_Dup_Abas_Desiguais1")) {
         const double c = iguais ? dc.Cantoneira_Dupla_Abas_Iguais.c : dc.Cantoneira_Dupla_Abas_Desiguais.c;

@@ -187,6 +187,15 @@ void CatalogueTableModel::rebuild()
                             Format::Fixed2, [](E e) { return e.properties.xc; }});
         columns_.push_back({QStringLiteral("y"), cm, QStringLiteral("Distância do centro de gravidade à face externa da aba horizontal"),
                             Format::Fixed2, [](E e) { return e.properties.yc; }});
+        columns_.push_back({QStringLiteral("Iw"), cm4, QStringLiteral("Momento de inércia em torno do eixo principal de maior inércia"),
+                            Format::Significant4, [](E e) { return e.properties.Iw; }});
+        columns_.push_back({QStringLiteral("Iz"), cm4, QStringLiteral("Momento de inércia em torno do eixo principal de menor inércia"),
+                            Format::Significant4, [](E e) { return e.properties.Iz; }});
+        columns_.push_back({QStringLiteral("rz"), cm, QStringLiteral("Raio de giração em torno do eixo principal de menor inércia"),
+                            Format::Fixed2, [](E e) { return e.properties.rz; }});
+        columns_.push_back({QStringLiteral("α"), QStringLiteral("°"),
+                            QStringLiteral("Ângulo do eixo X (aba B) ao eixo principal de maior inércia, anti-horário"),
+                            Format::Fixed2, [](E e) { return e.properties.alpha; }});
     } else if (!tube) {
         columns_.push_back({QStringLiteral("rt"), cm,
                             QStringLiteral("Raio de giração da mesa comprimida com 1/3 da alma comprimida"),

@@ -82,6 +82,11 @@ const std::vector<Published> kPublished = {
                        {"Wy", 3.08}, {"Zy", 5.54}, {"ry", 1.55}, {"x", 1.42}, {"y", 1.42}}},
     {"L 101,6 x 12,7", {{"A", 24.2}, {"Ix", 230}, {"Wx", 32.1}, {"Zx", 57.4}, {"rx", 3.07}, {"Iy", 230}, {"Wy", 32.1},
                         {"Zy", 57.4}, {"ry", 3.07}, {"x", 3}, {"y", 3}}},
+    // The principal axes of angles, AISC Shapes Database v16 (L2X2X3/16,
+    // L4X4X1/2, L6X4X1/2; cm⁴, cm).
+    {"L 50,8 x 4,76", {{"Iw", 18.0}, {"Iz", 4.54}, {"rz", 0.988}}},
+    {"L 101,6 x 12,7", {{"Iw", 366}, {"Iz", 93.7}, {"rz", 1.97}}},
+    {"L 152,4 x 101,6 x 12,7", {{"Iw", 832}, {"Iz", 147}, {"rz", 2.19}}},
     {"L 76,2 x 50,8 x 4,76", {{"A", 5.92}, {"Ix", 35.3}, {"Wx", 6.78}, {"Zx", 12.2}, {"rx", 2.44}, {"Iy", 12.7},
                               {"Wy", 3.24}, {"Zy", 5.75}, {"ry", 1.47}, {"x", 1.17}, {"y", 2.42}}},
     {"L 127 x 76,2 x 12,7", {{"A", 24.2}, {"Ix", 393}, {"Wx", 47.4}, {"Zx", 83.9}, {"rx", 4.01}, {"Iy", 106},
@@ -107,6 +112,9 @@ double valueOf(const ShapeProperties& p, const std::string& name)
     if (name == "bf/2tf") return p.flangeSlenderness;
     if (name == "d'/tw") return p.webSlenderness;
     if (name == "mass") return p.mass;
+    if (name == "Iw") return p.Iw;
+    if (name == "Iz") return p.Iz;
+    if (name == "rz") return p.rz;
     return std::nan("");
 }
 
@@ -114,7 +122,8 @@ double valueOf(const ShapeProperties& p, const std::string& name)
 // for radii of gyration, 4 % for It (one published decimal: see the table
 // below for every row); the slenderness ratios to the
 // tables' one decimal, the mass (nominal in the designation) to 3 %. I and
-// U: 2 % for what concerns the strong axis, 5 % for the weak one. L: 3 %.
+// U: 2 % for what concerns the strong axis, 5 % for the weak one. L: 3 %
+// (Iz 5 %).
 double tolerance(Series s, const std::string& name)
 {
     switch (s) {
@@ -128,7 +137,8 @@ double tolerance(Series s, const std::string& name)
     case Series::I:
     case Series::U:
         return name == "A" || name == "Ix" || name == "Wx" || name == "Zx" || name == "rx" ? 0.02 : 0.05;
-    case Series::L: return 0.03;
+    // Iz of the angles, a difference of two close numbers: 5 %.
+    case Series::L: return name == "Iz" ? 0.05 : 0.03;
     // Tubes: 0.5 % (the tables' three digits aside), It 2 %.
     case Series::TC:
     case Series::TR: return name == "It" ? 0.02 : 0.007;

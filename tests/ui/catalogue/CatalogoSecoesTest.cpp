@@ -219,12 +219,13 @@ void CatalogoSecoesTest::propertiesFollowIntoThePropertyWindow_data()
         << Campos{{"Edit1", ""}, {"Edit3", ""}, {"Edit15", ""}};
     QTest::newRow("U") << "TPerfil_U_Lam" << Campos{} << "152,4 x 12,2" << Campos{} << "TPerfil_U_Lam1"
                        << Campos{{"Edit1", "548,2"}, {"Edit3", "28,34"}, {"Edit6", "15,57"}};
+    // A single angle brings its principal axes: Ix = Iw, Iy = Iz.
     QTest::newRow("equal angle") << "TCant_Abas_Iguais" << Campos{} << "50,8 x 4,76" << Campos{}
                                  << "TCant_Abas_Iguais1"
-                                 << Campos{{"Edit1", "11,40"}, {"Edit4", "11,40"}, {"Edit5", "4,70"}};
+                                 << Campos{{"Edit1", "18,07"}, {"Edit4", "4,729"}, {"Edit5", "4,70"}};
     QTest::newRow("unequal angle") << "TCant_Abas_Desiguais" << Campos{} << "127 x 76,2 x 12,7" << Campos{}
                                    << "TCant_Abas_Desiguais1"
-                                   << Campos{{"Edit1", "395,7"}, {"Edit3", "107,4"}, {"Edit5", "24,46"}};
+                                   << Campos{{"Edit1", "437,1"}, {"Edit3", "66,00"}, {"Edit5", "24,46"}};
     // The pair with the gap typed: Ag and Ix twice the angle's, ry from
     // Iy = 2·[Iy1 + A1·(x1 + c/2)²].
     QTest::newRow("double equal angles, c 0,8")
@@ -361,7 +362,7 @@ void CatalogoSecoesTest::pickedMemberEqualsTypedMember_data()
     QTest::newRow("Compressão, L 76,2 x 50,8 x 4,76")
         << int(Esforco::Compressao) << "150" << int(Perfil::Cantoneira_Abas_Desiguais) << "TCant_Abas_Desiguais"
         << "76,2 x 50,8 x 4,76" << Campos{{"Edit1", "7,62"}, {"Edit2", "5,08"}, {"Edit3", "0,47625"}}
-        << "TCant_Abas_Desiguais1" << Campos{{"Edit1", "35,47"}, {"Edit3", "12,80"}, {"Edit5", "5,96"}};
+        << "TCant_Abas_Desiguais1" << Campos{{"Edit1", "40,84"}, {"Edit3", "7,429"}, {"Edit5", "5,96"}};
 }
 
 void CatalogoSecoesTest::pickedMemberEqualsTypedMember()

@@ -224,6 +224,7 @@ void CatalogoTest::oneFormatPerColumn_data()
     QTest::newRow("W tf: 8,0 beside 6,6") << 0 << "tf\n(mm)" << "W 200 x 22,5" << "8,0" << 1;
     QTest::newRow("W d: a tenth, as W 100 needs") << 0 << "d\n(mm)" << "W 310 x 52,0" << "317,0" << 1;
     QTest::newRow("L e: two decimals") << 4 << "e\n(mm)" << "L 101,6 x 12,7" << "12,70" << 2;
+    QTest::newRow("L e: 1/8\" as the designation writes it") << 4 << "e\n(mm)" << "L 25,4 x 3,18" << "3,18" << 2;
 }
 
 // A millimetre column writes every row with the same number of decimals.
@@ -261,6 +262,13 @@ void CatalogoTest::inchNamesShownAndFound()
     QTest::keyClicks(picker.Edit1, QStringLiteral("L 2\" x 3/16"));
     QCOMPARE(listed(picker), QStringList{QStringLiteral("L 50,8 x 4,76")});
     QCOMPARE(picker.StringGrid1->model()->index(0, 1).data().toString(), QStringLiteral("L 2\" x 3/16\""));
+    // Its principal axes: α 45° for equal legs.
+    const QAbstractItemModel* m = picker.StringGrid1->model();
+    QString alpha;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("α\n(°)"))
+            alpha = m->index(0, c).data().toString();
+    QCOMPARE(alpha, QStringLiteral("45,00"));
     picker.Edit1->clear();
     picker.ComboBox1->setCurrentIndex(2);
     QTest::keyClicks(picker.Edit1, QStringLiteral("I 3\""));
