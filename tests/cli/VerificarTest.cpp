@@ -235,6 +235,24 @@ void VerificarTest::arquivoRuim_data()
     QTest::newRow("100 MB") << QByteArray(100 * 1024 * 1024, ' ')
                             << "é grande demais para um caso (104857600 bytes; o máximo é 1048576)";
     QTest::newRow("folder") << QByteArray() << "é uma pasta, não um arquivo";
+    // Double angles whose compressed flange gives βx ≤ 0: a negative
+    // critical moment, once shown as φb·Mn = -9180,67 kN.cm. Unequal legs:
+    // S/Ix = −8,06 with Y0 = 3.
+    QTest::newRow("double angle, unequal legs, βx < 0")
+        << QByteArray(R"({"formato": "tarvena-caso", "versao": 1, "Tipo_Esforco": 2, "Tipo_Perfil": 6, "aco": "MR-250",
+            "fy": 25.0, "fu": 40.0, "Cb": 1.0, "Lbx": 300.0, "Lby": 300.0, "Ag": 32.0, "Ix": 300.0, "Iy": 400.0,
+            "Canto_Dupla_Desiguais_Flexao": {"A": 100.0, "B": 7.5, "e": 1.0, "t": 1.0, "Wx": 49.3, "Wy": 40.0,
+            "It": 12.0, "rt": 2.5, "Zx": 88.0, "Zy": 70.0, "x": 1.8, "Y0": 3.0}, "Mesa_Comprimida": 1})")
+        << "com a mesa comprimida, βx = 2·Y0 + S/Ix = -2,06 cm não é positivo e daria um momento crítico negativo: "
+           "confira Y0 = 3,00 cm, x = 1,80 cm e Ix = 300,00 cm⁴";
+    QTest::newRow("double angle, equal legs, βx < 0")
+        << conteudo(exemplo("flexao-cantoneira-dupla.tarvena"))
+               .replace("\"Lbx\": 0.0, \"Lby\": 200.0", "\"Lbx\": 300.0, \"Lby\": 300.0")
+               .replace("\"A\": 10.0, \"e\": 1.0, \"t\": 1.0", "\"A\": 10000.0, \"e\": 1.0, \"t\": 0.001")
+               .replace("\"x\": 2.82", "\"x\": 2820.0")
+               .toUtf8()
+        << "com a mesa comprimida, βx = 2·Y0 + S/Ix = -1581551485192,74 cm não é positivo e daria um momento "
+           "crítico negativo: confira Y0 = 2,30 cm, x = 2820,00 cm e Ix = 354,00 cm⁴";
 }
 
 void VerificarTest::arquivoRuim()

@@ -191,14 +191,14 @@ TForm3::TForm3(DesignCase& state, Windows& windows) : Window(QStringLiteral("TFo
 
     ComboBox2 = makeCombo(this, QStringLiteral("ComboBox2"));
     ComboBox2->addItems(effortItems);
-    setNoSelection(ComboBox2, QStringLiteral("Tipo de Esforço"));
+    setNoSelection(ComboBox2, QStringLiteral("Tipo de esforço"));
     Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("&Esforço."));
     grid->addWidget(ComboBox2, 0, 0);
     grid->addWidget(Button2, 0, 1);
 
     ComboBox1 = makeCombo(this, QStringLiteral("ComboBox1"));
     ComboBox1->addItems(sectionItems);
-    setNoSelection(ComboBox1, QStringLiteral("Tipo de Perfil"));
+    setNoSelection(ComboBox1, QStringLiteral("Tipo de perfil"));
     Button3 = makeButton(QStringLiteral("Button3"), QStringLiteral("&Perfil."));
     grid->addWidget(ComboBox1, 1, 0);
     grid->addWidget(Button3, 1, 1);
@@ -458,7 +458,7 @@ void TForm3::resetSectionList()
 
 void TForm3::resetEffortList()
 {
-    setNoSelection(ComboBox2, QStringLiteral("Tipo de Esforço"));
+    setNoSelection(ComboBox2, QStringLiteral("Tipo de esforço"));
 }
 
 void TForm3::resetSteel()

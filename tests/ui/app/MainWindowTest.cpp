@@ -166,9 +166,9 @@ void MainWindowTest::startsInEffortView()
 {
     checkView(Effort);
     QCOMPARE(dc->Etapa, 0);
-    QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tipo de Esforço"));
+    QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tipo de esforço"));
     QCOMPARE(main->ComboBox2->currentIndex(), -1);
-    QCOMPARE(main->ComboBox1->currentText(), QStringLiteral("Tipo de Perfil"));
+    QCOMPARE(main->ComboBox1->currentText(), QStringLiteral("Tipo de perfil"));
     QCOMPARE(main->ComboBox2->count(), 6);
     QCOMPARE(main->ComboBox1->count(), 12);
     QCOMPARE(main->ComboBox1->itemText(0), QStringLiteral("Perfil \" I \" ou \" H \" Laminado"));
@@ -359,20 +359,25 @@ void MainWindowTest::limparRestoresSixEfforts()
 
 void MainWindowTest::internalValuesAndAbout()
 {
-    driver.expect(QStringLiteral("TValoresInternos"), [](QWidget* w) {
+    // It opens centred on the main window, wherever that one stands.
+    main->move(300, 180);
+    QPoint centro;
+    driver.expect(QStringLiteral("TValoresInternos"), [&centro](QWidget* w) {
+        centro = w->frameGeometry().center();
         auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
         QVERIFY(memo);
         QVERIFY(memo->isEnabled());  // normal contrast, not greyed
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).value(2),
-                 QStringLiteral("    Valores utilizados no cálculos internos e não acessíveis aos usuários:"));
+                 QStringLiteral("    Valores utilizados nos cálculos internos e não acessíveis aos usuários:"));
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).value(5),
-                 QStringLiteral("G = 7.892,5 KN/cm2    (Módulo de Elasticidade Transversal do Aço)"));
+                 QStringLiteral("G = 7.892,5 kN/cm²    (Módulo de Elasticidade Transversal do Aço)"));
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).size(), 10);
         w->close();
     });
     action(QStringLiteral("Valoresinternos1"))->trigger();
     QVERIFY(driver.waitFinished());
+    QVERIFY((centro - main->frameGeometry().center()).manhattanLength() <= 2);
 
     driver.expect(QStringLiteral("TAboutBox"), [](QWidget* w) {
         QCOMPARE(w->windowTitle(), QStringLiteral("Sobre"));
