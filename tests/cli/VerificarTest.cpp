@@ -235,6 +235,24 @@ void VerificarTest::arquivoRuim_data()
     QTest::newRow("100 MB") << QByteArray(100 * 1024 * 1024, ' ')
                             << "é grande demais para um caso (104857600 bytes; o máximo é 1048576)";
     QTest::newRow("folder") << QByteArray() << "é uma pasta, não um arquivo";
+    // Double angles whose compressed flange gives βx ≤ 0: a negative
+    // critical moment, once shown as φb·Mn = -9180,67 kN.cm. Unequal legs:
+    // S/Ix = −8,06 with Y0 = 3.
+    QTest::newRow("double angle, unequal legs, βx < 0")
+        << QByteArray(R"({"formato": "tarvena-caso", "versao": 1, "Tipo_Esforco": 2, "Tipo_Perfil": 6, "aco": "MR-250",
+            "fy": 25.0, "fu": 40.0, "Cb": 1.0, "Lbx": 300.0, "Lby": 300.0, "Ag": 32.0, "Ix": 300.0, "Iy": 400.0,
+            "Canto_Dupla_Desiguais_Flexao": {"A": 100.0, "B": 7.5, "e": 1.0, "t": 1.0, "Wx": 49.3, "Wy": 40.0,
+            "It": 12.0, "rt": 2.5, "Zx": 88.0, "Zy": 70.0, "x": 1.8, "Y0": 3.0}, "Mesa_Comprimida": 1})")
+        << "com a mesa comprimida, βx = 2·Y0 + S/Ix = -2,06 cm não é positivo e daria um momento crítico negativo: "
+           "confira Y0 = 3,00 cm, x = 1,80 cm e Ix = 300,00 cm⁴";
+    QTest::newRow("double angle, equal legs, βx < 0")
+        << conteudo(exemplo("flexao-cantoneira-dupla.tarvena"))
+               .replace("\"Lbx\": 0.0, \"Lby\": 200.0", "\"Lbx\": 300.0, \"Lby\": 300.0")
+               .replace("\"A\": 10.0, \"e\": 1.0, \"t\": 1.0", "\"A\": 10000.0, \"e\": 1.0, \"t\": 0.001")
+               .replace("\"x\": 2.82", "\"x\": 2820.0")
+               .toUtf8()
+        << "com a mesa comprimida, βx = 2·Y0 + S/Ix = -1581551485192,74 cm não é positivo e daria um momento "
+           "crítico negativo: confira Y0 = 2,30 cm, x = 2820,00 cm e Ix = 354,00 cm⁴";
 }
 
 void VerificarTest::arquivoRuim()
@@ -396,7 +414,8 @@ void VerificarTest::catalogo()
     const QStringList linhas = s.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(linhas.value(0), QStringLiteral("designacao,serie,A (cm²),Ix (cm⁴),Wx (cm³),Zx (cm³),rx (cm),Iy (cm⁴),"
                                              "Wy (cm³),Zy (cm³),ry (cm),rt (cm),It (cm⁴),Cw (cm⁶),massa (kg/m),"
-                                             "xc (cm),yc (cm),b/t da mesa,d'/tw,polegadas"));
+                                             "xc (cm),yc (cm),b/t da mesa,d'/tw,Iw (cm⁴),Iz (cm⁴),rz (cm),"
+                                             "alfa (graus),polegadas"));
     const std::vector<CatalogueEntry>& todos = catalogue();
     QCOMPARE(linhas.size() - 1, qsizetype(todos.size()));
     for (std::size_t i = 0; i < todos.size(); ++i) {
@@ -405,7 +424,7 @@ void VerificarTest::catalogo()
         const QString linha = linhas[qsizetype(i) + 1];
         QVERIFY2(linha.startsWith(esperado), qPrintable(linha));
         const QStringList campos = linha.mid(esperado.size()).split(QLatin1Char(','));
-        QVERIFY2(campos.size() >= 19, qPrintable(linha));
+        QVERIFY2(campos.size() >= 23, qPrintable(linha));
         QCOMPARE(campos[0], QString::fromLatin1(seriesName(e.shape.series)));
         const ShapeProperties& p = e.properties;
         const double valores[] = {p.A,  p.Ix, p.Wx,   p.Zx, p.rx, p.Iy, p.Wy, p.Zy, p.ry, p.rt, p.It, p.Cw,
@@ -414,7 +433,21 @@ void VerificarTest::catalogo()
         QString polegadas = QString::fromStdString(e.inchName).replace(QStringLiteral("\""), QStringLiteral("\"\""));
         if (!polegadas.isEmpty())
             polegadas = QLatin1Char('"') + polegadas + QLatin1Char('"');
-        QCOMPARE(campos.mid(18).join(QLatin1Char(',')), polegadas);
+        QCOMPARE(campos.mid(22).join(QLatin1Char(',')), polegadas);
+        // The principal axes, for the angles only.
+        const bool L = e.shape.series == Series::L;
+        const double principais[] = {p.Iw, p.Iz, p.rz, p.alpha};
+        for (int k = 0; k < 4; ++k) {
+            const std::string texto = campos[18 + k].toStdString();
+            if (!L) {
+                QCOMPARE(texto, std::string());
+                continue;
+            }
+            double lido = 0;
+            const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), lido);
+            QVERIFY2(r.ec == std::errc() && r.ptr == texto.data() + texto.size(), texto.c_str());
+            QCOMPARE(lido, principais[k]);
+        }
         for (int k = 0; k < 17; ++k) {
             const std::string texto = campos[k + 1].toStdString();
             double lido = 0;

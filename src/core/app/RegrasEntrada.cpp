@@ -14,61 +14,31 @@ namespace {
 
 // Every field a window reads, by its name in the state.
 struct Acesso {
-    const char* nome;
+    std::string nome;
     double& (*campo)(DesignCase&);
 };
 
 #define CAMPO(membro) Acesso{#membro, [](DesignCase& d) -> double& { return d.membro; }}
-const Acesso acessos[] = {
-    CAMPO(fy), CAMPO(fu), CAMPO(Kx), CAMPO(Lx), CAMPO(Ky), CAMPO(Ly), CAMPO(Ct), CAMPO(An),
-    CAMPO(Cb), CAMPO(Lbx), CAMPO(Lby), CAMPO(a), CAMPO(Nd), CAMPO(Mdx), CAMPO(Mdy), CAMPO(Vdx), CAMPO(Vdy), CAMPO(Cmx),
-    CAMPO(Cmy), CAMPO(Nd_E), CAMPO(Ag), CAMPO(Ix), CAMPO(Iy), CAMPO(ry), CAMPO(Cw),
-    CAMPO(Perfil_H_Lam.H), CAMPO(Perfil_H_Lam.B), CAMPO(Perfil_H_Lam.D), CAMPO(Perfil_H_Lam.e),
-    CAMPO(Perfil_H_Soldado.d), CAMPO(Perfil_H_Soldado.h), CAMPO(Perfil_H_Soldado.bf),
-    CAMPO(Perfil_H_Soldado.tf), CAMPO(Perfil_H_Soldado.tw),
-    CAMPO(Perfil_U_Laminado.d), CAMPO(Perfil_U_Laminado.bf), CAMPO(Perfil_U_Laminado.tf),
-    CAMPO(Perfil_U_Laminado.tw),
-    CAMPO(Perfil_Caixa.A), CAMPO(Perfil_Caixa.B), CAMPO(Perfil_Caixa.tw), CAMPO(Perfil_Caixa.tf),
-    CAMPO(Perfil_Caixa.e),
-    CAMPO(Cantoneira_Abas_Iguais.A), CAMPO(Cantoneira_Abas_Iguais.e),
-    CAMPO(Cantoneira_Abas_Desiguais.A), CAMPO(Cantoneira_Abas_Desiguais.B), CAMPO(Cantoneira_Abas_Desiguais.e),
-    CAMPO(Cantoneira_Dupla_Abas_Iguais.A), CAMPO(Cantoneira_Dupla_Abas_Iguais.e),
-    CAMPO(Cantoneira_Dupla_Abas_Iguais.c),
-    CAMPO(Cantoneira_Dupla_Abas_Desiguais.A), CAMPO(Cantoneira_Dupla_Abas_Desiguais.B),
-    CAMPO(Cantoneira_Dupla_Abas_Desiguais.e), CAMPO(Cantoneira_Dupla_Abas_Desiguais.c),
-    CAMPO(Perfil_Tubu.R), CAMPO(Perfil_Tubu.e),
-    CAMPO(Perfil_Retangul.A), CAMPO(Perfil_Retangul.B), CAMPO(Perfil_Retangul.e),
-    CAMPO(Perfil_Ret_Cheia.A), CAMPO(Perfil_Ret_Cheia.B),
-    CAMPO(Perfil_Circular_Che.D),
-    CAMPO(Perfil_H_Lam_Flexao.H), CAMPO(Perfil_H_Lam_Flexao.B), CAMPO(Perfil_H_Lam_Flexao.D),
-    CAMPO(Perfil_H_Lam_Flexao.e), CAMPO(Perfil_H_Lam_Flexao.Wx), CAMPO(Perfil_H_Lam_Flexao.Wy),
-    CAMPO(Perfil_H_Lam_Flexao.It), CAMPO(Perfil_H_Lam_Flexao.rt), CAMPO(Perfil_H_Lam_Flexao.Zx),
-    CAMPO(Perfil_H_Lam_Flexao.Zy), CAMPO(Perfil_H_Lam_Flexao.d0),
-    CAMPO(Perfil_H_Soldado_Flexao.d), CAMPO(Perfil_H_Soldado_Flexao.h), CAMPO(Perfil_H_Soldado_Flexao.tw),
-    CAMPO(Perfil_H_Soldado_Flexao.bf), CAMPO(Perfil_H_Soldado_Flexao.tf), CAMPO(Perfil_H_Soldado_Flexao.It),
-    CAMPO(Perfil_H_Soldado_Flexao.rt), CAMPO(Perfil_H_Soldado_Flexao.d0),
-    CAMPO(Perfil_U_Flexao.H), CAMPO(Perfil_U_Flexao.B), CAMPO(Perfil_U_Flexao.D), CAMPO(Perfil_U_Flexao.e),
-    CAMPO(Perfil_U_Flexao.Wx), CAMPO(Perfil_U_Flexao.Wy), CAMPO(Perfil_U_Flexao.It), CAMPO(Perfil_U_Flexao.rt),
-    CAMPO(Perfil_U_Flexao.Zx), CAMPO(Perfil_U_Flexao.Zy), CAMPO(Perfil_U_Flexao.d0),
-    CAMPO(Cant_Dupla_Iguais_Flexao.A), CAMPO(Cant_Dupla_Iguais_Flexao.e), CAMPO(Cant_Dupla_Iguais_Flexao.t),
-    CAMPO(Cant_Dupla_Iguais_Flexao.Wx), CAMPO(Cant_Dupla_Iguais_Flexao.Wy), CAMPO(Cant_Dupla_Iguais_Flexao.It),
-    CAMPO(Cant_Dupla_Iguais_Flexao.rt), CAMPO(Cant_Dupla_Iguais_Flexao.Zx), CAMPO(Cant_Dupla_Iguais_Flexao.Zy),
-    CAMPO(Cant_Dupla_Iguais_Flexao.Y0), CAMPO(Cant_Dupla_Iguais_Flexao.x),
-    CAMPO(Canto_Dupla_Desiguais_Flexao.A), CAMPO(Canto_Dupla_Desiguais_Flexao.B),
-    CAMPO(Canto_Dupla_Desiguais_Flexao.e), CAMPO(Canto_Dupla_Desiguais_Flexao.t),
-    CAMPO(Canto_Dupla_Desiguais_Flexao.Wx), CAMPO(Canto_Dupla_Desiguais_Flexao.Wy),
-    CAMPO(Canto_Dupla_Desiguais_Flexao.It), CAMPO(Canto_Dupla_Desiguais_Flexao.rt),
-    CAMPO(Canto_Dupla_Desiguais_Flexao.Zx), CAMPO(Canto_Dupla_Desiguais_Flexao.Zy),
-    CAMPO(Canto_Dupla_Desiguais_Flexao.x), CAMPO(Canto_Dupla_Desiguais_Flexao.Y0),
-    CAMPO(Perfil_Caixa_Flexao.A), CAMPO(Perfil_Caixa_Flexao.B), CAMPO(Perfil_Caixa_Flexao.tw),
-    CAMPO(Perfil_Caixa_Flexao.tf), CAMPO(Perfil_Caixa_Flexao.e), CAMPO(Perfil_Caixa_Flexao.It),
-    CAMPO(Perfil_Caixa_Flexao.rt),
-    CAMPO(Perfil_Ret_Cheia_Flexao.H), CAMPO(Perfil_Ret_Cheia_Flexao.B), CAMPO(Perfil_Ret_Cheia_Flexao.It),
-    CAMPO(Perfil_Ret_Cheia_Flexao.rt), CAMPO(Perfil_Ret_Cheia_Flexao.Zx), CAMPO(Perfil_Ret_Cheia_Flexao.Zy),
-    CAMPO(Perfil_Circ_Flexao.R), CAMPO(Perfil_Circ_Flexao.e), CAMPO(Perfil_Circ_Flexao.It),
-    CAMPO(Perfil_Circ_Flexao.rt), CAMPO(Perfil_Circ_Flexao.Zx), CAMPO(Perfil_Circ_Flexao.Zy),
+// The fields of the state that windows read: the member data, the steel and
+// the table properties by name, the sections' entries from the table of
+// section kinds ("Perfil_Caixa.tw").
+const Acesso gerais[] = {
+    CAMPO(fy), CAMPO(fu), CAMPO(Kx), CAMPO(Lx), CAMPO(Ky), CAMPO(Ly), CAMPO(Ct), CAMPO(An), CAMPO(Cb), CAMPO(Lbx), CAMPO(Lby), CAMPO(a), CAMPO(Nd), CAMPO(Mdx), CAMPO(Mdy), CAMPO(Vdx), CAMPO(Vdy), CAMPO(Cmx), CAMPO(Cmy), CAMPO(Nd_E), CAMPO(Ag), CAMPO(Ix), CAMPO(Iy), CAMPO(ry), CAMPO(Cw),
 };
 #undef CAMPO
+
+const std::vector<Acesso>& acessos()
+{
+    static const std::vector<Acesso> todos = [] {
+        std::vector<Acesso> v(std::begin(gerais), std::end(gerais));
+        for (const TipoSecao& s : tiposSecao())
+            for (const CampoSecao& c : s.campos)
+                if (c.doGrupo)
+                    v.push_back({std::string(s.nomeGrupo) + "." + c.chave, c.campo});
+        return v;
+    }();
+    return todos;
+}
 
 // One rule of a field: what it accepts and the message when it does not.
 using Teste = bool (*)(const DesignCase&, double);
@@ -477,7 +447,7 @@ double* campoPorNome(DesignCase& dc, std::string_view nome)
     // Looked up for every field of every case checked: an index, built once.
     static const std::unordered_map<std::string_view, const Acesso*> indice = [] {
         std::unordered_map<std::string_view, const Acesso*> m;
-        for (const Acesso& a : acessos)
+        for (const Acesso& a : acessos())
             m.emplace(a.nome, &a);
         return m;
     }();
@@ -493,7 +463,7 @@ const double* campoPorNome(const DesignCase& dc, std::string_view nome)
 std::string nomeDoCampo(const DesignCase& dc, const double* campo)
 {
     auto& d = const_cast<DesignCase&>(dc);
-    for (const Acesso& a : acessos)
+    for (const Acesso& a : acessos())
         if (&a.campo(d) == campo)
             return a.nome;
     return {};
@@ -503,7 +473,7 @@ const std::vector<std::string>& camposDeEntrada()
 {
     static const std::vector<std::string> nomes = [] {
         std::vector<std::string> v;
-        for (const Acesso& a : acessos)
+        for (const Acesso& a : acessos())
             v.emplace_back(a.nome);
         return v;
     }();

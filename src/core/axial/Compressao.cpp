@@ -11,16 +11,13 @@
 namespace {
 const char* const perguntaMesmoPerfil = "Deseja continuar com o mesmo perfil?";
 
-// The runs of spaces make the message box wrap the text into its lines.
-std::string aviso(const DesignCase& dc, char sep, int espacos1, int espacos2, int espacos3,
-                  const char* eixo, double lambda)
+// The short member: its cause, the reduced slenderness below 0.2 about the
+// axis, with λ̄ and λ.
+std::string aviso(char sep, const char* eixo, double lambdabar, double lambda)
 {
-    return std::string(espacos1, ' ')
-        + "Esbeltez excessiva de alma ou de mesa. É necessária a escolha de outro perfil."
-        + std::string(espacos2, ' ') + "Valores de Qs = " + fmt3(dc.Qs, sep) + " e Qa = "
-        + fmt3(dc.Qa, sep) + "." + std::string(espacos3, ' ')
-        + "E/ou peça excessivamente robusta em torno de " + eixo + " ( igual à "
-        + fmt2(lambda, sep) + " ).";
+    return std::string("Peça curta em torno de ") + eixo + ": índice de esbeltez reduzido λ̄ = "
+        + fmt3(lambdabar, sep) + ", abaixo de 0" + sep + "2 (λ = " + fmt2(lambda, sep) + ").\n"
+        + "Não há redução por flambagem em torno de " + eixo + ": adota-se ρ = 1.";
 }
 
 // Design compressive resistance, kN.
@@ -48,12 +45,12 @@ bool continuaAbaixoDoLimite(DesignCase& dc, UserDialogs& ui, RegistroFlambagem& 
 
 std::string avisoEsbeltezX(const DesignCase& dc, char decimalSeparator)
 {
-    return aviso(dc, decimalSeparator, 20, 76, 93, "X", dc.lambda_x);
+    return aviso(decimalSeparator, "X", dc.lambdabar_x, dc.lambda_x);
 }
 
 std::string avisoEsbeltezY(const DesignCase& dc, char decimalSeparator)
 {
-    return aviso(dc, decimalSeparator, 19, 78, 92, "Y", dc.lambda_y);
+    return aviso(decimalSeparator, "Y", dc.lambdabar_y, dc.lambda_y);
 }
 
 DesfechoCompressao Resistencia_Compressao(DesignCase& dc, UserDialogs& ui)

@@ -105,7 +105,9 @@ std::string inchName(const NominalShape& shape)
     const std::string series = seriesName(shape.series);
     switch (shape.series) {
     case Series::W:
-    case Series::HP: return {};
+    case Series::HP:
+    case Series::TC:
+    case Series::TR: return {};
     case Series::I:
     case Series::U: {
         // The nominal height of the designation ("I 508": 20", whatever
@@ -144,13 +146,20 @@ std::string catalogueCsv()
     };
     std::string csv =
         "designacao,serie,A (cm²),Ix (cm⁴),Wx (cm³),Zx (cm³),rx (cm),Iy (cm⁴),Wy (cm³),Zy (cm³),ry (cm),"
-        "rt (cm),It (cm⁴),Cw (cm⁶),massa (kg/m),xc (cm),yc (cm),b/t da mesa,d'/tw,polegadas\n";
+        "rt (cm),It (cm⁴),Cw (cm⁶),massa (kg/m),xc (cm),yc (cm),b/t da mesa,d'/tw,Iw (cm⁴),Iz (cm⁴),rz (cm),"
+        "alfa (graus),polegadas\n";
     for (const CatalogueEntry& e : catalogue()) {
         const ShapeProperties& p = e.properties;
         csv += '"' + e.shape.designation + "\"," + seriesName(e.shape.series);
         for (const double v : {p.A, p.Ix, p.Wx, p.Zx, p.rx, p.Iy, p.Wy, p.Zy, p.ry, p.rt, p.It, p.Cw, p.mass, p.xc,
                                p.yc, p.flangeSlenderness, p.webSlenderness})
             csv += ',' + number(v);
+        // The principal axes of the angles (the other series' x and y are).
+        if (e.shape.series == Series::L)
+            for (const double v : {p.Iw, p.Iz, p.rz, p.alpha})
+                csv += ',' + number(v);
+        else
+            csv += ",,,,";
         // A quoted field doubles its quotes: the inch marks.
         csv += ',';
         if (!e.inchName.empty()) {

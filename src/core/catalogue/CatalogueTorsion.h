@@ -1,5 +1,6 @@
 // The torsion constants of the catalogue's rows, solved at build time
-// (GeraTorcao.cpp), in the order of kCatalogueRows.
+// (GeraTorcao.cpp), in the order of kCatalogueRows; the tubes' from their
+// family's closed-section formula.
 #pragma once
 
 extern const double kCatalogueTorsion[];  // cm⁴

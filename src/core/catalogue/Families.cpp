@@ -3,6 +3,7 @@
 #include "SectionProperties.h"
 #include "core/app/Checked.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,6 +17,7 @@ constexpr double kToeRadiusPerRootRadius = 0.5;
 
 double sq(double v) { return v * v; }
 double cube(double v) { return v * v * v; }
+double fourth(double v) { return sq(sq(v)); }
 
 // Dimensions in cm.
 struct Dims {
@@ -100,6 +102,8 @@ const char* seriesName(Series s)
     case Series::I: return "I";
     case Series::U: return "U";
     case Series::L: return "L";
+    case Series::TC: return "TC";
+    case Series::TR: return "TR";
     }
     return "";
 }
@@ -115,6 +119,14 @@ Outline shapeOutline(const NominalShape& shape)
                         kToeRadiusPerRootRadius * s.R);
     case Series::U: return outlineU(s, toeThickness(s.tf, outstandU(s)), rootThickness(s.tf, outstandU(s)));
     case Series::L: return outlineL(s);
+    case Series::TC: return {{circle({0, 0}, s.d / 2, false), circle({0, 0}, s.d / 2 - s.tf, true)}};
+    case Series::TR: {
+        const double h = s.d / 2, b = s.bf / 2, t = s.tf, ri = std::fmax(0.0, s.R - t);
+        Contour inner = roundedPolygon({{{-b + t, -h + t}, ri}, {{b - t, -h + t}, ri}, {{b - t, h - t}, ri},
+                                        {{-b + t, h - t}, ri}});
+        std::reverse(inner.begin(), inner.end());  // a hole runs clockwise
+        return {{roundedPolygon({{{-b, -h}, s.R}, {{b, -h}, s.R}, {{b, h}, s.R}, {{-b, h}, s.R}}), inner}};
+    }
     }
     return {};
 }
@@ -133,6 +145,22 @@ Outline doubleAngleOutline(const NominalShape& angle, double gap)
         pair.contours.push_back(std::move(left));
     }
     return pair;
+}
+
+EixosPrincipais eixosPrincipais(double Ix, double Iy, double Ixy)
+{
+    EixosPrincipais e;
+    const double media = (Ix + Iy) / 2;
+    const double raio = std::hypot((Ix - Iy) / 2, Ixy);
+    e.Iw = media + raio;
+    e.Iz = media - raio;
+    // I(θ) = media + (Ix − Iy)/2·cos 2θ − Ixy·sin 2θ is largest where
+    // tan 2θ = −2·Ixy / (Ix − Iy).
+    if (raio > 0)
+        e.alpha = std::atan2(-Ixy, (Ix - Iy) / 2) / 2 * 180 / 3.14159265358979323846;
+    if (e.alpha <= -90)
+        e.alpha += 180;
+    return e;
 }
 
 ShapeProperties shapeProperties(const NominalShape& shape)
@@ -196,6 +224,27 @@ ShapeProperties shapeProperties(const NominalShape& shape)
         // One leg whole, the other from the face of the first.
         p.Cw = cube(t) / 36 * (cube(s.d - t / 2) + cube(s.bf - t / 2));
         p.flangeSlenderness = cdiv(s.d, t);
+        const EixosPrincipais e = eixosPrincipais(g.Ix, g.Iy, g.Ixy);
+        p.Iw = e.Iw;
+        p.Iz = e.Iz;
+        p.rz = std::sqrt(cdiv(e.Iz, g.A));
+        p.alpha = e.alpha;
+        break;
+    }
+    // Closed sections: Bredt on the wall's mid-line, exact for the ring; no
+    // warping to speak of (Cw 0).
+    case Series::TC: {
+        const double ro = s.d / 2, ri = ro - s.tf;
+        p.It = std::acos(-1.0) * (fourth(ro) - fourth(ri)) / 2;
+        p.flangeSlenderness = cdiv(s.d, s.tf);
+        break;
+    }
+    case Series::TR: {
+        const double pi = std::acos(-1.0), t = s.tf, rm = std::fmax(0.0, s.R - t / 2);
+        const double am = (s.bf - t) * (s.d - t) - (4 - pi) * sq(rm);
+        const double pm = 2 * (s.bf - t) + 2 * (s.d - t) - (8 - 2 * pi) * rm;
+        p.It = cdiv(4 * sq(am) * t, pm);
+        p.flangeSlenderness = cdiv(s.bf - 3 * t, t);
         break;
     }
     }

@@ -8,14 +8,15 @@
 //
 // Series as Brazilian tables name them: W and HP (parallel flanges, four
 // root fillets), I (American standard beam, inner flange faces sloped 1:6),
-// U (American standard channel, 1:6) and L (angles with a root fillet).
+// U (American standard channel, 1:6), L (angles with a root fillet), TC
+// (circular tubes) and TR (rectangular and square tubes, rounded corners).
 #pragma once
 
 #include "Outline.h"
 
 #include <string>
 
-enum class Series { W, HP, I, U, L };
+enum class Series { W, HP, I, U, L, TC, TR };
 
 // The series' letters as the designations write them ("W", "HP", "I", "U",
 // "L").
@@ -26,7 +27,11 @@ const char* seriesName(Series s);
 // flange thickness (I: the mean thickness, midway along the outstand), R
 // root fillet. U: the same, flanges toward +x from the back of the web (tf
 // midway between toe and web face). L: d the leg along y, bf the leg along
-// x, tf the thickness (tw unused), R the root fillet.
+// x, tf the thickness (tw unused), R the root fillet. TC: d = bf the
+// outside diameter, tf the wall (tw, R unused). TR: d the height, bf the
+// width, tf the wall, R the outside corner radius (inside R − tf). Tube
+// walls are the design walls of the tables (0.93 of the nominal one of the
+// ASTM tubes); the designations name the nominal ones.
 struct NominalShape {
     Series series;
     std::string designation;
@@ -39,7 +44,7 @@ struct NominalShape {
 
 // Coordinates of the outline, cm: W, HP, I centred on the centroid; U with
 // the back of the web on x = 0 and y = 0 at mid-height; L with the heel at
-// the origin, legs along +x and +y.
+// the origin, legs along +x and +y; tubes centred.
 Outline shapeOutline(const NominalShape& shape);
 
 // Two angles back to back, the legs along y `gap` cm apart, symmetric about
@@ -61,11 +66,27 @@ struct ShapeProperties {
     double Zx = 0, Zy = 0;           // cm³, plastic
     double rx = 0, ry = 0;           // cm
     double rt = 0;                   // cm, compression flange and a third of the compressed web
-    double It = 0;                   // cm⁴, torsion constant (Saint-Venant; 0 from shapeProperties)
+    double It = 0;                   // cm⁴, torsion constant (Saint-Venant; open shapes: 0 from shapeProperties)
     double Cw = 0;                   // cm⁶, warping constant
-    double flangeSlenderness = 0;    // bf/2tf (W, HP, I), bf/tf (U), d/t (L)
+    double flangeSlenderness = 0;    // bf/2tf (W, HP, I), bf/tf (U), d/t (L, TC), (bf − 3t)/t (TR)
     double dPrime = 0;               // cm, straight part of the web between the fillets
     double webSlenderness = 0;       // d'/tw
+    // Angles (L) only: the principal axes through the centroid, w of the
+    // largest and z of the smallest second moment; `alpha` the angle from
+    // the x axis (the leg bf) to w, degrees, counter-clockwise. 0 for the
+    // other series, whose x and y are principal.
+    double Iw = 0, Iz = 0;           // cm⁴
+    double rz = 0;                   // cm
+    double alpha = 0;                // degrees
 };
+
+// Principal second moments of a section from those about centroidal x, y
+// and its product of inertia Ixy = ∫xy dA: the largest (major axis w), the
+// smallest (minor z) and the angle from x to w, degrees, counter-clockwise,
+// in (−90, 90].
+struct EixosPrincipais {
+    double Iw = 0, Iz = 0, alpha = 0;
+};
+EixosPrincipais eixosPrincipais(double Ix, double Iy, double Ixy);
 
 ShapeProperties shapeProperties(const NominalShape& shape);

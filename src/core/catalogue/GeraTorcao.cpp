@@ -47,9 +47,13 @@ int main(int argc, char** argv)
         "const double kCatalogueTorsion[] = {\n";
     for (int i = 0; i < kCatalogueRowCount; ++i) {
         const CatalogueRow& r = kCatalogueRows[i];
+        // Tubes: the closed-section formula of the family (a hole is not a
+        // Dirichlet boundary of the stress function).
+        const NominalShape shape{r.series, r.designation, r.d, r.bf, r.tw, r.tf, r.R};
+        const bool tube = r.series == Series::TC || r.series == Series::TR;
         double it = 0;
         try {
-            it = torsionConstant(shapeOutline({r.series, r.designation, r.d, r.bf, r.tw, r.tf, r.R}), thinnestWall(r), kStepsPerWall);
+            it = tube ? shapeProperties(shape).It : torsionConstant(shapeOutline(shape), thinnestWall(r), kStepsPerWall);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "%s: %s\n", r.designation, e.what());
             return 1;

@@ -252,8 +252,17 @@ void propriedades(const DesignCase& dc, Escritor& w)
 {
     w.secao("Propriedades da seção");
     w.dado("Área bruta", "A_g", dc.Ag, "cm²");
-    w.dado("Momento de inércia em torno de X", "I_x", dc.Ix, "cm⁴");
-    w.dado("Momento de inércia em torno de Y", "I_y", dc.Iy, "cm⁴");
+    // A single angle is checked about its principal axes.
+    const bool cantoneira = ehAxial(dc.Tipo_Esforco)
+        && (dc.Tipo_Perfil == Perfil::Cantoneira_Abas_Iguais || dc.Tipo_Perfil == Perfil::Cantoneira_Abas_Desiguais);
+    if (cantoneira) {
+        w.nota("Cantoneira simples: X e Y são os eixos principais, X o de maior e Y o de menor inércia");
+        w.dado("Momento de inércia em torno do eixo principal de maior inércia", "I_x", dc.Ix, "cm⁴");
+        w.dado("Momento de inércia em torno do eixo principal de menor inércia", "I_y", dc.Iy, "cm⁴");
+    } else {
+        w.dado("Momento de inércia em torno de X", "I_x", dc.Ix, "cm⁴");
+        w.dado("Momento de inércia em torno de Y", "I_y", dc.Iy, "cm⁴");
+    }
     PropriedadesFlexao p{};
     if (!ehAxial(dc.Tipo_Esforco) && propriedadesFlexao(dc, p)) {
         w.dado("Módulo resistente elástico em torno de X", "W_x", p.Wx, "cm³");

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 
 #include "VerificaCaso.h"
 #include "VerificacaoDireta.h"
@@ -17,41 +16,6 @@
 
 namespace {
 bool ehAxial(int tipoEsforco) { return tipoEsforco == Esforco::Tracao || tipoEsforco == Esforco::Compressao; }
-
-const LinhaResultado* linha(const ResultadoCaso& r, const char* chave)
-{
-    for (const LinhaResultado& l : r.linhas)
-        if (l.chave == chave && l.temValor)
-            return &l;
-    return nullptr;
-}
-
-// One design force against one design resistance; the larger ratio wins.
-void compara(RazaoGovernante& g, double solicitacao, const LinhaResultado* resistencia, const std::string& estado)
-{
-    if (solicitacao == 0 || !resistencia || !(resistencia->valor > 0) || !std::isfinite(resistencia->valor))
-        return;
-    const double razao = std::fabs(solicitacao) / resistencia->valor;
-    if (!g.comparada || razao > g.razao)
-        g = {true, razao, estado};
-}
-
-// The limit state of the smallest nominal moment about an axis.
-std::string estadoDoMomento(const ResultadoCaso& r, char eixo)
-{
-    std::string melhor;
-    double menor = 0;
-    for (const char* sigla : {"FLT", "FLM", "FLA"}) {
-        const std::string chave = std::string("Mn_") + sigla + "_" + eixo;
-        const LinhaResultado* l = linha(r, chave.c_str());
-        if (l && (melhor.empty() || l->valor < menor)) {
-            melhor = sigla;
-            menor = l->valor;
-        }
-    }
-    return (melhor.empty() ? std::string("momento fletor") : melhor) + " em torno de " + static_cast<char>(
-        std::toupper(static_cast<unsigned char>(eixo)));
-}
 
 std::string minusculas(std::string s)
 {
@@ -67,33 +31,16 @@ RazaoGovernante razaoGovernante(const CasoVerificado& v)
     RazaoGovernante g;
     if (!v.ok)
         return g;
-    const DesignCase& c = v.caso;
-    const ResultadoCaso& r = v.resultado;
-    switch (c.Tipo_Esforco) {
-    case Esforco::Tracao:
-        compara(g, c.Nd, linha(r, "Nn_esc"), "escoamento da seção bruta");
-        compara(g, c.Nd, linha(r, "Nn_rup"), "ruptura da seção líquida efetiva");
-        break;
-    case Esforco::Compressao: {
-        // The design force of the effective width stands for Nd when no Nd is given.
-        const double Nd = c.Nd != 0 ? c.Nd : c.Nd_E;
-        compara(g, Nd, linha(r, "Nn_x"), "flambagem em torno de X");
-        compara(g, Nd, linha(r, "Nn_y"), "flambagem em torno de Y");
-        break;
-    }
-    case Esforco::Flexao:
-        compara(g, c.Mdx, linha(r, "phiMnx"), estadoDoMomento(r, 'x'));
-        compara(g, c.Mdy, linha(r, "phiMny"), estadoDoMomento(r, 'y'));
-        break;
-    case Esforco::Cisalhamento:
-        compara(g, c.Vdx, linha(r, "phiVn_x"), "força cortante em X");
-        compara(g, c.Vdy, linha(r, "phiVn_y"), "força cortante em Y");
-        break;
-    default:
-        for (const VerificacaoResultado& i : r.verificacoes)
-            if (i.temValor && i.nome.rfind("Índice de esbeltez", 0) != 0 && (!g.comparada || i.valor > g.razao))
-                g = {true, i.valor, minusculas(i.nome)};
-        break;
+    // The checks that compared a design force with its resistance; a moment
+    // or a shear says its axis.
+    for (const VerificacaoResultado& c : v.resultado.verificacoes) {
+        if (!c.solicitacao || !c.temValor || (g.comparada && c.valor <= g.razao))
+            continue;
+        std::string estado = c.governa.empty() ? minusculas(c.nome) : c.governa;
+        const bool porEixo = c.nome.rfind("Md", 0) == 0 || c.nome.rfind("Vd", 0) == 0;
+        if (porEixo && c.nome.size() > 2 && estado.find("torno") == std::string::npos)
+            estado += c.nome[2] == 'x' ? " em torno de X" : " em torno de Y";
+        g = {true, c.valor, estado};
     }
     return g;
 }
@@ -148,7 +95,11 @@ bool secaoDoCatalogo(DesignCase& dc, const CatalogueEntry& perfil)
             dc.Cantoneira_Abas_Iguais = {d, tf};
         else
             dc.Cantoneira_Abas_Desiguais = {d, bf, tf};
-        tabela();
+        // A single angle buckles about its principal axes: Ix the major
+        // one (w), Iy the minor one (z).
+        dc.Ag = p.A;
+        dc.Ix = p.Iw;
+        dc.Iy = p.Iz;
         return true;
     case Perfil::Cantoneira_Dupla_Abas_Iguais:
     case Perfil::Cantoneira_Dupla_Abas_Desiguais: {
@@ -210,6 +161,9 @@ int tipoParaSerie(Series s, const NominalShape& forma, int tipoAtual)
             return iguais ? Perfil::Cantoneira_Dupla_Abas_Iguais : Perfil::Cantoneira_Dupla_Abas_Desiguais;
         return iguais ? Perfil::Cantoneira_Abas_Iguais : Perfil::Cantoneira_Abas_Desiguais;
     }
+    // The search of the lightest shape takes no tubes.
+    case Series::TC:
+    case Series::TR: return tipoAtual;
     }
     return tipoAtual;
 }
@@ -243,7 +197,7 @@ std::vector<PerfilAvaliado> dimensiona(const DesignCase& entrada, Series serie, 
         } else {
             a.calculado = true;
             a.razao = razaoGovernante(d.verificado);
-            a.atende = a.razao.comparada && a.razao.razao <= 1.0 && d.verificado.resultado.satisfeito();
+            a.atende = d.verificado.resultado.satisfeito();
         }
         lista.push_back(a);
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/app/DesignCase.h"
+#include "core/app/UserDialogs.h"
 #include "core/flexure/Anexo_D.h"
 #include "core/member_data/Esbeltez.h"
 #include "core/sections/CurvasFlambagem.h"
@@ -68,6 +69,15 @@ std::vector<CampoSecao> tabelaDePerfil(std::vector<CampoSecao> dimensoes, Ref Wx
 std::vector<CampoSecao> propriedadesTabeladas(const char* editIx, CampoSecao segundo, const char* editAg)
 {
     return {prop(PROP(Ix), editIx, 0, 0), segundo, prop(PROP(Ag), editAg, 0, 2)};
+}
+
+// The property window of a single angle: its principal axes, Ix the major
+// one and Iy the minor one, about which it buckles.
+std::vector<CampoSecao> propriedadesPrincipais(const char* editIx, const char* editIy, const char* editAg)
+{
+    return {prop("Ix", "Ix (eixo principal de maior inércia) = ", &topo<&D::Ix>, editIx, 0, 0),
+            prop("Iy", "Iy (eixo principal de menor inércia) = ", &topo<&D::Iy>, editIy, 0, 1),
+            prop(PROP(Ag), editAg, 0, 2)};
 }
 
 // ---- Adapters: the group's dimensions under the generic symbols ----------
@@ -376,15 +386,15 @@ std::vector<TipoSecao> monta()
         {T::Cantoneira_Abas_Iguais, A, "Cantoneira_Abas_Iguais", "TCant_Abas_Iguais", "TCant_Abas_Iguais1",
          {dim(DIM(Cantoneira_Abas_Iguais, A), "Edit1", 0, 0, "A", "Aba"),
           dim(DIM(Cantoneira_Abas_Iguais, e), "Edit2", 0, 1, "e", "Espessura")},
-         propriedadesTabeladas("Edit1", prop(PROP(Iy), "Edit4", 0, 1), "Edit5"), false, Raios_de_Giracao,
-         MomentoCurva::AntesDeLer, cantoneiraIguais, sempre},
+         propriedadesPrincipais("Edit1", "Edit4", "Edit5"), false, Raios_de_Giracao, MomentoCurva::AntesDeLer,
+         cantoneiraIguais, sempre},
         {T::Cantoneira_Abas_Desiguais, A, "Cantoneira_Abas_Desiguais", "TCant_Abas_Desiguais",
          "TCant_Abas_Desiguais1",
          {dim(DIM(Cantoneira_Abas_Desiguais, A), "Edit1", 0, 0, "A", "Aba maior"),
           dim(DIM(Cantoneira_Abas_Desiguais, B), "Edit2", 0, 1, "B", "Aba menor"),
           dim(DIM(Cantoneira_Abas_Desiguais, e), "Edit3", 0, 2, "e", "Espessura")},
-         propriedadesTabeladas("Edit1", prop(PROP(Iy), "Edit3", 0, 1), "Edit5"), false, Raios_de_Giracao,
-         MomentoCurva::AntesDeLer, cantoneiraDesiguais, sempre},
+         propriedadesPrincipais("Edit1", "Edit3", "Edit5"), false, Raios_de_Giracao, MomentoCurva::AntesDeLer,
+         cantoneiraDesiguais, sempre},
         {T::Cantoneira_Dupla_Abas_Iguais, A, "Cantoneira_Dupla_Abas_Iguais", "TCant_Dup_Abas_Iguais",
          "TCant_Dup_Abas_Iguais1",
          {dim(DIM(Cantoneira_Dupla_Abas_Iguais, A), "Edit1", 0, 0, "A", "Aba"),
@@ -553,6 +563,12 @@ Desfecho confirmaSecao(DesignCase& dc, const TipoSecao& secao, UserDialogs& ui, 
         Curva_Flambagem(dc, secao.tipoPerfil(), secao.grupo);
     if (entre)
         entre();
+    // A double angle whose compressed flange gives βx ≤ 0 would have a
+    // negative critical moment: refused here, with the values to correct.
+    if (const auto recusa = recusaBetaX(dc, ui.decimalSeparator())) {
+        ui.message(*recusa);
+        return Desfecho::Recusada;
+    }
     if (secao.curva == MomentoCurva::AntesDaEsbeltez)
         Curva_Flambagem(dc, secao.tipoPerfil(), secao.grupo);
     if (Esbeltez_X(dc, ui) || Esbeltez_Y(dc, ui))

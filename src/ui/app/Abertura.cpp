@@ -146,7 +146,7 @@ TForm4::TForm4(DesignCase& state, Windows& windows) : TForm2(QStringLiteral("TFo
     lines->addSpacing(12);
     const QStringList text = {
         QStringLiteral("Deve-se compreender claramente a metodologia e os conceitos utilizados por este "),
-        QStringLiteral("programa sendo, desta forma, necessário a verificação e análise dos resultados "),
+        QStringLiteral("programa sendo, desta forma, necessária a verificação e análise dos resultados "),
         QStringLiteral("obtidos."),
         QString(),
         QStringLiteral("O usuário é responsável pelos dados expedidos neste programa, estando "),

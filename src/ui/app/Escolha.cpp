@@ -23,7 +23,7 @@ TEscolha1::TEscolha1(DesignCase& state, Windows& windows)
     setWindowTitle(QStringLiteral("Escolha do próximo procedimento"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(22, 22, 22, 16);
-    auto* title = makeLabel(QStringLiteral("Label1"), QStringLiteral("O que deseja fazer ?"));
+    auto* title = makeLabel(QStringLiteral("Label1"), QStringLiteral("O que deseja fazer?"));
     QFont big = title->font();
     big.setPixelSize(16);
     big.setBold(true);

@@ -102,6 +102,7 @@ void PainelSolicitacao::atualiza()
     if (esforco_ == Esforco::Cisalhamento && dc_.a > 0)
         caso += QStringLiteral("\nDistância entre enrijecedores: a = ") + n(dc_.a) + QStringLiteral(" cm");
     LabelCaso->setText(caso);
+    relayout();
     for (std::size_t i = 0; i < campos_.size(); ++i) {
         // A field being typed in keeps its text.
         if (edits_[i]->hasFocus())
@@ -168,6 +169,8 @@ void PainelSolicitacao::mostra(const ResultadoCaso& r)
         linhas << QStringLiteral("Verificação do perfil: ")
                 + QString::fromUtf8(palavraVeredito(veredito == Veredito::Atende));
     LabelVeredito->setText(linhas.join(QLatin1Char('\n')));
+    // The window grows to the verdict's lines at once: none is clipped.
+    relayout();
     LabelVeredito->setStyleSheet(veredito == Veredito::Atende      ? QStringLiteral("color: #1a7f37;")
                                  : veredito == Veredito::NaoAtende ? QStringLiteral("color: #c62828;")
                                                                    : QString());
@@ -177,4 +180,14 @@ void PainelSolicitacao::limpa()
 {
     LabelVeredito->clear();
     LabelVeredito->setStyleSheet(QString());
+    relayout();
+}
+
+void PainelSolicitacao::relayout()
+{
+    LabelVeredito->updateGeometry();
+    if (layout())
+        layout()->activate();
+    if (QLayout* l = window()->layout())
+        l->activate();
 }

@@ -43,6 +43,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void relayout();
+
     struct Campo {
         const char* nome;  // the state's field
         double* valor;

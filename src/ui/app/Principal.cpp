@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -99,6 +100,32 @@ private:
     QByteArray caminho_;
 };
 
+// Enter typed in an editable list (its line edit) presses a button, and
+// goes no further: the list and the window would act on it again.
+class EnterPressiona : public QObject {
+public:
+    EnterPressiona(QComboBox* lista, QPushButton* botao) : QObject(lista), botao_(botao)
+    {
+        lista->installEventFilter(this);
+        if (lista->lineEdit())
+            lista->lineEdit()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const int tecla = static_cast<QKeyEvent*>(evento)->key();
+        if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
+            return false;
+        if (botao_->isEnabled())
+            botao_->click();
+        return true;
+    }
+
+private:
+    QPushButton* botao_;
+};
+
 QComboBox* makeCombo(QWidget* parent, const QString& name)
 {
     auto* combo = new QComboBox(parent);
@@ -164,15 +191,15 @@ TForm3::TForm3(DesignCase& state, Windows& windows) : Window(QStringLiteral("TFo
 
     ComboBox2 = makeCombo(this, QStringLiteral("ComboBox2"));
     ComboBox2->addItems(effortItems);
-    setNoSelection(ComboBox2, QStringLiteral("Tipo de Esforço"));
-    Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("Esforço."));
+    setNoSelection(ComboBox2, QStringLiteral("Tipo de esforço"));
+    Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("&Esforço."));
     grid->addWidget(ComboBox2, 0, 0);
     grid->addWidget(Button2, 0, 1);
 
     ComboBox1 = makeCombo(this, QStringLiteral("ComboBox1"));
     ComboBox1->addItems(sectionItems);
-    setNoSelection(ComboBox1, QStringLiteral("Tipo de Perfil"));
-    Button3 = makeButton(QStringLiteral("Button3"), QStringLiteral("Perfil."));
+    setNoSelection(ComboBox1, QStringLiteral("Tipo de perfil"));
+    Button3 = makeButton(QStringLiteral("Button3"), QStringLiteral("&Perfil."));
     grid->addWidget(ComboBox1, 1, 0);
     grid->addWidget(Button3, 1, 1);
 
@@ -192,7 +219,7 @@ TForm3::TForm3(DesignCase& state, Windows& windows) : Window(QStringLiteral("TFo
     steel->button(0)->setChecked(true);
     grid->addWidget(RadioGroup1, 2, 0);
 
-    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Calcular!"));
+    Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("&Calcular!"));
     grid->addWidget(Button1, 2, 1, Qt::AlignBottom);
 
     auto* stress = new QGridLayout;
@@ -230,6 +257,9 @@ TForm3::TForm3(DesignCase& state, Windows& windows) : Window(QStringLiteral("TFo
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm3::Button3Click);
+    // Enter in a list presses its step's button, once.
+    new EnterPressiona(ComboBox2, Button2);
+    new EnterPressiona(ComboBox1, Button3);
     connect(steel, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             RadioGroup1Click();
@@ -249,26 +279,26 @@ void TForm3::buildMenu(QMenuBar* bar)
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    add(arquivo, QStringLiteral("Limpar1"), QStringLiteral("Limpar"), QKeySequence(Qt::CTRL | Qt::Key_L),
+    add(arquivo, QStringLiteral("Limpar1"), QStringLiteral("&Limpar"), QKeySequence(Qt::CTRL | Qt::Key_L),
         &TForm3::Limpar1Click);
-    abrir_ = add(arquivo, QStringLiteral("Abrir1"), QStringLiteral("Abrir"),
+    abrir_ = add(arquivo, QStringLiteral("Abrir1"), QStringLiteral("A&brir"),
                          QKeySequence(Qt::CTRL | Qt::Key_A), &TForm3::Abrir1Click);
     // Ctrl+A, as the menu shows it, and the desktop's own Open key.
     abrir_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(QKeySequence::Open)});
-    add(arquivo, QStringLiteral("Salvar1"), QStringLiteral("Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    add(arquivo, QStringLiteral("Salvar1"), QStringLiteral("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S),
         [this] { Salvar1Click(); });
-    add(arquivo, QStringLiteral("SalvarComo1"), QStringLiteral("Salvar como..."),
+    add(arquivo, QStringLiteral("SalvarComo1"), QStringLiteral("Salvar c&omo..."),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), [this] { SalvarComo1Click(); });
     arquivo->addSeparator();
-    add(arquivo, QStringLiteral("Fechar1"), QStringLiteral("Fechar"), QKeySequence(Qt::ALT | Qt::Key_F4),
+    add(arquivo, QStringLiteral("Fechar1"), QStringLiteral("&Fechar"), QKeySequence(Qt::ALT | Qt::Key_F4),
         &TForm3::Fechar1Click);
 
     QMenu* ferramentas = bar->addMenu(QStringLiteral("&Ferramentas"));
     ferramentas->setObjectName(QStringLiteral("Ferramentas1"));
-    QAction* catalogo = ferramentas->addAction(QStringLiteral("Catálogo de perfis"));
+    QAction* catalogo = ferramentas->addAction(QStringLiteral("&Catálogo de perfis"));
     catalogo->setObjectName(QStringLiteral("Catalogodeperfis1"));
     connect(catalogo, &QAction::triggered, this, [this] { browseCatalogue(dc, reg); });
-    QAction* direta = ferramentas->addAction(QStringLiteral("Verificação direta..."));
+    QAction* direta = ferramentas->addAction(QStringLiteral("&Verificação direta..."));
     direta->setObjectName(QStringLiteral("Verificacaodireta1"));
     direta->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     addAction(direta);
@@ -428,7 +458,7 @@ void TForm3::resetSectionList()
 
 void TForm3::resetEffortList()
 {
-    setNoSelection(ComboBox2, QStringLiteral("Tipo de Esforço"));
+    setNoSelection(ComboBox2, QStringLiteral("Tipo de esforço"));
 }
 
 void TForm3::resetSteel()

@@ -55,12 +55,12 @@ TAboutBox::TAboutBox(DesignCase& state, Windows& windows)
 
 void addToolsMenu(QMenu* menu, Windows& windows)
 {
-    QAction* valores = menu->addAction(QStringLiteral("Valores internos"));
+    QAction* valores = menu->addAction(QStringLiteral("Valores &internos"));
     valores->setObjectName(QStringLiteral("Valoresinternos1"));
     QObject::connect(valores, &QAction::triggered, menu, [&windows] {
         execWindow(windows.find(QStringLiteral("TValoresInternos")));
     });
-    QAction* sobre = menu->addAction(QStringLiteral("Sobre..."));
+    QAction* sobre = menu->addAction(QStringLiteral("S&obre..."));
     sobre->setObjectName(QStringLiteral("Sobre1"));
     QObject::connect(sobre, &QAction::triggered, menu, [&windows] {
         execWindow(windows.find(QStringLiteral("TAboutBox")));

@@ -26,7 +26,7 @@ TValoresInternos::TValoresInternos(DesignCase& state, Windows& windows)
     for (const QString& line : memoText().split(QLatin1Char('\n')))
         width = std::max(width, fm.horizontalAdvance(line));
     resize(std::max(449, width + 24), std::max(154, fm.lineSpacing() * 10 + 16));
-    move(250, 205);
+    centreOnOpener();
 }
 
 QString TValoresInternos::memoText()
@@ -34,11 +34,11 @@ QString TValoresInternos::memoText()
     return QStringLiteral(
         "\n"
         "\n"
-        "    Valores utilizados no cálculos internos e não acessíveis aos usuários:\n"
+        "    Valores utilizados nos cálculos internos e não acessíveis aos usuários:\n"
         "\n"
-        "E = 20.500 KN/cm2  (Módulo de Elasticidade Longitudinal do Aço)\n"
-        "G = 7.892,5 KN/cm2    (Módulo de Elasticidade Transversal do Aço)\n"
-        "Fr = 11,5 KN/cm2     (Tensão Residual do Aço)\n"
+        "E = 20.500 kN/cm²  (Módulo de Elasticidade Longitudinal do Aço)\n"
+        "G = 7.892,5 kN/cm²    (Módulo de Elasticidade Transversal do Aço)\n"
+        "Fr = 11,5 kN/cm²     (Tensão Residual do Aço)\n"
         "\n"
         "Para os limites de esbeltez, são utilizadas as classes 2, 3 e 4, com aplicação\n"
         "direta das formulações.");

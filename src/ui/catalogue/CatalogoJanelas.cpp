@@ -21,6 +21,10 @@ std::optional<CatalogueUse> catalogoDaJanela(const QString& janela)
     if (janela == QLatin1String("TCant_Abas_Desiguais") || janela == QLatin1String("TCant_Dup_Abas_Desiguais")
         || janela == QLatin1String("TCantoneira_Dupla_Desiguais_Flexao"))
         return CatalogueUse::UnequalAngle;
+    if (janela == QLatin1String("TPerfil_Tubular") || janela == QLatin1String("TPerfil_Circular_Flexao"))
+        return CatalogueUse::CircularTube;
+    if (janela == QLatin1String("TPerfil_Retangular"))
+        return CatalogueUse::RectangularTube;
     return std::nullopt;
 }
 
@@ -52,6 +56,11 @@ CamposPreenchidos camposDoPerfil(const QString& janela, const CatalogueEntry& pe
         return flexao;
     if (janela == QLatin1String("TPerfil_U_Lam_Flexao"))
         return flexao + CamposPreenchidos{{"Edit14", textoQuatroAlgarismos(p.Cw)}};
+    // Tubes: the outer radius R and the wall e; A the width, B the height.
+    if (janela == QLatin1String("TPerfil_Tubular") || janela == QLatin1String("TPerfil_Circular_Flexao"))
+        return {{"Edit1", textoCmDeMm(s.d / 2)}, {"Edit2", tf}};
+    if (janela == QLatin1String("TPerfil_Retangular"))
+        return {{"Edit1", bf}, {"Edit2", d}, {"Edit3", tf}};
     // Angles: A the leg along Y (the long one), B along X, e the thickness.
     if (janela == QLatin1String("TCant_Abas_Iguais") || janela == QLatin1String("TCant_Dup_Abas_Iguais")
         || janela == QLatin1String("TCantoneira_Dupla_Iguais_Flexao"))
@@ -72,10 +81,13 @@ CamposPreenchidos propriedadesDoPerfil(const QString& janela, const CatalogueEnt
         return {{"Edit1", Ix}, {"Edit3", Iy}, {"Edit15", Ag}};
     if (janela == QLatin1String("TPerfil_U_Lam1"))
         return {{"Edit1", Ix}, {"Edit3", Iy}, {"Edit6", Ag}};
+    // A single angle buckles about its principal axes: Ix the major one (w),
+    // Iy the minor one (z).
+    const QString Iw = textoQuatroAlgarismos(p.Iw), Iz = textoQuatroAlgarismos(p.Iz);
     if (janela == QLatin1String("TCant_Abas_Iguais1"))
-        return {{"Edit1", Ix}, {"Edit4", Iy}, {"Edit5", Ag}};
+        return {{"Edit1", Iw}, {"Edit4", Iz}, {"Edit5", Ag}};
     if (janela == QLatin1String("TCant_Abas_Desiguais1"))
-        return {{"Edit1", Ix}, {"Edit3", Iy}, {"Edit5", Ag}};
+        return {{"Edit1", Iw}, {"Edit3", Iz}, {"Edit5", Ag}};
     const bool iguais = janela == QLatin1String("TCant_Dup_Abas_Iguais1");
     if (iguais || janela == QLatin1String("TCant_Dup_Abas_Desiguais1")) {
         const double c = iguais ? dc.Cantoneira_Dupla_Abas_Iguais.c : dc.Cantoneira_Dupla_Abas_Desiguais.c;
@@ -117,7 +129,7 @@ QPushButton* criaBotaoCatalogo(QWidget* janela, DesignCase& dc, Windows& reg,
     auto* botao = new QPushButton(QStringLiteral("&Catálogo..."), janela);
     botao->setObjectName(QStringLiteral("BitBtn2"));
     botao->setAutoDefault(false);
-    botao->setToolTip(QStringLiteral("Escolher um perfil laminado do catálogo"));
+    botao->setToolTip(QStringLiteral("Escolher um perfil do catálogo"));
     botao->hide();
     new MostraSeHaCatalogo(janela, botao);
     QObject::connect(botao, &QPushButton::clicked, janela, [janela, &dc, &reg, escolhido = std::move(escolhido)] {

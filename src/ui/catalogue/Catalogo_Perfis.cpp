@@ -83,8 +83,12 @@ CatalogueTableModel::CatalogueTableModel(CatalogueUse use, QObject* parent) : QA
     const Filter desiguais{QStringLiteral("L (cantoneiras de abas desiguais)"),
                            [](const CatalogueEntry& e) { return e.shape.series == Series::L && !equalLegs(e); },
                            true};
+    const Filter tc{QStringLiteral("TC (tubos circulares)"), series(Series::TC), false, Series::TC};
+    const Filter tr{QStringLiteral("TR (tubos retangulares e quadrados)"), series(Series::TR), false, Series::TR};
     switch (use) {
-    case CatalogueUse::Browse: filters_ = {w, hp, i, u, l}; break;
+    case CatalogueUse::Browse: filters_ = {w, hp, i, u, l, tc, tr}; break;
+    case CatalogueUse::CircularTube: filters_ = {tc}; break;
+    case CatalogueUse::RectangularTube: filters_ = {tr}; break;
     case CatalogueUse::RolledI: filters_ = {w, hp, i}; break;
     case CatalogueUse::Channel: filters_ = {u}; break;
     case CatalogueUse::EqualAngle: filters_ = {iguais}; break;
@@ -129,7 +133,22 @@ void CatalogueTableModel::rebuild()
     columns_.push_back({QStringLiteral("Massa"), QStringLiteral("kg/m"),
                         QStringLiteral("Massa por metro, da área e de 7850 kg/m³"), Format::Fixed2,
                         [](E e) { return e.properties.mass; }});
-    if (f.angles) {
+    const bool tube = f.tube == Series::TC || f.tube == Series::TR;
+    if (f.tube == Series::TC) {
+        columns_.push_back({QStringLiteral("D"), mm, QStringLiteral("Diâmetro externo"), Format::Millimetres,
+                            [](E e) { return e.shape.d; }});
+        columns_.push_back({QStringLiteral("t"), mm, QStringLiteral("Espessura de cálculo da parede"),
+                            Format::Millimetres, [](E e) { return e.shape.tf; }});
+    } else if (f.tube == Series::TR) {
+        columns_.push_back({QStringLiteral("H"), mm, QStringLiteral("Altura"), Format::Millimetres,
+                            [](E e) { return e.shape.d; }});
+        columns_.push_back({QStringLiteral("B"), mm, QStringLiteral("Largura"), Format::Millimetres,
+                            [](E e) { return e.shape.bf; }});
+        columns_.push_back({QStringLiteral("t"), mm, QStringLiteral("Espessura de cálculo da parede"),
+                            Format::Millimetres, [](E e) { return e.shape.tf; }});
+        columns_.push_back({QStringLiteral("R"), mm, QStringLiteral("Raio externo dos cantos"), Format::Millimetres,
+                            [](E e) { return e.shape.R; }});
+    } else if (f.angles) {
         columns_.push_back({QStringLiteral("A"), mm, QStringLiteral("Aba ao longo de Y (a maior)"),
                             Format::Millimetres, [](E e) { return e.shape.d; }});
         columns_.push_back({QStringLiteral("B"), mm, QStringLiteral("Aba ao longo de X"), Format::Millimetres,
@@ -146,8 +165,9 @@ void CatalogueTableModel::rebuild()
         columns_.push_back({QStringLiteral("tf"), mm, QStringLiteral("Espessura da mesa (média, nas mesas inclinadas)"),
                             Format::Millimetres, [](E e) { return e.shape.tf; }});
     }
-    columns_.push_back({QStringLiteral("R"), mm, QStringLiteral("Raio de concordância"), Format::Millimetres,
-                        [](E e) { return e.shape.R; }});
+    if (!tube)
+        columns_.push_back({QStringLiteral("R"), mm, QStringLiteral("Raio de concordância"), Format::Millimetres,
+                            [](E e) { return e.shape.R; }});
     columns_.push_back({QStringLiteral("Ag"), cm2, QStringLiteral("Área bruta"), Format::Fixed2,
                         [](E e) { return e.properties.A; }});
     columns_.push_back({QStringLiteral("Ix"), cm4, {}, Format::Significant4, [](E e) { return e.properties.Ix; }});
@@ -167,7 +187,16 @@ void CatalogueTableModel::rebuild()
                             Format::Fixed2, [](E e) { return e.properties.xc; }});
         columns_.push_back({QStringLiteral("y"), cm, QStringLiteral("Distância do centro de gravidade à face externa da aba horizontal"),
                             Format::Fixed2, [](E e) { return e.properties.yc; }});
-    } else {
+        columns_.push_back({QStringLiteral("Iw"), cm4, QStringLiteral("Momento de inércia em torno do eixo principal de maior inércia"),
+                            Format::Significant4, [](E e) { return e.properties.Iw; }});
+        columns_.push_back({QStringLiteral("Iz"), cm4, QStringLiteral("Momento de inércia em torno do eixo principal de menor inércia"),
+                            Format::Significant4, [](E e) { return e.properties.Iz; }});
+        columns_.push_back({QStringLiteral("rz"), cm, QStringLiteral("Raio de giração em torno do eixo principal de menor inércia"),
+                            Format::Fixed2, [](E e) { return e.properties.rz; }});
+        columns_.push_back({QStringLiteral("α"), QStringLiteral("°"),
+                            QStringLiteral("Ângulo do eixo X (aba B) ao eixo principal de maior inércia, anti-horário"),
+                            Format::Fixed2, [](E e) { return e.properties.alpha; }});
+    } else if (!tube) {
         columns_.push_back({QStringLiteral("rt"), cm,
                             QStringLiteral("Raio de giração da mesa comprimida com 1/3 da alma comprimida"),
                             Format::Fixed2, [](E e) { return e.properties.rt; }});
@@ -177,9 +206,16 @@ void CatalogueTableModel::rebuild()
     }
     columns_.push_back({QStringLiteral("It"), cm4, QStringLiteral("Constante de torção"), Format::Significant4,
                         [](E e) { return e.properties.It; }});
-    columns_.push_back({QStringLiteral("Cw"), cm6, QStringLiteral("Constante de empenamento"), Format::Significant4,
-                        [](E e) { return e.properties.Cw; }});
-    if (!f.angles) {
+    if (tube) {
+        columns_.push_back({f.tube == Series::TC ? QStringLiteral("D/t") : QStringLiteral("b/t"), {},
+                            f.tube == Series::TC ? QStringLiteral("Esbeltez da parede")
+                                                 : QStringLiteral("Esbeltez da parede mais larga (b = B − 3t)"),
+                            Format::Fixed2, [](E e) { return e.properties.flangeSlenderness; }});
+    } else {
+        columns_.push_back({QStringLiteral("Cw"), cm6, QStringLiteral("Constante de empenamento"),
+                            Format::Significant4, [](E e) { return e.properties.Cw; }});
+    }
+    if (!f.angles && !tube) {
         columns_.push_back({channel ? QStringLiteral("bf/tf") : QStringLiteral("bf/2tf"), {},
                             QStringLiteral("Esbeltez da mesa"), Format::Fixed2,
                             [](E e) { return e.properties.flangeSlenderness; }});

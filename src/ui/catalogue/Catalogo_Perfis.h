@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+
+#include "core/catalogue/Families.h"
 #include <functional>
 #include <vector>
 
@@ -19,7 +21,7 @@ class QTableView;
 
 // What the picker is opened for: browsing every series, or the shapes a
 // section window takes.
-enum class CatalogueUse { Browse, RolledI, Channel, EqualAngle, UnequalAngle };
+enum class CatalogueUse { Browse, RolledI, Channel, EqualAngle, UnequalAngle, CircularTube, RectangularTube };
 
 // The rows of one series (and, for angles, one kind of legs) that answer the
 // search text, with the columns of that series. Sorting is left to a proxy:
@@ -32,6 +34,7 @@ public:
         QString label;
         std::function<bool(const CatalogueEntry&)> accepts;
         bool angles;
+        Series tube = Series::W;  // TC or TR for the tubes' columns
     };
 
     explicit CatalogueTableModel(CatalogueUse use, QObject* parent = nullptr);

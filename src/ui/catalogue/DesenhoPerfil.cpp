@@ -107,7 +107,12 @@ void DesenhoPerfil::paintEvent(QPaintEvent*)
     p.drawLine(QPointF(xd, y0), QPointF(xd, y1));
     arrow(p, QPointF(xd, y0), QPointF(0, -1));
     arrow(p, QPointF(xd, y1), QPointF(0, 1));
-    const QString heightText = (angle ? QStringLiteral("A = ") : QStringLiteral("d = ")) + textoMm(s.d);
+    const bool tc = s.series == Series::TC, tr = s.series == Series::TR;
+    const QString heightText = (angle ? QStringLiteral("A = ")
+                                : tc  ? QStringLiteral("D = ")
+                                : tr  ? QStringLiteral("B = ")
+                                      : QStringLiteral("d = ")) +
+                               textoMm(s.d);
     p.save();
     p.translate(xd - 5, (y0 + y1) / 2);
     p.rotate(-90);
@@ -119,7 +124,11 @@ void DesenhoPerfil::paintEvent(QPaintEvent*)
     p.drawLine(QPointF(x0, yb), QPointF(x1, yb));
     arrow(p, QPointF(x0, yb), QPointF(1, 0));
     arrow(p, QPointF(x1, yb), QPointF(-1, 0));
-    const QString widthText = (angle ? QStringLiteral("B = ") : QStringLiteral("bf = ")) + textoMm(s.bf);
+    const QString widthText = (angle ? QStringLiteral("B = ")
+                               : tc  ? QStringLiteral("D = ")
+                               : tr  ? QStringLiteral("A = ")
+                                     : QStringLiteral("bf = ")) +
+                              textoMm(s.bf);
     p.drawText(QRectF((x0 + x1) / 2 - 100, yb + 2, 200, 16), Qt::AlignHCenter | Qt::AlignTop, widthText);
     p.drawText(QRectF(0, height() - 16.0, width() - 6.0, 14), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("em escala; cotas em mm"));

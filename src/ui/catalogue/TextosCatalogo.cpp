@@ -24,7 +24,9 @@ QString textoMm(double mm) { return semZerosFinais(formatFixed(mm, 2, userDecima
 
 QString textoMmCom(double mm, int decimals)
 {
-    return QString::fromStdString(formatFixed(mm, decimals, userDecimalSeparator()));
+    // A half written from inches (3,175) rounds up, as the designation does
+    // ("3,18"): its double lies a hair below it.
+    return QString::fromStdString(formatFixed(mm + std::copysign(1e-9, mm), decimals, userDecimalSeparator()));
 }
 
 QString textoCmDeMm(double mm) { return semZerosFinais(formatFixed(mm / 10, 5, userDecimalSeparator())); }

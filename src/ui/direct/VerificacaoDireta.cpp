@@ -681,7 +681,7 @@ void TVerificacaoDireta::mostraResultados()
 
     const RazaoGovernante g = razaoGovernante(v);
     if (g.comparada) {
-        const bool atende = g.razao <= 1.0 && v.resultado.satisfeito();
+        const bool atende = v.resultado.satisfeito();
         const QString cor = atende ? QStringLiteral("#2e7d32") : QStringLiteral("#c62828");
         const int largura = static_cast<int>(std::lround(std::min(g.razao, 1.5) / 1.5 * 240));
         Veredito1986->setText(

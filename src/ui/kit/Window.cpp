@@ -1,6 +1,9 @@
 #include "Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +67,21 @@ void Window::showEvent(QShowEvent* event)
 {
     if (!sized_)
         fitToContents();
+    if (centre_) {
+        QWidget* origem = QApplication::activeModalWidget();
+        if (!origem || origem == this)
+            origem = QApplication::activeWindow();
+        if (origem && origem != this) {
+            QRect alvo(QPoint(), frameGeometry().size());
+            alvo.moveCenter(origem->frameGeometry().center());
+            if (QScreen* tela = origem->screen()) {
+                const QRect livre = tela->availableGeometry();
+                alvo.moveLeft(std::max(livre.left(), std::min(alvo.left(), livre.right() - alvo.width())));
+                alvo.moveTop(std::max(livre.top(), std::min(alvo.top(), livre.bottom() - alvo.height())));
+            }
+            move(alvo.topLeft());
+        }
+    }
     QDialog::showEvent(event);
 }
 

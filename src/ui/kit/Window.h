@@ -39,6 +39,9 @@ protected:
     // see. The size is then fixed, and grows only when a longer text needs
     // the room, so that nothing is ever clipped.
     void sizeOnFirstShow(QSize least);
+    // Each time it is shown the window stands centred on the window that
+    // opened it (the active one), within that window's screen.
+    void centreOnOpener() { centre_ = true; }
     // Takes that size now, or grows to what the contents need now (to place
     // the window before it is shown).
     void fitToContents();
@@ -64,6 +67,7 @@ private:
     bool cancelable_ = false;
     QPushButton* cancel_ = nullptr;
     bool sized_ = false;
+    bool centre_ = false;
     QSize least_;
 };
 

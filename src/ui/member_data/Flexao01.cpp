@@ -23,7 +23,7 @@ TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
     QLabel* top = makeLabel(QStringLiteral("Label5"), QString());
     top->setFixedHeight(20);
     outer->addWidget(top);
-    QLabel* units = makeLabel(QStringLiteral("Label4"), QStringLiteral("Os valores devem estar em cm."));
+    QLabel* units = makeLabel(QStringLiteral("Label4"), QStringLiteral("Lbx e Lby em cm; Cb é adimensional."));
     QFont boldItalic = font();
     boldItalic.setBold(true);
     boldItalic.setItalic(true);
@@ -70,7 +70,7 @@ TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
     QWidget::setTabOrder(BitBtn1, cancelar);
     QWidget::setTabOrder(cancelar, BitBtnCb);
     sizeOnFirstShow(QSize(328, 250));
-    move(261, 162);
+    centreOnOpener();
 
     connect(BitBtn1, &QPushButton::clicked, this, &TFlexao_01::BitBtn1Click);
     connect(BitBtnCb, &QPushButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "TrComp2.h"
 
+#include <QGroupBox>
 #include <QLabel>
 
 #include "core/app/DesignCase.h"
@@ -10,8 +11,8 @@
 TTraComp2::TTraComp2(DesignCase& state, Windows& windows)
     : TTraComp1(QStringLiteral("TTraComp2"), state, windows)
 {
-    // The group box keeps naming the X axis, as in the X window.
     setWindowTitle(QStringLiteral("Dados do Perfil - Vínculos em relação ao eixo Y"));
+    GroupBox1->setTitle(QStringLiteral(" Vínculo da peça em relação ao eixo Y "));
     Label2->setText(QStringLiteral("Comprimento de flambagem no eixo Y:"));
 }
 

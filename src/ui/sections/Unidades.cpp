@@ -4,7 +4,8 @@
 
 QString unidadeDoCampo(const QString& rotulo)
 {
-    const QString simbolo = rotulo.section(QLatin1Char('='), 0, 0).trimmed();
+    // "Ix (eixo principal de maior inércia) = ": the symbol is the first word.
+    const QString simbolo = rotulo.section(QLatin1Char('='), 0, 0).trimmed().section(QLatin1Char(' '), 0, 0);
     if (simbolo.isEmpty())
         return QString();
     if (simbolo == QLatin1String("Ag"))

@@ -32,13 +32,11 @@ DesignCase membro(double Lx, double Ly)
 
 const char* const pergunta = "Deseja continuar com o mesmo perfil?";
 
-QString aviso(int s1, int s2, int s3, const QString& eixo, const QString& lambda)
+QString aviso(const QString& eixo, const QString& lambdabar, const QString& lambda)
 {
-    return QString(s1, ' ')
-        + QStringLiteral("Esbeltez excessiva de alma ou de mesa. É necessária a escolha de outro perfil.")
-        + QString(s2, ' ') + QStringLiteral("Valores de Qs = 1,000 e Qa = 1,000.") + QString(s3, ' ')
-        + QStringLiteral("E/ou peça excessivamente robusta em torno de ") + eixo
-        + QStringLiteral(" ( igual à ") + lambda + QStringLiteral(" ).");
+    return QStringLiteral("Peça curta em torno de ") + eixo + QStringLiteral(": índice de esbeltez reduzido λ̄ = ")
+        + lambdabar + QStringLiteral(", abaixo de 0,2 (λ = ") + lambda
+        + QStringLiteral(").\nNão há redução por flambagem em torno de ") + eixo + QStringLiteral(": adota-se ρ = 1.");
 }
 
 QStringList texts(const std::vector<std::string>& v)
@@ -91,8 +89,9 @@ void CompressaoTest::stockyMember_data()
     QTest::addColumn<int>("etapa");
     QTest::addColumn<int>("declines");
 
-    const QString avisoX = aviso(20, 76, 93, QStringLiteral("X"), QStringLiteral("2,00"));
-    const QString avisoY = aviso(19, 78, 92, QStringLiteral("Y"), QStringLiteral("5,00"));
+    // λ̄ = λ/π·√(fy/E) with fy = 25 kN/cm²: 0,022 and 0,056.
+    const QString avisoX = aviso(QStringLiteral("X"), QStringLiteral("0,022"), QStringLiteral("2,00"));
+    const QString avisoY = aviso(QStringLiteral("Y"), QStringLiteral("0,056"), QStringLiteral("5,00"));
     const double plena = 0.9 * 20 * 25;  // 450 kN with rho = 1
     QTest::newRow("x short, Yes: rho 1") << 10.0 << 300.0 << QList<bool>{true} << QStringList{avisoX}
                                          << 1 << plena << 123.11 << 2 << 0;
@@ -165,22 +164,21 @@ void CompressaoTest::slenderWebReducesBoth()
 
 void CompressaoTest::warningText()
 {
-    // Qs and Qa with three decimals and the user's separator.
+    // The cause (the short member about the axis) with λ̄ and λ in the
+    // user's separator, on real lines; nothing about Qs and Qa.
     DesignCase dc;
     dc.Qs = 0.89184;
     dc.Qa = 0.75993;
     dc.lambda_x = 12.345;
+    dc.lambdabar_x = 0.13789;
     dc.lambda_y = 7;
+    dc.lambdabar_y = 0.0781;
     QCOMPARE(QString::fromStdString(avisoEsbeltezX(dc, ',')),
-             QString(20, ' ')
-                 + "Esbeltez excessiva de alma ou de mesa. É necessária a escolha de outro perfil."
-                 + QString(76, ' ') + "Valores de Qs = 0,892 e Qa = 0,760." + QString(93, ' ')
-                 + "E/ou peça excessivamente robusta em torno de X ( igual à 12,35 ).");
+             QStringLiteral("Peça curta em torno de X: índice de esbeltez reduzido λ̄ = 0,138, abaixo de 0,2 "
+                            "(λ = 12,35).\nNão há redução por flambagem em torno de X: adota-se ρ = 1."));
     QCOMPARE(QString::fromStdString(avisoEsbeltezY(dc, '.')),
-             QString(19, ' ')
-                 + "Esbeltez excessiva de alma ou de mesa. É necessária a escolha de outro perfil."
-                 + QString(78, ' ') + "Valores de Qs = 0.892 e Qa = 0.760." + QString(92, ' ')
-                 + "E/ou peça excessivamente robusta em torno de Y ( igual à 7.00 ).");
+             QStringLiteral("Peça curta em torno de Y: índice de esbeltez reduzido λ̄ = 0.078, abaixo de 0.2 "
+                            "(λ = 7.00).\nNão há redução por flambagem em torno de Y: adota-se ρ = 1."));
 }
 
 void CompressaoTest::faultKeepsEarlierResults()

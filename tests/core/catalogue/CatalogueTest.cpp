@@ -42,7 +42,9 @@ struct Published {
 // 13,0 with the maker's two decimals; ry, rt, It with one). I, U, L: AISC
 // Shapes Database v16.0, metric, of the same ASTM shapes (S3X5.7, S12X40.8,
 // C6X8.2, C15X33.9, L2X2X3/16, L4X4X1/2, L3X2X3/16, L5X3X1/2), and the W
-// 100 and W 130 (W4X13, W5X16, W5X19; It is AISC's J).
+// 100 and W 130 (W4X13, W5X16, W5X19; It is AISC's J). Tubes: AISC, Pipe4STD,
+// Pipe1STD, Pipe12XS, HSS8X4X1/4, HSS6X2X3/16, HSS4X4X1/4, HSS2X2X1/8 (J
+// as It).
 const std::vector<Published> kPublished = {
     {"W 150 x 13,0", {{"A", 16.6}, {"Ix", 635}, {"Wx", 85.8}, {"Zx", 96.4}, {"Iy", 82}, {"Wy", 16.4}, {"Zy", 25.5},
                       {"rx", 6.18}, {"ry", 2.2}, {"rt", 2.6}, {"It", 1.7}, {"Cw", 4181}, {"bf/2tf", 10.2},
@@ -59,6 +61,15 @@ const std::vector<Published> kPublished = {
     {"W 100 x 19,3", {{"A", 24.7}, {"Ix", 470}, {"Wx", 89.5}, {"Zx", 103}, {"Iy", 161}, {"It", 6.29}}},
     {"W 130 x 23,8", {{"A", 30.4}, {"Ix", 891}, {"Wx", 140}, {"Zx", 158}, {"Iy", 313}, {"It", 7.99}}},
     {"W 130 x 28,1", {{"A", 35.9}, {"Ix", 1090}, {"Wx", 167}, {"Zx", 190}, {"Iy", 380}, {"It", 13.2}}},
+    {"TC 114,3 x 6,02", {{"A", 19.1}, {"Ix", 284}, {"Iy", 284}, {"Zx", 66.4}, {"Wx", 49.7}, {"It", 566}}},
+    // The pipe tables' areas do not all follow the ring of the design wall
+    // (up to 3 % off, either way); these two are left to their inertias.
+    {"TC 33,4 x 3,38", {{"Ix", 3.45}, {"Zx", 2.90}, {"Wx", 2.06}, {"It", 6.91}}},
+    {"TC 323,8 x 12,7", {{"Ix", 14100}, {"Zx", 1150}, {"Wx", 872}, {"It", 28200}}},
+    {"TR 203,2 x 101,6 x 6,4", {{"A", 33.8}, {"Ix", 1770}, {"Iy", 599}, {"Zx", 218}, {"Wx", 174}, {"It", 1470}}},
+    {"TR 152,4 x 50,8 x 4,8", {{"A", 16.6}, {"Ix", 437}, {"Iy", 74.9}, {"Zx", 75.1}, {"Wx", 57.2}, {"It", 218}}},
+    {"TR 101,6 x 101,6 x 6,4", {{"A", 21.7}, {"Ix", 325}, {"Iy", 325}, {"Zx", 76.9}, {"Wx", 63.9}, {"It", 533}}},
+    {"TR 50,8 x 50,8 x 3,2", {{"A", 5.42}, {"Ix", 20.2}, {"Zx", 9.57}, {"Wx", 7.96}, {"It", 33.1}}},
     {"I 76,2 x 8,48", {{"A", 10.7}, {"Ix", 104}, {"Wx", 27.4}, {"Zx", 31.8}, {"rx", 3.12}, {"Iy", 18.6}, {"Wy", 6.28},
                        {"Zy", 10.7}, {"ry", 1.32}}},
     {"I 304,8 x 60,7", {{"A", 76.8}, {"Ix", 11200}, {"Wx", 739}, {"Zx", 864}, {"rx", 12.1}, {"Iy", 562},
@@ -71,6 +82,11 @@ const std::vector<Published> kPublished = {
                        {"Wy", 3.08}, {"Zy", 5.54}, {"ry", 1.55}, {"x", 1.42}, {"y", 1.42}}},
     {"L 101,6 x 12,7", {{"A", 24.2}, {"Ix", 230}, {"Wx", 32.1}, {"Zx", 57.4}, {"rx", 3.07}, {"Iy", 230}, {"Wy", 32.1},
                         {"Zy", 57.4}, {"ry", 3.07}, {"x", 3}, {"y", 3}}},
+    // The principal axes of angles, AISC Shapes Database v16 (L2X2X3/16,
+    // L4X4X1/2, L6X4X1/2; cm⁴, cm).
+    {"L 50,8 x 4,76", {{"Iw", 18.0}, {"Iz", 4.54}, {"rz", 0.988}}},
+    {"L 101,6 x 12,7", {{"Iw", 366}, {"Iz", 93.7}, {"rz", 1.97}}},
+    {"L 152,4 x 101,6 x 12,7", {{"Iw", 832}, {"Iz", 147}, {"rz", 2.19}}},
     {"L 76,2 x 50,8 x 4,76", {{"A", 5.92}, {"Ix", 35.3}, {"Wx", 6.78}, {"Zx", 12.2}, {"rx", 2.44}, {"Iy", 12.7},
                               {"Wy", 3.24}, {"Zy", 5.75}, {"ry", 1.47}, {"x", 1.17}, {"y", 2.42}}},
     {"L 127 x 76,2 x 12,7", {{"A", 24.2}, {"Ix", 393}, {"Wx", 47.4}, {"Zx", 83.9}, {"rx", 4.01}, {"Iy", 106},
@@ -96,6 +112,9 @@ double valueOf(const ShapeProperties& p, const std::string& name)
     if (name == "bf/2tf") return p.flangeSlenderness;
     if (name == "d'/tw") return p.webSlenderness;
     if (name == "mass") return p.mass;
+    if (name == "Iw") return p.Iw;
+    if (name == "Iz") return p.Iz;
+    if (name == "rz") return p.rz;
     return std::nan("");
 }
 
@@ -103,7 +122,8 @@ double valueOf(const ShapeProperties& p, const std::string& name)
 // for radii of gyration, 4 % for It (one published decimal: see the table
 // below for every row); the slenderness ratios to the
 // tables' one decimal, the mass (nominal in the designation) to 3 %. I and
-// U: 2 % for what concerns the strong axis, 5 % for the weak one. L: 3 %.
+// U: 2 % for what concerns the strong axis, 5 % for the weak one. L: 3 %
+// (Iz 5 %).
 double tolerance(Series s, const std::string& name)
 {
     switch (s) {
@@ -117,7 +137,11 @@ double tolerance(Series s, const std::string& name)
     case Series::I:
     case Series::U:
         return name == "A" || name == "Ix" || name == "Wx" || name == "Zx" || name == "rx" ? 0.02 : 0.05;
-    case Series::L: return 0.03;
+    // Iz of the angles, a difference of two close numbers: 5 %.
+    case Series::L: return name == "Iz" ? 0.05 : 0.03;
+    // Tubes: 0.5 % (the tables' three digits aside), It 2 %.
+    case Series::TC:
+    case Series::TR: return name == "It" ? 0.02 : 0.007;
     }
     return 0;
 }
@@ -220,12 +244,13 @@ void CatalogueTest::wholeCatalogueComputes()
     for (const CatalogueEntry& e : catalogue()) {
         const ShapeProperties& p = e.properties;
         const char* who = e.shape.designation.c_str();
-        for (const double v : {p.mass, p.A, p.Ix, p.Iy, p.Wx, p.Wy, p.Zx, p.Zy, p.rx, p.ry, p.It, p.Cw,
-                               p.flangeSlenderness})
+        const bool tube = e.shape.series == Series::TC || e.shape.series == Series::TR;
+        for (const double v : {p.mass, p.A, p.Ix, p.Iy, p.Wx, p.Wy, p.Zx, p.Zy, p.rx, p.ry, p.It, p.flangeSlenderness})
             QVERIFY2(std::isfinite(v) && v > 0, who);
+        QVERIFY2(tube ? p.Cw == 0 : p.Cw > 0, who);
         QVERIFY2(p.Zx > p.Wx && p.Zy > p.Wy, who);
-        QVERIFY2(p.Ix >= p.Iy || e.shape.series == Series::L, who);
-        if (e.shape.series != Series::L)
+        QVERIFY2(p.Ix >= p.Iy * (1 - 1e-12) || e.shape.series == Series::L, who);
+        if (e.shape.series != Series::L && !tube)
             QVERIFY2(p.rt > 0 && p.dPrime > 0 && p.webSlenderness > 0, who);
     }
 }
@@ -262,7 +287,7 @@ void CatalogueTest::designationsAreUniqueAndNameTheirSeries()
         QVERIFY2(d.rfind(std::string(seriesName(e.shape.series)) + " ", 0) == 0, d.c_str());
         series.insert(e.shape.series);
     }
-    QCOMPARE(series, (std::set<Series>{Series::W, Series::HP, Series::I, Series::U, Series::L}));
+    QCOMPARE(series, (std::set<Series>{Series::W, Series::HP, Series::I, Series::U, Series::L, Series::TC, Series::TR}));
 }
 
 void CatalogueTest::findsByDesignation()
@@ -362,7 +387,7 @@ void CatalogueTest::everyInchNameFindsItsShape()
     };
     for (const CatalogueEntry& e : catalogue()) {
         const char* who = e.shape.designation.c_str();
-        if (e.shape.series == Series::W || e.shape.series == Series::HP)
+        if (e.shape.series != Series::I && e.shape.series != Series::U && e.shape.series != Series::L)
             continue;
         QVERIFY2(!e.inchName.empty(), who);
         QVERIFY2(found(e.inchName).count(e.shape.designation), who);

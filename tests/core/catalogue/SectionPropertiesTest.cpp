@@ -19,6 +19,8 @@ private slots:
     void arcsAsChords();
     void doubleAngleBackToBack_data();
     void doubleAngleBackToBack();
+    void principalAxesOfAnglesByHand_data();
+    void principalAxesOfAnglesByHand();
     void emptyOutlineIsAFault();
 };
 
@@ -193,6 +195,40 @@ void SectionPropertiesTest::doubleAngleBackToBack()
     QVERIFY(near(pair.yc, one.yc, 1e-12));
     QVERIFY(near(pair.Ix, 2 * one.Ix, 1e-12));
     QVERIFY(near(pair.Iy, 2 * (one.Iy + one.A * std::pow(one.xc + gap / 2, 2)), 1e-12));
+}
+
+void SectionPropertiesTest::principalAxesOfAnglesByHand_data()
+{
+    QTest::addColumn<NominalShape>("angle");
+    QTest::addColumn<double>("Iw");
+    QTest::addColumn<double>("Iz");
+    QTest::addColumn<double>("alpha");
+    // Legs of plates, no fillet, by hand from the two rectangles. 10 x 10 x 1:
+    // A 19, x̄ = ȳ = 54.5/19, Ix = Iy = 180.00439, Ixy = −106.57895, so
+    // Iw = Ix − Ixy, Iz = Ix + Ixy, w on the line of symmetry (45°).
+    QTest::newRow("equal legs 100 x 100 x 10")
+        << NominalShape{Series::L, "", 100, 100, 0, 10, 0} << 286.583333333 << 73.425438596 << 45.0;
+    // x-leg 10, y-leg 6, thickness 1: A 15, x̄ 3.5, ȳ 1.5, Ix 41.25,
+    // Iy 151.25, Ixy −45; Iw, Iz = 96.25 ± √(55² + 45²); tan 2α = 90/(−110).
+    QTest::newRow("unequal legs 60 x 100 x 10")
+        << NominalShape{Series::L, "", 60, 100, 0, 10, 0} << 96.25 + std::sqrt(5050.0) << 96.25 - std::sqrt(5050.0)
+        << 90 - std::atan(90.0 / 110.0) / 2 * 180 / 3.14159265358979323846;
+}
+
+// The catalogue's principal axes of an angle: the minor axis z is the one
+// a single angle buckles about.
+void SectionPropertiesTest::principalAxesOfAnglesByHand()
+{
+    QFETCH(NominalShape, angle);
+    QFETCH(double, Iw);
+    QFETCH(double, Iz);
+    QFETCH(double, alpha);
+    const ShapeProperties p = shapeProperties(angle);
+    QVERIFY2(near(p.Iw, Iw, 1e-9), qPrintable(QString::number(p.Iw, 'g', 12)));
+    QVERIFY2(near(p.Iz, Iz, 1e-9), qPrintable(QString::number(p.Iz, 'g', 12)));
+    QVERIFY(near(p.rz, std::sqrt(Iz / p.A), 1e-9));
+    QVERIFY2(std::fabs(p.alpha - alpha) < 1e-9, qPrintable(QString::number(p.alpha, 'g', 12)));
+    QVERIFY(p.Iz < std::min(p.Ix, p.Iy));
 }
 
 void SectionPropertiesTest::emptyOutlineIsAFault()

@@ -4,8 +4,10 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/app/DesignCase.h"
+#include "core/catalogue/Catalogue.h"
 #include "core/results/Dimensionamento.h"
 #include "core/results/VerificacaoDireta.h"
 
@@ -44,6 +46,7 @@ private slots:
     void semSolicitacao();
     void linha();
     void casoSemPerfil();
+    void cantoneiraNosEixosPrincipais();
 };
 
 void DimensionamentoTest::maisLeve_data()
@@ -166,6 +169,27 @@ void DimensionamentoTest::casoSemPerfil()
     QCOMPARE(QString::fromStdString(ruim.erro),
              QStringLiteral("Não foi possível ler o caso \"b.tarvena\": O comprimento de flambagem no eixo X deve "
                             "ser maior que 0."));
+}
+
+// A single angle picked from the catalogue buckles about its minor
+// principal axis: L 50,8 x 4,76 at KL = 150 cm, MR-250. By hand: Iz = 4,729,
+// A = 4,697, rz = 1,0034, λ = 149,49, λ̄ = 1,6617, curve c: ρ = 0,2751,
+// φc·Nn = 0,9·0,2751·4,697·25 = 29,07 kN (the geometric Iy = 11,40 would give
+// 53,73 kN, on the unsafe side).
+void DimensionamentoTest::cantoneiraNosEixosPrincipais()
+{
+    DesignCase c = base(Esforco::Compressao);
+    c.Tipo_Perfil = Perfil::Cantoneira_Abas_Iguais;
+    c.Lx = c.Ly = 150;
+    const CatalogueEntry* L = findShape("L 50,8 x 4,76");
+    QVERIFY(L);
+    QVERIFY(secaoDoCatalogo(c, *L));
+    QCOMPARE(c.Ix, L->properties.Iw);
+    QCOMPARE(c.Iy, L->properties.Iz);
+    const CasoDireto d = verificaDireto(c, ',', false);
+    QVERIFY2(d.verificado.ok, d.verificado.erro.c_str());
+    QVERIFY2(std::fabs(d.verificado.caso.Nn_y - 29.07) < 0.01, qPrintable(QString::number(d.verificado.caso.Nn_y)));
+    QVERIFY(std::fabs(d.verificado.caso.ry - 1.0034) < 1e-4);
 }
 
 QTEST_GUILESS_MAIN(DimensionamentoTest)

@@ -31,6 +31,8 @@ private slots:
     void outro_data();
     void outro();
     void limparRestoresSixEfforts();
+    void keyboard_data();
+    void keyboard();
     void internalValuesAndAbout();
 
 private:
@@ -42,6 +44,54 @@ private:
 };
 
 void MainWindowTest::initTestCase() { useCommaLocale(); }
+
+void MainWindowTest::keyboard_data()
+{
+    QTest::addColumn<int>("etapa");
+    QTest::addColumn<QString>("list");  // the list the key is typed in, or none
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("opens");  // the window the step opens
+    QTest::newRow("Enter in the effort list") << 0 << "ComboBox2" << int(Qt::Key_Return) << 0 << "TTraComp1";
+    QTest::newRow("keypad Enter in the effort list") << 0 << "ComboBox2" << int(Qt::Key_Enter) << 0 << "TTraComp1";
+    QTest::newRow("Enter in the section list") << 2 << "ComboBox1" << int(Qt::Key_Return) << 0 << "TPerfil_H_La";
+    QTest::newRow("Alt+E") << 0 << "" << int(Qt::Key_E) << int(Qt::AltModifier) << "TTraComp1";
+    QTest::newRow("Alt+P") << 2 << "" << int(Qt::Key_P) << int(Qt::AltModifier) << "TPerfil_H_La";
+    QTest::newRow("Alt+C") << 2 << "" << int(Qt::Key_C) << int(Qt::AltModifier) << "box";
+}
+
+// Enter in a list presses its step's button; each main button has its
+// mnemonic. Here compression and the rolled I: the step's window opens (and
+// is abandoned); "Calcular!" with "Outro" and no stresses gives its message.
+void MainWindowTest::keyboard()
+{
+    QFETCH(int, etapa);
+    QFETCH(QString, list);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, opens);
+    dc->Tipo_Esforco = Esforco::Compressao;
+    main->entraNaEtapa(etapa);
+    main->ComboBox2->setCurrentIndex(Esforco::Compressao);
+    main->ComboBox1->setCurrentIndex(Perfil::H_Laminado);
+    if (opens == QLatin1String("box")) {
+        dc->Tipo_Esforco = Esforco::Nenhum;
+        main->Proxima_Etapa();
+        clickButton(main->steel->button(4));
+        driver.ok();
+    } else {
+        driver.expect(opens, [](QWidget* w) { clickButton(w, QStringLiteral("BotaoCancelar")); });
+    }
+    QWidget* target = list.isEmpty() ? static_cast<QWidget*>(main) : child<QComboBox>(main, list)->lineEdit();
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(driver.waitFinished());
+    if (opens == QLatin1String("box"))
+        QCOMPARE(driver.boxTexts, QStringList{QStringLiteral("É necessário inserir um número.")});
+    QCOMPARE(main->Button2->text(), QStringLiteral("&Esforço."));
+    QCOMPARE(main->Button3->text(), QStringLiteral("&Perfil."));
+    QCOMPARE(main->Button1->text(), QStringLiteral("&Calcular!"));
+}
 
 void MainWindowTest::init()
 {
@@ -116,9 +166,9 @@ void MainWindowTest::startsInEffortView()
 {
     checkView(Effort);
     QCOMPARE(dc->Etapa, 0);
-    QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tipo de Esforço"));
+    QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tipo de esforço"));
     QCOMPARE(main->ComboBox2->currentIndex(), -1);
-    QCOMPARE(main->ComboBox1->currentText(), QStringLiteral("Tipo de Perfil"));
+    QCOMPARE(main->ComboBox1->currentText(), QStringLiteral("Tipo de perfil"));
     QCOMPARE(main->ComboBox2->count(), 6);
     QCOMPARE(main->ComboBox1->count(), 12);
     QCOMPARE(main->ComboBox1->itemText(0), QStringLiteral("Perfil \" I \" ou \" H \" Laminado"));
@@ -309,20 +359,25 @@ void MainWindowTest::limparRestoresSixEfforts()
 
 void MainWindowTest::internalValuesAndAbout()
 {
-    driver.expect(QStringLiteral("TValoresInternos"), [](QWidget* w) {
+    // It opens centred on the main window, wherever that one stands.
+    main->move(300, 180);
+    QPoint centro;
+    driver.expect(QStringLiteral("TValoresInternos"), [&centro](QWidget* w) {
+        centro = w->frameGeometry().center();
         auto* memo = w->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
         QVERIFY(memo);
         QVERIFY(memo->isEnabled());  // normal contrast, not greyed
         QVERIFY(memo->isReadOnly());
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).value(2),
-                 QStringLiteral("    Valores utilizados no cálculos internos e não acessíveis aos usuários:"));
+                 QStringLiteral("    Valores utilizados nos cálculos internos e não acessíveis aos usuários:"));
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).value(5),
-                 QStringLiteral("G = 7.892,5 KN/cm2    (Módulo de Elasticidade Transversal do Aço)"));
+                 QStringLiteral("G = 7.892,5 kN/cm²    (Módulo de Elasticidade Transversal do Aço)"));
         QCOMPARE(memo->toPlainText().split(QLatin1Char('\n')).size(), 10);
         w->close();
     });
     action(QStringLiteral("Valoresinternos1"))->trigger();
     QVERIFY(driver.waitFinished());
+    QVERIFY((centro - main->frameGeometry().center()).manhattanLength() <= 2);
 
     driver.expect(QStringLiteral("TAboutBox"), [](QWidget* w) {
         QCOMPARE(w->windowTitle(), QStringLiteral("Sobre"));

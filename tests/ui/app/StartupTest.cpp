@@ -51,8 +51,8 @@ void StartupTest::splashCreditsNoticeMain()
         QVERIFY(!main->Button3->isEnabled());
         QVERIFY(!main->RadioGroup1->isEnabled());
         QVERIFY(!main->Button1->isEnabled());
-        QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tipo de Esforço"));
-        QCOMPARE(main->ComboBox1->currentText(), QStringLiteral("Tipo de Perfil"));
+        QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tipo de esforço"));
+        QCOMPARE(main->ComboBox1->currentText(), QStringLiteral("Tipo de perfil"));
         main->finish();
     });
     clickButton(splash, QStringLiteral("Button1"));

@@ -326,8 +326,9 @@ void ResultadosAxiaisTest::shortMemberYes()
     clickButton(w->Button1);
     QVERIFY(driver.waitFinished());
     QCOMPARE(driver.boxTexts.size(), 2);
-    QVERIFY(driver.boxTexts[0].startsWith(QString(20, ' ') + QStringLiteral("Esbeltez excessiva")));
-    QVERIFY(driver.boxTexts[0].endsWith(QStringLiteral("em torno de X ( igual à 2,00 ).")));
+    QCOMPARE(driver.boxTexts[0], QStringLiteral("Peça curta em torno de X: índice de esbeltez reduzido λ̄ = 0,022, "
+                                                "abaixo de 0,2 (λ = 2,00).\nNão há redução por flambagem em "
+                                                "torno de X: adota-se ρ = 1."));
     QCOMPARE(driver.boxTexts[1], QStringLiteral("Deseja continuar com o mesmo perfil?"));
     QCOMPARE(driver.boxIcons[1], QMessageBox::Question);
     checkCaptions(w, {{"Label33", " = 1,000"}, {"Label1", "Nn = 450,00 kN"}, {"Label2", "Nn = 123,11 kN"},
@@ -432,7 +433,7 @@ void ResultadosAxiaisTest::chooserPaths()
     QVERIFY(driver.boxTexts.isEmpty());
     QCOMPARE(dc->Etapa, 1);
     QCOMPARE(main->ComboBox2->count(), 2);
-    QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tipo de Esforço"));
+    QCOMPARE(main->ComboBox2->currentText(), QStringLiteral("Tipo de esforço"));
     QCOMPARE(main->ComboBox1->currentText(), QStringLiteral("Tipo de perfil"));
     QVERIFY(!main->ComboBox1->isEnabled());
     QVERIFY(main->Button2->isEnabled());

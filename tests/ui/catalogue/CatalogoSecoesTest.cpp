@@ -96,11 +96,12 @@ void CatalogoSecoesTest::buttonInTheWindowsOfRolledShapes_data()
     for (const char* w : {"TPerfil_H_La", "TPerfil_U_Lam", "TCant_Abas_Iguais", "TCant_Abas_Desiguais",
                           "TCant_Dup_Abas_Iguais", "TCant_Dup_Abas_Desiguais", "TPerfil_H_La_Flexao",
                           "TPerfil_U_Lam_Flexao", "TCantoneira_Dupla_Iguais_Flexao",
-                          "TCantoneira_Dupla_Desiguais_Flexao"})
+                          "TCantoneira_Dupla_Desiguais_Flexao", "TPerfil_Tubular", "TPerfil_Retangular",
+                          "TPerfil_Circular_Flexao"})
         QTest::newRow(w) << QString(w) << true;
-    for (const char* w : {"TPerfil_H_Sol", "TPerfil_Caixao", "TPerfil_Tubular", "TPerfil_H_La1", "TPerfil_U_Lam1",
+    for (const char* w : {"TPerfil_H_Sol", "TPerfil_Caixao", "TPerfil_H_La1", "TPerfil_U_Lam1",
                           "TCant_Abas_Iguais1", "TCant_Dup_Abas_Desiguais1", "TPerfil_H_Sol_Flexao",
-                          "TPerfil_Caixao_Flexao", "TPerfil_Circular_Flexao"})
+                          "TPerfil_Caixao_Flexao"})
         QTest::newRow(w) << QString(w) << false;
 }
 
@@ -159,6 +160,13 @@ void CatalogoSecoesTest::pickFillsTheFields_data()
                   {"Edit5", "15,57"}, {"Edit6", "548,2"}, {"Edit7", "28,34"}, {"Edit8", "71,94"},
                   {"Edit9", "7,886"}, {"Edit10", "3,280"}, {"Edit11", "1,54"}, {"Edit12", "85,28"},
                   {"Edit13", "16,04"}, {"Edit14", "1258"}};
+    QTest::newRow("circular tube: outer radius, design wall")
+        << "TPerfil_Tubular" << Campos{} << "TC 114,3 x 6,02" << Campos{{"Edit1", "5,715"}, {"Edit2", "0,561"}};
+    QTest::newRow("circular tube in bending: the same")
+        << "TPerfil_Circular_Flexao" << Campos{} << "TC 114,3 x 6,02" << Campos{{"Edit1", "5,715"}, {"Edit2", "0,561"}};
+    QTest::newRow("rectangular tube: A width, B height, e")
+        << "TPerfil_Retangular" << Campos{} << "TR 203,2 x 101,6 x 6,4"
+        << Campos{{"Edit1", "10,16"}, {"Edit2", "20,32"}, {"Edit3", "0,592"}};
     QTest::newRow("flexure, double equal angles: A, e; the gap stays")
         << "TCantoneira_Dupla_Iguais_Flexao" << Campos{{"Edit3", "1"}} << "50,8 x 4,76"
         << Campos{{"Edit1", "5,08"}, {"Edit2", "0,47625"}};
@@ -211,12 +219,13 @@ void CatalogoSecoesTest::propertiesFollowIntoThePropertyWindow_data()
         << Campos{{"Edit1", ""}, {"Edit3", ""}, {"Edit15", ""}};
     QTest::newRow("U") << "TPerfil_U_Lam" << Campos{} << "152,4 x 12,2" << Campos{} << "TPerfil_U_Lam1"
                        << Campos{{"Edit1", "548,2"}, {"Edit3", "28,34"}, {"Edit6", "15,57"}};
+    // A single angle brings its principal axes: Ix = Iw, Iy = Iz.
     QTest::newRow("equal angle") << "TCant_Abas_Iguais" << Campos{} << "50,8 x 4,76" << Campos{}
                                  << "TCant_Abas_Iguais1"
-                                 << Campos{{"Edit1", "11,40"}, {"Edit4", "11,40"}, {"Edit5", "4,70"}};
+                                 << Campos{{"Edit1", "18,07"}, {"Edit4", "4,729"}, {"Edit5", "4,70"}};
     QTest::newRow("unequal angle") << "TCant_Abas_Desiguais" << Campos{} << "127 x 76,2 x 12,7" << Campos{}
                                    << "TCant_Abas_Desiguais1"
-                                   << Campos{{"Edit1", "395,7"}, {"Edit3", "107,4"}, {"Edit5", "24,46"}};
+                                   << Campos{{"Edit1", "437,1"}, {"Edit3", "66,00"}, {"Edit5", "24,46"}};
     // The pair with the gap typed: Ag and Ix twice the angle's, ry from
     // Iy = 2·[Iy1 + A1·(x1 + c/2)²].
     QTest::newRow("double equal angles, c 0,8")
@@ -353,7 +362,7 @@ void CatalogoSecoesTest::pickedMemberEqualsTypedMember_data()
     QTest::newRow("Compressão, L 76,2 x 50,8 x 4,76")
         << int(Esforco::Compressao) << "150" << int(Perfil::Cantoneira_Abas_Desiguais) << "TCant_Abas_Desiguais"
         << "76,2 x 50,8 x 4,76" << Campos{{"Edit1", "7,62"}, {"Edit2", "5,08"}, {"Edit3", "0,47625"}}
-        << "TCant_Abas_Desiguais1" << Campos{{"Edit1", "35,47"}, {"Edit3", "12,80"}, {"Edit5", "5,96"}};
+        << "TCant_Abas_Desiguais1" << Campos{{"Edit1", "40,84"}, {"Edit3", "7,429"}, {"Edit5", "5,96"}};
 }
 
 void CatalogoSecoesTest::pickedMemberEqualsTypedMember()

@@ -117,7 +117,8 @@ void CatalogoTest::seriesAndSearch_data()
     QTest::addColumn<QString>("heightHeader");
 
     const QStringList all = {"W (I de abas paralelas)", "HP (H de abas paralelas)", "I (padrão americano)",
-                             "U (padrão americano)", "L (cantoneiras)"};
+                             "U (padrão americano)", "L (cantoneiras)", "TC (tubos circulares)",
+                             "TR (tubos retangulares e quadrados)"};
     const auto series = [](Series s) { return Accepts([s](const NominalShape& n) { return isSeries(n, s); }); };
     QTest::newRow("browse: every W 310") << CatalogueUse::Browse << all << 0 << "310" << series(Series::W)
                                          << "d\n(mm)";
@@ -135,6 +136,9 @@ void CatalogoTest::seriesAndSearch_data()
     QTest::newRow("unequal-leg angle window: only unequal legs")
         << CatalogueUse::UnequalAngle << QStringList{"L (cantoneiras de abas desiguais)"} << 0 << "76,2"
         << Accepts([](const NominalShape& n) { return n.series == Series::L && n.d != n.bf; }) << "A\n(mm)";
+    QTest::newRow("rectangular tube window: only TR") << CatalogueUse::RectangularTube
+                                                      << QStringList{"TR (tubos retangulares e quadrados)"} << 0
+                                                      << "203,2 x 101,6" << series(Series::TR) << "H\n(mm)";
     QTest::newRow("nothing found") << CatalogueUse::Browse << all << 0 << "999" << series(Series::W) << "d\n(mm)";
 }
 
@@ -165,7 +169,7 @@ void CatalogoTest::seriesAndSearch()
     // then the height.
     const QAbstractItemModel* m = picker.StringGrid1->model();
     const bool inches = m->headerData(1, Qt::Horizontal).toString() == QStringLiteral("Polegadas\n");
-    QCOMPARE(inches, !seriesItems.value(series).startsWith('W') && !seriesItems.value(series).startsWith('H'));
+    QCOMPARE(inches, QStringLiteral("IUL").contains(seriesItems.value(series).at(0)));
     QCOMPARE(m->headerData(inches ? 3 : 2, Qt::Horizontal).toString(), heightHeader);
     QCOMPARE(picker.Label3->text(), want.isEmpty()        ? QStringLiteral("Nenhum perfil encontrado.")
                                     : want.size() == 1   ? QStringLiteral("1 perfil")
@@ -220,6 +224,7 @@ void CatalogoTest::oneFormatPerColumn_data()
     QTest::newRow("W tf: 8,0 beside 6,6") << 0 << "tf\n(mm)" << "W 200 x 22,5" << "8,0" << 1;
     QTest::newRow("W d: a tenth, as W 100 needs") << 0 << "d\n(mm)" << "W 310 x 52,0" << "317,0" << 1;
     QTest::newRow("L e: two decimals") << 4 << "e\n(mm)" << "L 101,6 x 12,7" << "12,70" << 2;
+    QTest::newRow("L e: 1/8\" as the designation writes it") << 4 << "e\n(mm)" << "L 25,4 x 3,18" << "3,18" << 2;
 }
 
 // A millimetre column writes every row with the same number of decimals.
@@ -257,6 +262,13 @@ void CatalogoTest::inchNamesShownAndFound()
     QTest::keyClicks(picker.Edit1, QStringLiteral("L 2\" x 3/16"));
     QCOMPARE(listed(picker), QStringList{QStringLiteral("L 50,8 x 4,76")});
     QCOMPARE(picker.StringGrid1->model()->index(0, 1).data().toString(), QStringLiteral("L 2\" x 3/16\""));
+    // Its principal axes: α 45° for equal legs.
+    const QAbstractItemModel* m = picker.StringGrid1->model();
+    QString alpha;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (m->headerData(c, Qt::Horizontal).toString() == QStringLiteral("α\n(°)"))
+            alpha = m->index(0, c).data().toString();
+    QCOMPARE(alpha, QStringLiteral("45,00"));
     picker.Edit1->clear();
     picker.ComboBox1->setCurrentIndex(2);
     QTest::keyClicks(picker.Edit1, QStringLiteral("I 3\""));
@@ -401,7 +413,7 @@ void CatalogoTest::menuOpensThePickerToBrowse()
     });
     QAction* item = main->findChild<QAction*>("Catalogodeperfis1");
     QVERIFY(item);
-    QCOMPARE(item->text(), QStringLiteral("Catálogo de perfis"));
+    QCOMPARE(item->text(), QStringLiteral("&Catálogo de perfis"));
     item->trigger();
     QVERIFY(driver.waitFinished());
     QCOMPARE(dc->Etapa, 0);

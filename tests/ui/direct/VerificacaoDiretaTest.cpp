@@ -434,7 +434,7 @@ void VerificacaoDiretaTest::menu()
 {
     auto* acao = main->findChild<QAction*>(QStringLiteral("Verificacaodireta1"));
     QVERIFY(acao);
-    QCOMPARE(acao->text(), QStringLiteral("Verificação direta..."));
+    QCOMPARE(acao->text(), QStringLiteral("&Verificação direta..."));
     QCOMPARE(acao->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
     driver.expect(QStringLiteral("TVerificacaoDireta"), [](QWidget* d) {
         QCOMPARE(d->windowTitle(), QStringLiteral("Verificação direta"));

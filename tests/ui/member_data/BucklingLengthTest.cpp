@@ -76,16 +76,16 @@ void BucklingLengthTest::captionsAndMenu()
     QCOMPARE(y->windowTitle(), QStringLiteral("Dados do Perfil - Vínculos em relação ao eixo Y"));
     QCOMPARE(x->Label2->text(), QStringLiteral("Comprimento de flambagem no eixo X:"));
     QCOMPARE(y->Label2->text(), QStringLiteral("Comprimento de flambagem no eixo Y:"));
-    // The Y window keeps the X window's group caption.
-    QCOMPARE(y->GroupBox1->title(), QStringLiteral(" Vínculo da peça em relação ao eixo X "));
+    // The Y window's group names its own axis.
+    QCOMPARE(y->GroupBox1->title(), QStringLiteral(" Vínculo da peça em relação ao eixo Y "));
     for (TTraComp1* w : {x, static_cast<TTraComp1*>(y)}) {
         const QList<QAction*> menus = w->findChild<QMenuBar*>(QStringLiteral("MainMenu1"))->actions();
         QCOMPARE(menus.size(), 1);
         QCOMPARE(menus[0]->text(), QStringLiteral("&Ferramentas"));
         const QList<QAction*> items = menus[0]->menu()->actions();
         QCOMPARE(items.size(), 2);
-        QCOMPARE(items[0]->text(), QStringLiteral("Valores internos"));
-        QCOMPARE(items[1]->text(), QStringLiteral("Sobre..."));
+        QCOMPARE(items[0]->text(), QStringLiteral("Valores &internos"));
+        QCOMPARE(items[1]->text(), QStringLiteral("S&obre..."));
         QVERIFY(!w->Edit1->isEnabled());
         for (int i = 1; i <= 7; ++i)
             QVERIFY(!child<QRadioButton>(w, QStringLiteral("RadioButton%1").arg(i))->isChecked());

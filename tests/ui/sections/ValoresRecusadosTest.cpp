@@ -411,6 +411,8 @@ void ValoresRecusadosTest::catalogueShapesAccepted()
                 case Series::W: case Series::HP: case Series::I: return d.startsWith(QLatin1String("TPerfil_H_La"));
                 case Series::U: return d.startsWith(QLatin1String("TPerfil_U_Lam"));
                 case Series::L: return d.contains(QLatin1String("Iguais")) == iguais && d.startsWith(QLatin1String("TCant"));
+                case Series::TC: return d == QLatin1String("TPerfil_Tubular") || d == QLatin1String("TPerfil_Circular_Flexao");
+                case Series::TR: return d == QLatin1String("TPerfil_Retangular");
                 }
                 return false;
             }();
