@@ -1,5 +1,6 @@
 #include "VerificacaoDireta.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -405,6 +406,13 @@ TVerificacaoDireta::TVerificacaoDireta(Windows& windows, QWidget* parent) : QDia
         if (const CatalogueEntry* e = findShape(EditBusca->text().trimmed().toStdString()))
             colocaPerfil(*e);
     });
+    // The main window's keys for its case files.
+    for (const auto& [tecla, alvo] : {std::pair{Qt::CTRL | Qt::Key_A, BotaoAbrir}, {Qt::CTRL | Qt::Key_S, BotaoSalvar}}) {
+        auto* acao = new QAction(this);
+        acao->setShortcut(QKeySequence(tecla));
+        addAction(acao);
+        connect(acao, &QAction::triggered, alvo, &QPushButton::click);
+    }
     connect(BotaoAbrir, &QPushButton::clicked, this, &TVerificacaoDireta::abrirClick);
     connect(BotaoSalvar, &QPushButton::clicked, this, &TVerificacaoDireta::salvarClick);
     connect(BotaoSalvarComo, &QPushButton::clicked, this, &TVerificacaoDireta::salvarComoClick);

@@ -416,6 +416,16 @@ void VerificacaoDiretaTest::salvaEmUmaAbreNaOutra()
     QVERIFY(outra.abre(direto));
     QCOMPARE(outra.campo(QStringLiteral("Nd"))->text(), QStringLiteral("2500"));
     QCOMPARE(outra.Veredito1986->text(), veredito);
+
+    // Ctrl+S saves the open case again, under its name.
+    outra.show();
+    outra.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&outra));
+    digita(outra.campo(QStringLiteral("Nd")), QStringLiteral("2400"));
+    QTest::keyClick(&outra, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY2(f.readAll().contains("2400"), "Ctrl+S did not save");
+    outra.hide();
 }
 
 void VerificacaoDiretaTest::perfisQueAtendem()
