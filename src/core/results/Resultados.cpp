@@ -82,15 +82,17 @@ public:
         c.nome = nome;
         c.solicitacao = true;
         if (v == Verificacao::Calculada) {
-            l.texto = formatFixed(valor, 2, sep_) + " " + sinal + " 1";
+            c.texto = formatFixed(valor, 2, sep_) + " " + sinal + " 1";
             l.valor = c.valor = valor;
             l.temValor = c.temValor = true;
             c.satisfeita = valor <= 1.0;
+            // Beside the sum, what it says of the member.
+            l.texto = c.texto + " — " + palavraVeredito(c.satisfeita);
         } else {
             l.texto = semValor;
             c.satisfeita = false;
+            c.texto = l.texto.empty() ? std::string("sem valor") : l.texto;
         }
-        c.texto = l.texto.empty() ? std::string("sem valor") : l.texto;
         r_.linhas.push_back(std::move(l));
         r_.verificacoes.push_back(std::move(c));
     }
