@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
     TVerificacaoDireta& janela = janelaDireta(windows);
     janela.show();
 
-    std::printf("one recomputation, median of %d runs (ms), NBR 8800:1986:\n", runs);
+    std::printf("one recomputation, median of %d runs (ms), NBR 8800:1986 and 2008, both memorials:\n", runs);
     std::printf("%-34s %8s %8s %8s %10s %8s\n", "case", "core", "empty", "window", "+memorial", "empty");
     for (const char* nome : exemplos) {
         const std::string arquivo = std::string(TARVENA_EXAMPLES "/") + nome + ".tarvena";
@@ -75,7 +75,7 @@ int main(int argc, char* argv[])
         vazio.Kx = vazio.Lx = vazio.Cb = vazio.a = -1;  // refused at the first field
         const double nucleo = mediana(runs, [&] {
             const CasoDireto d = verificaDireto(lido.caso, ',');
-            volatile std::size_t n = comoTexto(d.memorial).size();
+            volatile std::size_t n = comoTexto(d.memorial).size() + comoTexto(d.e2008.memorial).size();
             (void)n;
         });
         const double nucleoVazio = mediana(runs, [&] { volatile bool r = verificaDireto(vazio, ',').recusa.has_value(); (void)r; });
@@ -128,14 +128,18 @@ int main(int argc, char* argv[])
         volatile std::size_t n = dimensiona(entrada, Series::W, ',').size();
         (void)n;
     });
+    const double scanAmbas = mediana(runsScan, [&] {
+        volatile std::size_t n = dimensiona(entrada, Series::W, ',', Edicoes::Ambas).size();
+        (void)n;
+    });
     const double scanVazio = mediana(runsScan, [&] {
         for (int i = 0; i < 100; ++i) {
-            volatile bool r = verificaDireto(vazio, ',', false).recusa.has_value();
+            volatile bool r = verificaDireto(vazio, ',', false, false).recusa.has_value();
             (void)r;
         }
     });
-    std::printf("\nscan of the W family (100 shapes), NBR 8800:1986, median of %d runs: %.3f ms beside %.3f ms "
-                "for 100 empty recomputations\n",
-                runsScan, scan, scanVazio);
+    std::printf("\nscan of the W family (100 shapes), median of %d runs: NBR 8800:1986 %.3f ms, both editions "
+                "%.3f ms, beside %.3f ms for 100 empty recomputations\n",
+                runsScan, scan, scanAmbas, scanVazio);
     return 0;
 }

@@ -76,8 +76,9 @@ const char* const ajuda =
     "                 os perfis da família do catálogo (W, HP, I, U, L) que atendem ao\n"
     "                 esforço, aos dados da barra, às solicitações de cálculo e ao aço do\n"
     "                 CASO (o perfil do caso, se houver, é substituído), do mais leve ao\n"
-    "                 mais pesado: designação, massa, razão e estado limite que governa;\n"
-    "                 saída 0 quando algum atende, 1 quando nenhum atende\n"
+    "                 mais pesado: designação, massa, razão e estado limite que governa,\n"
+    "                 pela edição de --norma (ambas: atende pelas duas, com a maior\n"
+    "                 razão); saída 0 quando algum atende, 1 quando nenhum atende\n"
     "  --catalogo     propriedades calculadas de todos os perfis do catálogo, em CSV\n"
     "                 (ponto decimal), e termina\n"
     "  -h, --help     mostra esta ajuda\n"
@@ -335,7 +336,8 @@ ordered_json comoJson(const std::string& nome, const CasoVerificado& v)
 // --dimensionar: the passing shapes of the family for each case, lightest
 // first. 0 when at least one passes for every case, 1 when none does for
 // some case, 2 a bad family or file.
-int dimensiona(const std::string& nomeFamilia, const std::vector<std::string>& arquivos, char sep, bool json)
+int dimensiona(const std::string& nomeFamilia, const std::vector<std::string>& arquivos, char sep, bool json,
+               Edicoes edicoes)
 {
     const std::optional<Series> serie = familiaPorNome(nomeFamilia);
     if (!serie) {
@@ -371,7 +373,7 @@ int dimensiona(const std::string& nomeFamilia, const std::vector<std::string>& a
         // A section the case has decides between single and double angles.
         if (texto.ok)
             pedido.caso.Tipo_Perfil = texto.caso.Tipo_Perfil;
-        const std::vector<PerfilAvaliado> lista = dimensiona(pedido.caso, *serie, sep);
+        const std::vector<PerfilAvaliado> lista = dimensiona(pedido.caso, *serie, sep, edicoes);
         bool algum = false, semForca = false;
         ordered_json perfis = ordered_json::array();
         std::string saida;
@@ -594,7 +596,10 @@ int main(int argc, char* argv[])
     }
 
     if (dimensionar)
-        return dimensiona(familia, arquivos, ponto ? '.' : ',', json);
+        return dimensiona(familia, arquivos, ponto ? '.' : ',', json,
+                          norma == Norma::N1986   ? Edicoes::N1986
+                          : norma == Norma::N2008 ? Edicoes::N2008
+                                                  : Edicoes::Ambas);
 #ifndef TARVENA_VERIFICAR_PDF
     if (!destinoPdf.empty()) {
         const std::string escritor = escritorDePdf(argv[0]);

@@ -1,1 +1,2 @@
 tarvena_core_test(core_dimensionamento tests/core/results/DimensionamentoTest.cpp)
+tarvena_core_test(core_resistencia_positiva tests/core/results/ResistenciaPositivaTest.cpp)

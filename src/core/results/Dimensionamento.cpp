@@ -168,7 +168,7 @@ int tipoParaSerie(Series s, const NominalShape& forma, int tipoAtual)
     return tipoAtual;
 }
 
-std::vector<PerfilAvaliado> dimensiona(const DesignCase& entrada, Series serie, char separador)
+std::vector<PerfilAvaliado> dimensiona(const DesignCase& entrada, Series serie, char separador, Edicoes edicoes)
 {
     std::vector<const CatalogueEntry*> perfis;
     for (const CatalogueEntry& e : catalogue())
@@ -189,15 +189,34 @@ std::vector<PerfilAvaliado> dimensiona(const DesignCase& entrada, Series serie, 
             lista.push_back(a);
             continue;
         }
-        const CasoDireto d = verificaDireto(caso, separador, false);
+        const bool com1986 = edicoes != Edicoes::N2008, com2008 = edicoes != Edicoes::N1986;
+        const CasoDireto d = verificaDireto(caso, separador, false, com2008);
         if (d.recusa) {
             a.erro = d.recusa->mensagem;
         } else if (!d.verificado.ok) {
             a.erro = d.verificado.erro;
+        } else if (com2008 && !d.e2008.ok) {
+            a.erro = d.e2008.erro;
         } else {
             a.calculado = true;
-            a.razao = razaoGovernante(d.verificado);
-            a.atende = d.verificado.resultado.satisfeito();
+            a.razao1986 = razaoGovernante(d.verificado);
+            a.atende1986 = d.verificado.resultado.satisfeito();
+            if (com2008) {
+                a.razao2008 = {d.e2008.comparada, d.e2008.razao, d.e2008.estadoLimite};
+                a.atende2008 = d.e2008.comparada && d.e2008.comparacao.v2008.satisfeita;
+            }
+            a.atende = (!com1986 || a.atende1986) && (!com2008 || a.atende2008);
+            if (!com2008) {
+                a.razao = a.razao1986;
+            } else if (!com1986) {
+                a.razao = a.razao2008;
+            } else {
+                const bool de2008 = a.razao2008.comparada && (!a.razao1986.comparada
+                                                             || a.razao2008.razao > a.razao1986.razao);
+                a.razao = de2008 ? a.razao2008 : a.razao1986;
+                if (a.razao.comparada)
+                    a.razao.estadoLimite += de2008 ? " (NBR 8800:2008)" : " (NBR 8800:1986)";
+            }
         }
         lista.push_back(a);
     }

@@ -36,16 +36,22 @@ std::optional<Series> familiaPorNome(std::string_view nome);
 // case has (kept when it takes the series: a double angle stays double).
 int tipoParaSerie(Series s, const NominalShape& forma, int tipoAtual);
 
+// The editions a search checks by.
+enum class Edicoes { N1986, N2008, Ambas };
+
 struct PerfilAvaliado {
     const CatalogueEntry* perfil = nullptr;
     bool calculado = false;  // the check ran; otherwise `erro` says why
-    bool atende = false;
-    RazaoGovernante razao;
+    bool atende = false;     // by every edition checked
+    RazaoGovernante razao;   // the larger of the editions checked
+    RazaoGovernante razao1986, razao2008;
+    bool atende1986 = false, atende2008 = false;
     std::string erro;
 };
 
 // Every shape of the series, lightest first (ties in the catalogue's order).
-std::vector<PerfilAvaliado> dimensiona(const DesignCase& entrada, Series serie, char separador);
+std::vector<PerfilAvaliado> dimensiona(const DesignCase& entrada, Series serie, char separador,
+                                       Edicoes edicoes = Edicoes::N1986);
 
 // The inputs of a case file without its section (one it has is dropped):
 // effort, steel, member data, design forces, answers. For the checker's

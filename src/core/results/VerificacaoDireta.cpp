@@ -7,6 +7,10 @@
 #include "core/case_file/CasoArquivo.h"
 #include "core/case_file/Respostas.h"
 #include "core/memorial/MemorialCaso.h"
+#include "core/nbr2008/Adaptador2008.h"
+#include "core/nbr2008/Memorial2008.h"
+
+#include <cmath>
 
 namespace {
 const char* const avisoDeEsbeltez = "Índice de Esbeltez em torno de";
@@ -40,6 +44,57 @@ private:
 };
 }  // namespace
 
+namespace {
+// A comparison row's name as the 1986 limit states are named: "FLT em x"
+// as "FLT em torno de X", "Flambagem em torno de y" as "flambagem em torno
+// de Y".
+std::string comoEstadoLimite(std::string s)
+{
+    if (s.size() > 1 && s[0] >= 'A' && s[0] <= 'Z' && !(s[1] >= 'A' && s[1] <= 'Z'))
+        s[0] = static_cast<char>(s[0] - 'A' + 'a');
+    for (const char* eixo : {" em x", " em y"})
+        if (const auto p = s.find(eixo); p != std::string::npos && p + 5 == s.size())
+            s = s.substr(0, p) + " em torno de " + static_cast<char>(eixo[4] - 'a' + 'A');
+    const std::string emTorno = " em torno de ";
+    if (s.size() == s.rfind(emTorno) + emTorno.size() + 1 && (s.back() == 'x' || s.back() == 'y'))
+        s.back() = static_cast<char>(s.back() - 'a' + 'A');
+    return s;
+}
+
+// The 2008 check of the member the 1986 run left in the state.
+void verifica2008Direto(CasoDireto& d, char separador, bool comMemorial)
+{
+    Edicao2008Direta& e = d.e2008;
+    const DesignCase& dc = d.verificado.caso;
+    try {
+        const Entradas2008 in = entradas2008(dc);
+        const Resultado2008 r = verifica2008(in, dc.Tipo_Esforco);
+        e.comparacao = montaComparacao(dc, d.verificado.resultado, r, separador);
+        e.comparada = e.comparacao.v2008.temValor;
+        e.razao = e.comparacao.v2008.razao;
+        // The governing row; of bending, about the axis whose ratio is larger.
+        std::string eixo;
+        if (r.momento && r.interacao == std::nullopt) {
+            const double rx = r.momento->MRdx > 0 ? std::fabs(in.esforcos.Mdx) / r.momento->MRdx : 0;
+            const double ry = r.momento->MRdy > 0 ? std::fabs(in.esforcos.Mdy) / r.momento->MRdy : 0;
+            eixo = ry > rx ? " em y" : " em x";
+        }
+        for (const LinhaComparacao& l : e.comparacao.linhas)
+            if (l.governa2008 && !l.resistencia && (eixo.empty() || l.nome.find(eixo) != std::string::npos)) {
+                e.estadoLimite = comoEstadoLimite(l.nome);
+                break;
+            }
+        if (r.interacao)
+            e.estadoLimite = "interação de força normal e momentos";
+        if (comMemorial)
+            e.memorial = Monta_Memorial2008(dc, in, r, separador);
+        e.ok = true;
+    } catch (const FloatingPointFault& f) {
+        e.erro = std::string("cálculo pela NBR 8800:2008 interrompido: ") + textoFalha(f.kind());
+    }
+}
+}  // namespace
+
 void respostasPadrao(DesignCase& entrada)
 {
     if (entrada.Resposta_Esbeltez != Const::Sim && entrada.Resposta_Esbeltez != Const::Nao)
@@ -48,7 +103,7 @@ void respostasPadrao(DesignCase& entrada)
         entrada.Mesa_Comprimida = 1;
 }
 
-CasoDireto verificaDireto(const DesignCase& entrada, char separador, bool comMemorial)
+CasoDireto verificaDireto(const DesignCase& entrada, char separador, bool comMemorial, bool com2008)
 {
     CasoDireto d;
     CasoVerificado& v = d.verificado;
@@ -109,5 +164,7 @@ CasoDireto verificaDireto(const DesignCase& entrada, char separador, bool comMem
             v.ok = false;
         }
     }
+    if (v.ok && com2008)
+        verifica2008Direto(d, separador, comMemorial);
     return d;
 }

@@ -12,11 +12,24 @@
 #include "VerificaCaso.h"
 #include "core/app/RegrasEntrada.h"
 #include "core/memorial/Memorial.h"
+#include "core/nbr2008/Comparacao.h"
 
 // A question of the guided chain, asked during this run, with the answer given.
 struct PerguntaRespondida {
     std::string texto;
     std::string resposta;
+};
+
+// The same member by NBR 8800:2008: the comparison rows (each limit state
+// and design resistance of both editions), its verdict and memorial.
+struct Edicao2008Direta {
+    bool ok = false;
+    std::string erro;  // a calculation that stopped
+    Comparacao comparacao;
+    bool comparada = false;    // a design force was compared
+    double razao = 0;          // design force over the governing resistance
+    std::string estadoLimite;  // the governing limit state
+    Memorial memorial;
 };
 
 struct CasoDireto {
@@ -25,6 +38,7 @@ struct CasoDireto {
     CasoVerificado verificado;  // ok when the check ran to its results
     std::vector<PerguntaRespondida> perguntas;
     Memorial memorial;  // of a check that ran
+    Edicao2008Direta e2008;  // of a check that ran
 };
 
 // The answers a direct check gives when the case leaves them open: go on
@@ -35,5 +49,6 @@ void respostasPadrao(DesignCase& entrada);
 
 // Checks `entrada` (the inputs of a case: effort, section type and its
 // entries, member data, design forces, steel, answers). With `comMemorial`
-// the memorial of the run is built too.
-CasoDireto verificaDireto(const DesignCase& entrada, char separador, bool comMemorial = true);
+// the memorials of the run are built too; with `com2008` the same member is
+// checked by NBR 8800:2008 as well.
+CasoDireto verificaDireto(const DesignCase& entrada, char separador, bool comMemorial = true, bool com2008 = true);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/app/DesignCase.h"
+#include "core/app/UserDialogs.h"
 #include "core/flexure/Anexo_D.h"
 #include "core/member_data/Esbeltez.h"
 #include "core/sections/CurvasFlambagem.h"
@@ -562,6 +563,12 @@ Desfecho confirmaSecao(DesignCase& dc, const TipoSecao& secao, UserDialogs& ui, 
         Curva_Flambagem(dc, secao.tipoPerfil(), secao.grupo);
     if (entre)
         entre();
+    // A double angle whose compressed flange gives βx ≤ 0 would have a
+    // negative critical moment: refused here, with the values to correct.
+    if (const auto recusa = recusaBetaX(dc, ui.decimalSeparator())) {
+        ui.message(*recusa);
+        return Desfecho::Recusada;
+    }
     if (secao.curva == MomentoCurva::AntesDaEsbeltez)
         Curva_Flambagem(dc, secao.tipoPerfil(), secao.grupo);
     if (Esbeltez_X(dc, ui) || Esbeltez_Y(dc, ui))

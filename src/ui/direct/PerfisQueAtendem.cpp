@@ -48,7 +48,14 @@ TPerfisQueAtendem::TPerfisQueAtendem(const DesignCase& entrada, QWidget* parent)
     rotulo->setBuddy(ComboFamilia);
     topo->addWidget(rotulo);
     topo->addWidget(ComboFamilia);
-    topo->addWidget(new QLabel(QStringLiteral("Norma: NBR 8800:1986"), this));
+    ComboNorma = new QComboBox(this);
+    ComboNorma->setObjectName(QStringLiteral("ComboNorma"));
+    ComboNorma->addItems({QStringLiteral("NBR 8800:1986"), QStringLiteral("NBR 8800:2008"),
+                          QStringLiteral("As duas")});
+    auto* rotuloNorma = new QLabel(QStringLiteral("&Norma:"), this);
+    rotuloNorma->setBuddy(ComboNorma);
+    topo->addWidget(rotuloNorma);
+    topo->addWidget(ComboNorma);
     topo->addStretch();
     CheckNaoAtendem = new QCheckBox(QStringLiteral("Mostrar os que &não atendem"), this);
     CheckNaoAtendem->setObjectName(QStringLiteral("CheckNaoAtendem"));
@@ -82,6 +89,7 @@ TPerfisQueAtendem::TPerfisQueAtendem(const DesignCase& entrada, QWidget* parent)
     raiz->addLayout(botoes);
 
     connect(ComboFamilia, qOverload<int>(&QComboBox::currentIndexChanged), this, &TPerfisQueAtendem::procura);
+    connect(ComboNorma, qOverload<int>(&QComboBox::currentIndexChanged), this, &TPerfisQueAtendem::procura);
     connect(CheckNaoAtendem, &QCheckBox::toggled, this, &TPerfisQueAtendem::mostra);
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, &TPerfisQueAtendem::usa);
     connect(Lista, &QTreeWidget::currentItemChanged, this,
@@ -104,7 +112,8 @@ void TPerfisQueAtendem::procura()
     const char sep = userDecimalSeparator();
     guarded([&] {
         for (Series s : escolhidas) {
-            std::vector<PerfilAvaliado> l = dimensiona(entrada_, s, sep);
+            const Edicoes edicoes[] = {Edicoes::N1986, Edicoes::N2008, Edicoes::Ambas};
+            std::vector<PerfilAvaliado> l = dimensiona(entrada_, s, sep, edicoes[std::max(0, ComboNorma->currentIndex())]);
             lista_.insert(lista_.end(), l.begin(), l.end());
         }
     });

@@ -1,6 +1,7 @@
 // TPerfisQueAtendem, "Perfis que atendem": the shapes of a catalogue family
 // (or of every family the section type takes) checked for the direct
-// window's effort, member data, design forces and steel, lightest first,
+// window's effort, member data, design forces and steel by the chosen
+// edition (or both), lightest first,
 // with the governing ratio and limit state; those that fail below, or
 // hidden. A double-click (or "Usar perfil") puts the shape in the form.
 #pragma once
@@ -26,6 +27,7 @@ public:
     const std::vector<PerfilAvaliado>& lista() const { return lista_; }
 
     QComboBox* ComboFamilia = nullptr;
+    QComboBox* ComboNorma = nullptr;  // 1986, 2008, both
     QCheckBox* CheckNaoAtendem = nullptr;  // show the failing ones too
     QTreeWidget* Lista = nullptr;
     QLabel* LabelResumo = nullptr;

@@ -1,5 +1,6 @@
 #include "VerificacaoDireta.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
@@ -162,6 +163,24 @@ bool daSecao(const std::string& nome)
 }
 
 QString escapa(const std::string& s) { return QString::fromStdString(s).toHtmlEscaped(); }
+
+// The verdict of an edition: a bar as long as the ratio, coloured by it,
+// the ratio compared with 1, the word and the governing limit state.
+QString textoVeredito(bool comparada, double razao, bool atende, const std::string& governa)
+{
+    if (!comparada)
+        return QString::fromUtf8(textoSemSolicitacao) + QLatin1Char('.');
+    const QString cor = atende ? QStringLiteral("#2e7d32") : QStringLiteral("#c62828");
+    const int largura = static_cast<int>(std::lround(std::min(razao, 1.5) / 1.5 * 160));
+    return QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td width=%1 height=12 bgcolor='%2'></td>"
+                          "<td width=%3 bgcolor='#e0e0e0'></td></tr></table>"
+                          "<p>Razão = %4 %5 1 — <b style='color:%2'>%6</b><br>governa: %7</p>")
+        .arg(std::max(largura, 1))
+        .arg(cor)
+        .arg(std::max(160 - largura, 1))
+        .arg(fmt2q(razao), razao <= 1.0 ? QStringLiteral("≤") : QStringLiteral(">"),
+             QString::fromUtf8(palavraVeredito(atende)), escapa(governa));
+}
 }  // namespace
 
 TVerificacaoDireta::TVerificacaoDireta(Windows& windows, QWidget* parent) : QDialog(parent), reg_(windows)
@@ -279,6 +298,7 @@ TVerificacaoDireta::TVerificacaoDireta(Windows& windows, QWidget* parent) : QDia
     Abas->setObjectName(QStringLiteral("Abas"));
     auto* rolagemResultados = new QScrollArea(Abas);
     rolagemResultados->setWidgetResizable(true);
+    rolagemResultados->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* resultados = new QWidget(rolagemResultados);
     rolagemResultados->setWidget(resultados);
     auto* colunas = new QVBoxLayout(resultados);
@@ -296,13 +316,33 @@ TVerificacaoDireta::TVerificacaoDireta(Windows& windows, QWidget* parent) : QDia
     Resultados1986->setObjectName(QStringLiteral("Resultados1986"));
     Resultados1986->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Resultados1986->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    Resultados1986->setWordWrap(true);
     col1986->addWidget(Veredito1986);
     col1986->addWidget(Resultados1986, 1);
-    colunas->addWidget(edicao1986, 1);
+    auto* edicao2008 = new QGroupBox(QStringLiteral("NBR 8800:2008"), resultados);
+    edicao2008->setObjectName(QStringLiteral("Edicao2008"));
+    auto* col2008 = new QVBoxLayout(edicao2008);
+    Veredito2008 = new QLabel(edicao2008);
+    Veredito2008->setObjectName(QStringLiteral("Veredito2008"));
+    Veredito2008->setWordWrap(true);
+    Resultados2008 = new QLabel(edicao2008);
+    Resultados2008->setObjectName(QStringLiteral("Resultados2008"));
+    Resultados2008->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Resultados2008->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    Resultados2008->setWordWrap(true);
+    col2008->addWidget(Veredito2008);
+    col2008->addWidget(Resultados2008, 1);
+    auto* edicoes = new QHBoxLayout;
+    edicoes->addWidget(edicao1986, 1);
+    edicoes->addWidget(edicao2008, 1);
+    colunas->addLayout(edicoes, 1);
     Abas->addTab(rolagemResultados, QStringLiteral("&Resultados"));
     Memorial = new QTextBrowser(Abas);
     Memorial->setObjectName(QStringLiteral("Memorial"));
-    Abas->addTab(Memorial, QStringLiteral("&Memorial"));
+    Abas->addTab(Memorial, QStringLiteral("&Memorial 1986"));
+    Memorial2008 = new QTextBrowser(Abas);
+    Memorial2008->setObjectName(QStringLiteral("Memorial2008"));
+    Abas->addTab(Memorial2008, QStringLiteral("M&emorial 2008"));
     // The charts window's contents in a tab: its own "Fechar" has no use here,
     // and a scroll area keeps its size from widening the window.
     auto* rolagemGraficos = new QScrollArea(Abas);
@@ -312,9 +352,10 @@ TVerificacaoDireta::TVerificacaoDireta(Windows& windows, QWidget* parent) : QDia
     Graficos->BitBtnFechar->hide();
     rolagemGraficos->setWidget(Graficos);
     Abas->addTab(rolagemGraficos, QStringLiteral("&Gráficos"));
+    abaGraficos_ = rolagemGraficos;
     rolagem->setMinimumWidth(470);
     divisor->setStretchFactor(0, 2);
-    divisor->setStretchFactor(1, 3);
+    divisor->setStretchFactor(1, 5);
 
     auto* botoes = new QHBoxLayout;
     const auto botao = [this, &botoes](const char* nome, const QString& rotulo) {
@@ -365,6 +406,13 @@ TVerificacaoDireta::TVerificacaoDireta(Windows& windows, QWidget* parent) : QDia
         if (const CatalogueEntry* e = findShape(EditBusca->text().trimmed().toStdString()))
             colocaPerfil(*e);
     });
+    // The main window's keys for its case files.
+    for (const auto& [tecla, alvo] : {std::pair{Qt::CTRL | Qt::Key_A, BotaoAbrir}, {Qt::CTRL | Qt::Key_S, BotaoSalvar}}) {
+        auto* acao = new QAction(this);
+        acao->setShortcut(QKeySequence(tecla));
+        addAction(acao);
+        connect(acao, &QAction::triggered, alvo, &QPushButton::click);
+    }
     connect(BotaoAbrir, &QPushButton::clicked, this, &TVerificacaoDireta::abrirClick);
     connect(BotaoSalvar, &QPushButton::clicked, this, &TVerificacaoDireta::salvarClick);
     connect(BotaoSalvarComo, &QPushButton::clicked, this, &TVerificacaoDireta::salvarComoClick);
@@ -380,7 +428,7 @@ TVerificacaoDireta::TVerificacaoDireta(Windows& windows, QWidget* parent) : QDia
     preenchendo_ = false;
     montaCampos();
     recalcula();
-    resize(1100, 720);
+    resize(1280, 760);
 }
 
 void TVerificacaoDireta::adicionaCampo(QFormLayout* form, QWidget* pai, const std::string& nome,
@@ -631,7 +679,7 @@ void TVerificacaoDireta::recalcula()
     }
     resultado_ = std::move(d);
     atual_ = true;
-    memorialVelho_ = graficosVelhos_ = true;
+    memorialVelho_ = memorial2008Velho_ = graficosVelhos_ = true;
     mostraResultados();
 }
 
@@ -639,6 +687,7 @@ void TVerificacaoDireta::mostraResultados()
 {
     const CasoVerificado& v = resultado_.verificado;
     Resultados1986->parentWidget()->setEnabled(atual_);
+    Resultados2008->parentWidget()->setEnabled(atual_);
     QStringList notas;
     for (const PerguntaRespondida& p : resultado_.perguntas)
         notas << QStringLiteral("• %1 — %2").arg(escapa(p.texto), escapa(p.resposta));
@@ -648,6 +697,8 @@ void TVerificacaoDireta::mostraResultados()
     if (!v.ok) {
         Resultados1986->clear();
         Veredito1986->clear();
+        Resultados2008->clear();
+        Veredito2008->clear();
         atualizaAbas();
         return;
     }
@@ -680,24 +731,36 @@ void TVerificacaoDireta::mostraResultados()
     Resultados1986->setText(html);
 
     const RazaoGovernante g = razaoGovernante(v);
-    if (g.comparada) {
-        const bool atende = v.resultado.satisfeito();
-        const QString cor = atende ? QStringLiteral("#2e7d32") : QStringLiteral("#c62828");
-        const int largura = static_cast<int>(std::lround(std::min(g.razao, 1.5) / 1.5 * 240));
-        Veredito1986->setText(
-            QStringLiteral("<table cellspacing=0 cellpadding=0><tr><td width=%1 height=12 bgcolor='%2'></td>"
-                           "<td width=%3 bgcolor='#e0e0e0'></td></tr></table>"
-                           "<p>Razão = %4 %5 1 — <b style='color:%2'>%6</b><br>governa: %7</p>")
-                .arg(std::max(largura, 1))
-                .arg(cor)
-                .arg(std::max(240 - largura, 1))
-                .arg(fmt2q(g.razao), g.razao <= 1.0 ? QStringLiteral("≤")
-                                                                               : QStringLiteral(">"),
-                     atende ? QStringLiteral("Atende") : QStringLiteral("Não atende"),
-                     escapa(g.estadoLimite)));
+    Veredito1986->setText(textoVeredito(g.comparada, g.razao, v.resultado.satisfeito(), g.estadoLimite));
+
+    // NBR 8800:2008: each limit state and design resistance, the governing
+    // one marked, and its verdict.
+    const Edicao2008Direta& e = resultado_.e2008;
+    if (!e.ok) {
+        Veredito2008->setText(escapa(e.erro));
+        Resultados2008->clear();
     } else {
-        Veredito1986->setText(QStringLiteral("Solicitação de cálculo não informada: resistências calculadas, "
-                                             "sem verificação."));
+        const char sep = userDecimalSeparator();
+        QString t = QStringLiteral("<table cellspacing=2>");
+        for (const LinhaComparacao& l : e.comparacao.linhas) {
+            if (!l.v2008)
+                continue;
+            const QString valor = QString::fromStdString(valorComparacao(l.v2008, l.decimais, sep))
+                + (l.unidade.empty() ? QString() : QStringLiteral(" ") + QString::fromStdString(l.unidade));
+            t += QStringLiteral("<tr><td>%1%2</td><td align=right>%3</td><td>%4</td></tr>")
+                     .arg(l.resistencia ? QStringLiteral("<b>") : QString(), escapa(l.nome), valor.toHtmlEscaped(),
+                          l.governa2008 ? QStringLiteral("← governa") : QString());
+        }
+        t += QStringLiteral("</table>");
+        for (const std::string& nota : e.comparacao.notas)
+            t += QStringLiteral("<p><i>%1</i></p>").arg(escapa(nota));
+        Resultados2008->setText(t);
+        if (e.comparada)
+            Veredito2008->setText(textoVeredito(true, e.razao, e.comparacao.v2008.satisfeita, e.estadoLimite));
+        else
+            Veredito2008->setText(escapa(e.comparacao.v2008.texto == "sem esforço de cálculo"
+                                             ? std::string(textoSemSolicitacao) + "."
+                                             : e.comparacao.v2008.texto));
     }
     atualizaAbas();
 }
@@ -708,11 +771,17 @@ void TVerificacaoDireta::atualizaAbas()
     const CasoVerificado& v = resultado_.verificado;
     Memorial->setEnabled(atual_);
     Graficos->setEnabled(atual_);
+    Memorial2008->setEnabled(atual_);
     if (Abas->currentWidget() == Memorial && memorialVelho_) {
         memorialVelho_ = false;
         Memorial->setHtml(v.ok ? QString::fromStdString(comoHtml(resultado_.memorial)) : QString());
     }
-    if (Abas->currentIndex() == 2 && graficosVelhos_ && v.ok) {
+    if (Abas->currentWidget() == Memorial2008 && memorial2008Velho_) {
+        memorial2008Velho_ = false;
+        Memorial2008->setHtml(v.ok && resultado_.e2008.ok ? QString::fromStdString(comoHtml(resultado_.e2008.memorial))
+                                                          : QString::fromStdString(resultado_.e2008.erro));
+    }
+    if (Abas->currentWidget() == abaGraficos_ && graficosVelhos_ && v.ok) {
         graficosVelhos_ = false;
         TipoGrafico tipo = TipoGrafico::Compressao;
         switch (v.caso.Tipo_Esforco) {

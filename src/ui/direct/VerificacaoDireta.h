@@ -65,8 +65,11 @@ public:
     QLabel* LabelEstado = nullptr;        // why the results are greyed, or the run's messages
     QLabel* Resultados1986 = nullptr;
     QLabel* Veredito1986 = nullptr;
+    QLabel* Resultados2008 = nullptr;
+    QLabel* Veredito2008 = nullptr;
     QTabWidget* Abas = nullptr;
-    QTextBrowser* Memorial = nullptr;
+    QTextBrowser* Memorial = nullptr;      // NBR 8800:1986
+    QTextBrowser* Memorial2008 = nullptr;
     TGrafico* Graficos = nullptr;
     QPushButton* BotaoAbrir = nullptr;
     QPushButton* BotaoSalvar = nullptr;
@@ -115,6 +118,8 @@ private:
     CasoDireto resultado_;
     bool atual_ = false;
     bool memorialVelho_ = true;
+    bool memorial2008Velho_ = true;
+    QWidget* abaGraficos_ = nullptr;
     bool graficosVelhos_ = true;
     bool preenchendo_ = false;
     QString arquivo_;

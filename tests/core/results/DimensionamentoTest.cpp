@@ -51,27 +51,44 @@ private slots:
 
 void DimensionamentoTest::maisLeve_data()
 {
+    QTest::addColumn<int>("edicao");
     QTest::addColumn<int>("esforco");
     QTest::addColumn<double>("Nd");
     QTest::addColumn<double>("Mdx");
     QTest::addColumn<QString>("perfil");
     QTest::addColumn<QString>("governa");
+    const int e1986 = static_cast<int>(Edicoes::N1986), e2008 = static_cast<int>(Edicoes::N2008);
     // Ag ≥ 300 / (0,9·25) = 13,3 cm²: the lightest W of all (16,60 cm²).
-    QTest::newRow("compression 1986, Nd 300") << Esforco::Compressao << 300.0 << 0.0 << "W 150 x 13,0"
+    QTest::newRow("compression 1986, Nd 300") << e1986 << Esforco::Compressao << 300.0 << 0.0 << "W 150 x 13,0"
                                               << "flambagem em torno de";
     // Ag ≥ 44,4 cm²: W 200 x 35,9 has 45,72; every lighter W less than 44,4.
-    QTest::newRow("compression 1986, Nd 1000") << Esforco::Compressao << 1000.0 << 0.0 << "W 200 x 35,9"
+    QTest::newRow("compression 1986, Nd 1000") << e1986 << Esforco::Compressao << 1000.0 << 0.0 << "W 200 x 35,9"
                                                << "flambagem em torno de";
     // Zx ≥ 5000 / (0,9·25) = 222 cm³: W 310 x 21,0 (291,9, bf/2tf = 8,9 < 10,9);
     // W 250 x 17,9 (211) and W 200 x 19,3 (191) fall short.
-    QTest::newRow("bending 1986, Mdx 5000") << Esforco::Flexao << 0.0 << 5000.0 << "W 310 x 21,0" << "em torno de X";
+    QTest::newRow("bending 1986, Mdx 5000") << e1986 << Esforco::Flexao << 0.0 << 5000.0 << "W 310 x 21,0" << "em torno de X";
     // Zx ≥ 444 cm³: W 360 x 32,9 (547,6 cm³, 42,08 cm²); W 310 x 28,3 has 411,9.
-    QTest::newRow("bending 1986, Mdx 10000") << Esforco::Flexao << 0.0 << 10000.0 << "W 360 x 32,9"
+    QTest::newRow("bending 1986, Mdx 10000") << e1986 << Esforco::Flexao << 0.0 << 10000.0 << "W 360 x 32,9"
+                                             << "em torno de X";
+    // 2008: χ = 0,658^(λ0²) ≈ 0,999 at K·L = 10 cm, Nc,Rd = χ·Ag·fy/1,10:
+    // Ag ≥ 1000·1,10/(0,999·25) = 44,0 cm², W 200 x 35,9 again (0,96).
+    QTest::newRow("compression 2008, Nd 1000") << e2008 << Esforco::Compressao << 1000.0 << 0.0 << "W 200 x 35,9"
+                                               << "flambagem";
+    // Ag ≥ 300·1,10/25 = 13,2 cm²: W 150 x 13,0.
+    QTest::newRow("compression 2008, Nd 300") << e2008 << Esforco::Compressao << 300.0 << 0.0 << "W 150 x 13,0"
+                                              << "flambagem";
+    // MRd = Zx·fy/1,10 with Lb = 0: Zx ≥ 5000·1,10/25 = 220 cm³, W 310 x 21,0
+    // (291,9; 1,50·Wx·fy/1,10 is larger); W 250 x 17,9 has 211.
+    QTest::newRow("bending 2008, Mdx 5000") << e2008 << Esforco::Flexao << 0.0 << 5000.0 << "W 310 x 21,0"
+                                            << "em torno de X";
+    // Zx ≥ 440 cm³: W 360 x 32,9 (547,6); W 310 x 28,3 has 411,9.
+    QTest::newRow("bending 2008, Mdx 10000") << e2008 << Esforco::Flexao << 0.0 << 10000.0 << "W 360 x 32,9"
                                              << "em torno de X";
 }
 
 void DimensionamentoTest::maisLeve()
 {
+    QFETCH(int, edicao);
     QFETCH(int, esforco);
     QFETCH(double, Nd);
     QFETCH(double, Mdx);
@@ -80,7 +97,7 @@ void DimensionamentoTest::maisLeve()
     DesignCase c = base(esforco);
     c.Nd = Nd;
     c.Mdx = Mdx;
-    const std::vector<PerfilAvaliado> lista = dimensiona(c, Series::W, ',');
+    const std::vector<PerfilAvaliado> lista = dimensiona(c, Series::W, ',', static_cast<Edicoes>(edicao));
     QCOMPARE(lista.size(), std::size_t{103});
     const PerfilAvaliado* p = primeiroQueAtende(lista);
     QVERIFY(p);
@@ -91,16 +108,23 @@ void DimensionamentoTest::maisLeve()
 
 void DimensionamentoTest::listaCoerente_data()
 {
+    QTest::addColumn<int>("edicao");
     QTest::addColumn<int>("esforco");
     QTest::addColumn<double>("Ly");
     QTest::addColumn<double>("Nd");
     QTest::addColumn<double>("Mdx");
-    QTest::newRow("compression, Ly 300") << Esforco::Compressao << 300.0 << 800.0 << 0.0;
-    QTest::newRow("bending with compression, L 300") << Esforco::Flexocompressao << 300.0 << 300.0 << 8000.0;
+    for (const Edicoes e : {Edicoes::N1986, Edicoes::N2008, Edicoes::Ambas}) {
+        const QByteArray n = e == Edicoes::N1986 ? "1986" : e == Edicoes::N2008 ? "2008" : "both";
+        QTest::newRow("compression, Ly 300, " + n) << static_cast<int>(e) << Esforco::Compressao << 300.0 << 800.0
+                                                  << 0.0;
+        QTest::newRow("bending with compression, L 300, " + n)
+            << static_cast<int>(e) << Esforco::Flexocompressao << 300.0 << 300.0 << 8000.0;
+    }
 }
 
 void DimensionamentoTest::listaCoerente()
 {
+    QFETCH(int, edicao);
     QFETCH(int, esforco);
     QFETCH(double, Ly);
     QFETCH(double, Nd);
@@ -111,7 +135,8 @@ void DimensionamentoTest::listaCoerente()
     c.Nd = Nd;
     c.Mdx = Mdx;
     c.Mdy = esforco == Esforco::Flexocompressao ? 1000 : 0;
-    const std::vector<PerfilAvaliado> lista = dimensiona(c, Series::W, ',');
+    const Edicoes edicoes = static_cast<Edicoes>(edicao);
+    const std::vector<PerfilAvaliado> lista = dimensiona(c, Series::W, ',', edicoes);
     const PerfilAvaliado* primeiro = primeiroQueAtende(lista);
     QVERIFY(primeiro);
     for (std::size_t i = 0; i < lista.size(); ++i) {
@@ -121,9 +146,13 @@ void DimensionamentoTest::listaCoerente()
         // Each shape on its own, as the direct window checks it.
         DesignCase so = c;
         QVERIFY(secaoDoCatalogo(so, *p.perfil));
-        const CasoDireto d = verificaDireto(so, ',', false);
+        const CasoDireto d = verificaDireto(so, ',', false, true);
         const RazaoGovernante g = razaoGovernante(d.verificado);
-        const bool atende = d.verificado.ok && g.comparada && g.razao <= 1.0 && d.verificado.resultado.satisfeito();
+        const bool atende1986 = d.verificado.ok && g.comparada && g.razao <= 1.0 && d.verificado.resultado.satisfeito();
+        const bool atende2008 = d.e2008.ok && d.e2008.comparada && d.e2008.razao <= 1.0;
+        const bool atende = edicoes == Edicoes::N1986 ? atende1986
+            : edicoes == Edicoes::N2008              ? atende2008
+                                                     : atende1986 && atende2008;
         QCOMPARE(p.atende, atende);
         if (p.perfil->properties.mass < primeiro->perfil->properties.mass)
             QVERIFY2(!atende, p.perfil->shape.designation.c_str());

@@ -22,6 +22,8 @@
 #include "core/case_file/CasoArquivo.h"
 #include "core/catalogue/Catalogue.h"
 #include "core/results/Dimensionamento.h"
+#include "core/nbr2008/Adaptador2008.h"
+#include "core/nbr2008/Comparacao.h"
 #include "core/results/VerificaCaso.h"
 #include "ui/app/Escolha.h"
 #include "ui/app/Principal.h"
@@ -252,6 +254,21 @@ void VerificacaoDiretaTest::mesmosNumeros()
     for (std::size_t i = 0; i < direto.linhas.size(); ++i)
         QCOMPARE(QString::fromStdString(direto.linhas[i].texto), QString::fromStdString(v.resultado.linhas[i].texto));
     QCOMPARE(direto.satisfeito(), v.resultado.satisfeito());
+    // NBR 8800:2008 as the checker's comparison gives it.
+    const Comparacao c2008 = montaComparacao(v.caso, v.resultado, verifica2008(v.caso), ',');
+    const Edicao2008Direta& e = w.resultado().e2008;
+    QVERIFY2(e.ok, e.erro.c_str());
+    QCOMPARE(e.comparacao.v2008.texto, c2008.v2008.texto);
+    QCOMPARE(e.comparacao.linhas.size(), c2008.linhas.size());
+    for (std::size_t i = 0; i < c2008.linhas.size(); ++i) {
+        QCOMPARE(e.comparacao.linhas[i].v2008.has_value(), c2008.linhas[i].v2008.has_value());
+        if (c2008.linhas[i].v2008) {
+            QCOMPARE(*e.comparacao.linhas[i].v2008, *c2008.linhas[i].v2008);
+            QVERIFY2(w.Resultados2008->text().contains(
+                         QString::fromStdString(valorComparacao(c2008.linhas[i].v2008, c2008.linhas[i].decimais, ','))),
+                     c2008.linhas[i].nome.c_str());
+        }
+    }
     // The form's text shows them too.
     for (const LinhaResultado& l : v.resultado.linhas)
         if (l.temValor)
@@ -399,6 +416,16 @@ void VerificacaoDiretaTest::salvaEmUmaAbreNaOutra()
     QVERIFY(outra.abre(direto));
     QCOMPARE(outra.campo(QStringLiteral("Nd"))->text(), QStringLiteral("2500"));
     QCOMPARE(outra.Veredito1986->text(), veredito);
+
+    // Ctrl+S saves the open case again, under its name.
+    outra.show();
+    outra.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&outra));
+    digita(outra.campo(QStringLiteral("Nd")), QStringLiteral("2400"));
+    QTest::keyClick(&outra, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY2(f.readAll().contains("2400"), "Ctrl+S did not save");
+    outra.hide();
 }
 
 void VerificacaoDiretaTest::perfisQueAtendem()

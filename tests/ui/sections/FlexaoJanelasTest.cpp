@@ -31,6 +31,7 @@ private slots:
     void typedSections_data();
     void typedSections();
     void zeroHeightRefusedKeepsWindowOpen();
+    void betaXRefusedKeepsWindowOpen();
     void declinedSlendernessClosesWindow();
     void flexoTensionAboutY();
     void enterPressesContinuar();
@@ -433,6 +434,31 @@ void FlexaoJanelasTest::zeroHeightRefusedKeepsWindowOpen()
     QCOMPARE(dc->Ag, 0.0);
     QCOMPARE(text(w, "Edit1"), QStringLiteral("30"));
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// A double angle whose compressed flange gives βx = 2·Y0 + S/Ix ≤ 0 (a
+// negative critical moment) is refused as it is confirmed, with the values
+// to correct; the window stays open for them.
+void FlexaoJanelasTest::betaXRefusedKeepsWindowOpen()
+{
+    dc->Tipo_Esforco = Esforco::Flexao;
+    dc->Tipo_Perfil = Perfil::Cantoneira_Dupla_Abas_Desiguais;
+    Window* w = open("TCantoneira_Dupla_Desiguais_Flexao");
+    typeAll(w, {"100", "7,5", "1", "1", "32", "300", "400", "49,3", "40", "12", "2,5", "88", "70", "1,8", "3"});
+    driver.yes();
+    driver.yes();  // the compressed flange
+    driver.ok();
+    clickButton(w, "BitBtn1");
+    QVERIFY2(driver.waitFinished(), qPrintable(driver.boxTexts.join(QLatin1Char('|'))));
+    QCOMPARE(driver.boxTexts,
+             QStringList({confirma, mesa,
+                          QStringLiteral("Com a mesa comprimida, βx = 2·Y0 + S/Ix = -2,06 cm não é positivo e daria um "
+                                         "momento crítico negativo: confira Y0 = 3,00 cm, x = 1,80 cm e Ix = 300,00 "
+                                         "cm⁴.")}));
+    QVERIFY(w->isVisible());
+    QCOMPARE(dc->Mesa_Comprimida, 1);
+    QVERIFY(!QApplication::overrideCursor());
+    w->hide();
 }
 
 // Bending with compression from the main window: a declined slenderness
