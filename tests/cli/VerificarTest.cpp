@@ -250,11 +250,11 @@ void VerificarTest::arquivoRuim_data()
     QTest::newRow("double angle, equal legs, βx < 0")
         << conteudo(exemplo("flexao-cantoneira-dupla.tarvena"))
                .replace("\"Lbx\": 0.0, \"Lby\": 200.0", "\"Lbx\": 300.0, \"Lby\": 300.0")
-               .replace("\"A\": 10.0, \"e\": 1.0, \"t\": 1.0", "\"A\": 10000.0, \"e\": 1.0, \"t\": 0.001")
-               .replace("\"x\": 2.82", "\"x\": 2820.0")
+               .replace("\"A\": 10.0, \"e\": 1.0, \"t\": 1.0", "\"A\": 500.0, \"e\": 1.0, \"t\": 0.001")
+               .replace("\"x\": 2.82", "\"x\": 141.0")
                .toUtf8()
-        << "com a mesa comprimida, βx = 2·Y0 + S/Ix = -1581551485192,74 cm não é positivo e daria um momento "
-           "crítico negativo: confira Y0 = 2,30 cm, x = 2820,00 cm e Ix = 354,00 cm⁴";
+        << "com a mesa comprimida, βx = 2·Y0 + S/Ix = -9619499,51 cm não é positivo e daria um momento "
+           "crítico negativo: confira Y0 = 2,30 cm, x = 141,00 cm e Ix = 354,00 cm⁴";
 }
 
 void VerificarTest::arquivoRuim()

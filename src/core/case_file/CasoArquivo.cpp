@@ -178,7 +178,7 @@ const json& unidades()
 
 const json* procura(const json& objeto, const char* chave)
 {
-    const auto it = objeto.find(chave);
+    const auto it = objeto.find(std::string_view(chave));
     return it == objeto.end() ? nullptr : &*it;
 }
 
@@ -430,21 +430,26 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
     // Every key must belong to this case: a misspelt or stray field would
     // otherwise be silently left out.
     const std::vector<Campo> comunsDaSecao = comuns(*secao);
+    // The first letter first: most names differ there.
+    const auto mesmo = [](const std::string& k, const char* nome) { return k[0] == nome[0] && k == nome; };
     const auto conhecida = [&](const std::string& k) {
+        if (k.empty())
+            return false;
         for (const char* g : chavesGerais)
-            if (k == g)
+            if (mesmo(k, g))
                 return true;
         for (const CampoMembro& m : camposMembro)
-            if ((m.esforcos & bitEsforco) && k == m.campo.nome)
+            if ((m.esforcos & bitEsforco) && mesmo(k, m.campo.nome))
                 return true;
         for (const CampoSolicitacao& m : camposSolicitacao)
-            if ((m.esforcos & bitEsforco) && k == m.campo.nome)
+            if ((m.esforcos & bitEsforco) && mesmo(k, m.campo.nome))
                 return true;
         for (const Campo& comum : comunsDaSecao)
-            if (k == comum.nome)
+            if (mesmo(k, comum.nome))
                 return true;
-        return k == secao->nomeGrupo || k == "Resposta_Esbeltez" || (secao->mesa && k == "Mesa_Comprimida")
-            || ((bitEsforco & comCompressao) && k == campoNd_E.nome) || k == chave2008;
+        return mesmo(k, secao->nomeGrupo) || mesmo(k, "Resposta_Esbeltez")
+            || (secao->mesa && mesmo(k, "Mesa_Comprimida"))
+            || ((bitEsforco & comCompressao) && mesmo(k, campoNd_E.nome)) || mesmo(k, chave2008);
     };
     for (const auto& item : doc.items())
         if (!conhecida(item.key()))

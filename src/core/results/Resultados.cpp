@@ -542,6 +542,9 @@ std::string textoComparacao(const VerificacaoResultado& v)
 ResultadoCaso Calcula_Resultados(DesignCase& dc, UserDialogs& ui)
 {
     ResultadoCaso r;
+    // Room for the lines of the longest window: no copies as they come.
+    r.linhas.reserve(48);
+    r.verificacoes.reserve(8);
     Linhas l(r, ui.decimalSeparator());
     switch (dc.Tipo_Esforco) {
     case Esforco::Tracao: tracao(dc, ui, r, l); break;

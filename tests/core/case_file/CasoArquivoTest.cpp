@@ -214,7 +214,7 @@ void CasoArquivoTest::arquivoRuimRecusado_data()
         "não é um documento JSON válido (erro na linha 7, coluna 14, no campo \"aco\")");
     // Refused as the window refuses it, before any property could overflow.
     row("huge dimension", trocado("\"h\": 37.5", "\"h\": 1e200"),
-        "o campo \"Perfil_H_Soldado.h\" = 1e+200 não é aceito: a altura da alma h deve ser menor que a altura d");
+        "o campo \"Perfil_H_Soldado.h\" = 1e+200 não é aceito: a altura da alma h deve ser no máximo 500 cm");
     row("slenderness above the limit, no answer", trocado("\"Lx\": 400.0", "\"Lx\": 40000"),
         "falta o campo \"Resposta_Esbeltez\" (6 Sim, 7 Não), a resposta a \"Deseja continuar com este perfil?\"");
     row("section given up", trocado("\"Lx\": 400.0", "\"Lx\": 40000, \"Resposta_Esbeltez\": 7"),
