@@ -13,6 +13,7 @@ class UserDialogs;
 struct SecaoMomento;
 enum class CondicaoCurva;
 struct RotinasMomento;
+struct Regras2008;
 
 // Section types, numbered as Tipo_Perfil (the item indices of the main
 // window's section list).
@@ -106,6 +107,8 @@ struct TipoSecao {
     const RotinasMomento* momento = nullptr;
     // Flexure rows: the section kept for another effort, into the axial group.
     void (*mantem)(DesignCase&) = nullptr;
+    // What NBR 8800:2008 does with the type (the same in both groups).
+    const Regras2008* norma2008 = nullptr;
 
     int tipoPerfil() const { return static_cast<int>(tipo); }
 };

@@ -6,6 +6,7 @@
 #include "core/app/UserDialogs.h"
 #include "core/flexure/Anexo_D.h"
 #include "core/member_data/Esbeltez.h"
+#include "core/nbr2008/Regras2008.h"
 #include "core/sections/CurvasFlambagem.h"
 #include "core/sections/FlexaoPropriedades.h"
 #include "core/sections/Propriedades.h"
@@ -353,6 +354,20 @@ void completaRegras(std::vector<TipoSecao>& linhas)
     }
 }
 
+// The rules of NBR 8800:2008 of each type, in both groups.
+void completa2008(std::vector<TipoSecao>& linhas)
+{
+    namespace R = Regras2008Perfil;
+    const Regras2008* const regras[] = {
+        &R::H_Laminado, &R::H_Soldado, &R::U_Laminado, &R::Cantoneira_Abas_Iguais,
+        &R::Cantoneira_Abas_Desiguais, &R::Cantoneira_Dupla_Abas_Iguais, &R::Cantoneira_Dupla_Abas_Desiguais,
+        &R::Caixao_Soldado, &R::Tubular_Retangular, &R::Retangular_Cheia, &R::Tubular_Circular,
+        &R::Circular_Cheia,
+    };
+    for (TipoSecao& l : linhas)
+        l.norma2008 = regras[l.tipoPerfil()];
+}
+
 std::vector<TipoSecao> monta()
 {
     using T = TipoPerfil;
@@ -521,6 +536,7 @@ const std::vector<TipoSecao>& tiposSecao()
         std::vector<TipoSecao> t = monta();
         completaFlexao(t);
         completaRegras(t);
+        completa2008(t);
         return t;
     }();
     return tabela;
