@@ -32,7 +32,7 @@ double resistencia(const DesignCase& dc, double rho)
 bool continuaAbaixoDoLimite(DesignCase& dc, UserDialogs& ui, RegistroFlambagem& r, double& rho)
 {
     ui.message(r.aviso);
-    if (!ui.askYesNo(perguntaMesmoPerfil)) {
+    if (!ui.ask(Pergunta::ContinuarComOMesmoPerfil, perguntaMesmoPerfil)) {
         ui.declineSection();
         return false;
     }
