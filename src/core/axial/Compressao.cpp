@@ -15,9 +15,9 @@ const char* const perguntaMesmoPerfil = "Deseja continuar com o mesmo perfil?";
 // axis, with λ̄ and λ.
 std::string aviso(char sep, const char* eixo, double lambdabar, double lambda)
 {
-    return std::string("Peça curta em torno de ") + eixo + ": índice de esbeltez reduzido λ̄ = "
+    return std::string("Peça curta em torno de ") + eixo + ": índice de esbeltez reduzido\nλ̄ = "
         + fmt3(lambdabar, sep) + ", abaixo de 0" + sep + "2 (λ = " + fmt2(lambda, sep) + ").\n"
-        + "Não há redução por flambagem em torno de " + eixo + ": adota-se ρ = 1.";
+        + "Sem redução por flambagem: adota-se ρ = 1.";
 }
 
 // Design compressive resistance, kN.
