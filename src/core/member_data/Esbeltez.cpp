@@ -34,10 +34,7 @@ bool esbeltez(DesignCase& dc, UserDialogs& ui, double I, double K, double L, dou
     ui.message(texto);
     const bool continuar = ui.ask(Pergunta::ContinuarComEstePerfil, "Deseja continuar com este perfil?");
     dc.Resposta_Esbeltez = static_cast<std::int16_t>(continuar ? Const::Sim : Const::Nao);
-    if (continuar)
-        return false;
-    ui.rejectSection();
-    return true;
+    return !continuar;
 }
 }  // namespace
 
@@ -55,14 +52,30 @@ double limiteEsbeltez(int tipoEsforco)
     }
 }
 
-bool Esbeltez_X(DesignCase& dc, UserDialogs& ui)
+bool Esbeltez_X_Recusada(DesignCase& dc, UserDialogs& ui)
 {
     return esbeltez(dc, ui, dc.Ix, dc.Kx, dc.Lx, dc.rx, dc.lambda_x, "X");
 }
 
-bool Esbeltez_Y(DesignCase& dc, UserDialogs& ui)
+bool Esbeltez_Y_Recusada(DesignCase& dc, UserDialogs& ui)
 {
     return esbeltez(dc, ui, dc.Iy, dc.Ky, dc.Ly, dc.ry, dc.lambda_y, "Y");
+}
+
+bool Esbeltez_X(DesignCase& dc, UserDialogs& ui)
+{
+    if (!Esbeltez_X_Recusada(dc, ui))
+        return false;
+    ui.rejectSection();
+    return true;
+}
+
+bool Esbeltez_Y(DesignCase& dc, UserDialogs& ui)
+{
+    if (!Esbeltez_Y_Recusada(dc, ui))
+        return false;
+    ui.rejectSection();
+    return true;
 }
 
 bool haSecaoX(const DesignCase& dc) { return dc.Ag > 0 && dc.Ix > 0; }

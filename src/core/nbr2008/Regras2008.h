@@ -10,6 +10,13 @@ struct Torcao2008 {
     double J = 0, Cw = 0;
 };
 
+// Why the comparison's bending rows differ, besides each limit state's own reason.
+enum class MotivoMomento2008 {
+    DoEstado,     // the limit state's rule
+    EixoYDaMesa,  // I/H and U about y: the FLM rule and Zy·fy ≤ 1,5·Wy·fy
+    Tubo,         // circular tubes, both axes: the D/t limits
+};
+
 struct Regras2008 {
     // J and Cw from the dimensions where not given (≤ 0); null: as given.
     void (*torcao)(const SecaoMomento&, Torcao2008&) = nullptr;
@@ -27,6 +34,7 @@ struct Regras2008 {
     bool flexaoCoberta = true;
     // 5.4.3: the shear resistance along x (true) or y.
     void (*cisalhamento)(const Entradas2008&, bool x, RegistroCisalhamento2008&) = nullptr;
+    MotivoMomento2008 motivoMomento = MotivoMomento2008::DoEstado;
 };
 
 namespace Regras2008Perfil {

@@ -982,10 +982,14 @@ std::optional<double> razao2008(const Resultado2008& r, const Esforcos2008& f)
 }
 
 namespace Regras2008Perfil {
-// Field order: torcao, flambagem, fatorQ, modulos, momento, flexaoCoberta, cisalhamento.
-const Regras2008 H_Laminado{torcaoI, flambagemI, qHLaminado, nullptr, momentoIULaminado, true, cisalhamentoI};
-const Regras2008 H_Soldado{torcaoI, flambagemI, qHSoldado, nullptr, momentoISoldado, true, cisalhamentoI};
-const Regras2008 U_Laminado{torcaoU, flambagemU, qULaminado, nullptr, momentoU, true, cisalhamentoU};
+// Field order: torcao, flambagem, fatorQ, modulos, momento, flexaoCoberta, cisalhamento,
+// motivoMomento.
+const Regras2008 H_Laminado{torcaoI, flambagemI, qHLaminado, nullptr, momentoIULaminado, true, cisalhamentoI,
+                              MotivoMomento2008::EixoYDaMesa};
+const Regras2008 H_Soldado{torcaoI, flambagemI, qHSoldado, nullptr, momentoISoldado, true, cisalhamentoI,
+                             MotivoMomento2008::EixoYDaMesa};
+const Regras2008 U_Laminado{torcaoU, flambagemU, qULaminado, nullptr, momentoU, true, cisalhamentoU,
+                              MotivoMomento2008::EixoYDaMesa};
 const Regras2008 Cantoneira_Abas_Iguais{torcaoCantoneira, flambagemCantoneira, qAbasIguais, nullptr,
                                         nullptr, false, cisalhamentoCantoneira};
 const Regras2008 Cantoneira_Abas_Desiguais{torcaoCantoneira, flambagemCantoneira, qAbasDesiguais, nullptr,
@@ -1000,7 +1004,8 @@ const Regras2008 Tubular_Retangular{torcaoTuboRetangular, nullptr, qTuboRetangul
 const Regras2008 Retangular_Cheia{torcaoRetangularCheia, nullptr, nullptr, modulosRetangularCheia,
                                   momentoRetangularCheia, true, cisalhamentoRetangularCheia};
 const Regras2008 Tubular_Circular{torcaoTuboCircular, nullptr, qTuboCircular, modulosTuboCircular,
-                                  momentoTuboCircular, true, cisalhamentoTuboCircular};
+                                  momentoTuboCircular, true, cisalhamentoTuboCircular,
+                                  MotivoMomento2008::Tubo};
 const Regras2008 Circular_Cheia{torcaoCircularCheia, nullptr, nullptr, modulosCircularCheia, momentoCircularCheia,
                                 true, cisalhamentoCircularCheia};
 }  // namespace Regras2008Perfil
