@@ -696,6 +696,19 @@ LeituraCaso leArquivoCaso(const std::string& caminho, const std::string& nome, c
     return leCaso(texto, nome, separador);
 }
 
+TextoCaso leTextoDeCaso(const std::string& caminho, const std::string& nome)
+{
+    TextoCaso lido;
+    try {
+        lido.texto = leTexto(caminho);
+        (void)analisa(lido.texto);
+        lido.ok = true;
+    } catch (const Problema& p) {
+        lido.erro = mensagemDeLeitura(nome, p.texto);
+    }
+    return lido;
+}
+
 std::string mensagemDeSalvar(const std::string& problema)
 {
     return "O caso não pode ser salvo: " + problema + ".";
