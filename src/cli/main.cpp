@@ -349,21 +349,16 @@ int dimensiona(const std::string& nomeFamilia, const std::vector<std::string>& a
     bool primeiro = true;
     for (const std::string& arquivo : arquivos) {
         const std::string nome = nomeLegivel(arquivo);
-        LeituraCaso texto = leArquivoCaso(arquivo, nome, sep);
+        // Held to the case file's strict reading before the search's own,
+        // which takes a case without a section.
+        const TextoCaso lido = leTextoDeCaso(arquivo, nome);
         PedidoDimensionamento pedido;
-        {
-            std::FILE* f = std::fopen(arquivo.c_str(), "rb");
-            std::string conteudo;
-            if (f) {
-                char buf[4096];
-                std::size_t n;
-                while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && conteudo.size() < 1024 * 1024)
-                    conteudo.append(buf, n);
-                std::fclose(f);
-                pedido = leCasoSemPerfil(conteudo, nome, sep);
-            } else {
-                pedido.erro = "Não foi possível ler o caso \"" + nome + "\": o arquivo não pôde ser aberto.";
-            }
+        LeituraCaso texto;
+        if (lido.ok) {
+            pedido = leCasoSemPerfil(lido.texto, nome, sep);
+            texto = leCaso(lido.texto, nome, sep);
+        } else {
+            pedido.erro = lido.erro;
         }
         if (!pedido.ok) {
             escreve(stderr, pedido.erro + "\n");

@@ -110,6 +110,9 @@ void DimensionarTest::recusa_data()
     QTest::addColumn<QString>("erro");
     QTest::newRow("unknown family") << "X" << "" << "família desconhecida: X";
     QTest::newRow("negative length") << "W" << R"(, "Lx": -1)" << "deve ser maior que 0";
+    // Read as strictly as any case.
+    QTest::newRow("key twice") << "W" << R"(, "Lx": 10.0, "Ly": 5.0)" << "o campo \"Ly\" aparece duas vezes";
+    QTest::newRow("syntax") << "W" << R"(, "Lx": 1O)" << "não é um documento JSON válido (erro na linha 3";
 }
 
 void DimensionarTest::recusa()

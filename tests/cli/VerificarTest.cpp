@@ -54,6 +54,8 @@ private slots:
     void arquivoRuim();
     void variosArquivos();
     void respostaQueFalta();
+    void mensagensUmaVez_data();
+    void mensagensUmaVez();
     void linhaDeComando_data();
     void linhaDeComando();
     void catalogo();
@@ -248,11 +250,11 @@ void VerificarTest::arquivoRuim_data()
     QTest::newRow("double angle, equal legs, βx < 0")
         << conteudo(exemplo("flexao-cantoneira-dupla.tarvena"))
                .replace("\"Lbx\": 0.0, \"Lby\": 200.0", "\"Lbx\": 300.0, \"Lby\": 300.0")
-               .replace("\"A\": 10.0, \"e\": 1.0, \"t\": 1.0", "\"A\": 10000.0, \"e\": 1.0, \"t\": 0.001")
-               .replace("\"x\": 2.82", "\"x\": 2820.0")
+               .replace("\"A\": 10.0, \"e\": 1.0, \"t\": 1.0", "\"A\": 500.0, \"e\": 1.0, \"t\": 0.001")
+               .replace("\"x\": 2.82", "\"x\": 141.0")
                .toUtf8()
-        << "com a mesa comprimida, βx = 2·Y0 + S/Ix = -1581551485192,74 cm não é positivo e daria um momento "
-           "crítico negativo: confira Y0 = 2,30 cm, x = 2820,00 cm e Ix = 354,00 cm⁴";
+        << "com a mesa comprimida, βx = 2·Y0 + S/Ix = -9619499,51 cm não é positivo e daria um momento "
+           "crítico negativo: confira Y0 = 2,30 cm, x = 141,00 cm e Ix = 354,00 cm⁴";
 }
 
 void VerificarTest::arquivoRuim()
@@ -303,6 +305,45 @@ void VerificarTest::respostaQueFalta()
     QCOMPARE(s.err, QStringLiteral("Não foi possível verificar o caso \"%1\": falta o campo \"Nd_E\", a força normal "
                                    "de cálculo (kN) que o fator Q pede para a largura efetiva.\n")
                         .arg(caminho));
+}
+
+// Each message of a stopped check once, in the order it came: a refused
+// net area is the error itself (not also an "Aviso:"); the slenderness
+// warning before a "Não" to its question is kept.
+void VerificarTest::mensagensUmaVez_data()
+{
+    QTest::addColumn<QString>("de");
+    QTest::addColumn<QString>("para");
+    QTest::addColumn<QString>("erros");  // %1: the file
+    QTest::newRow("net area above the gross area")
+        << "\"An\": 12.0" << "\"An\": 20.0"
+        << "Não foi possível verificar o caso \"%1\": A área líquida An = 20,00 cm² deve ser maior que zero e no "
+           "máximo igual à área bruta Ag = 13,60 cm².\n";
+    QTest::newRow("slenderness declined")
+        << "\"Lx\": 300.0" << "\"Lx\": 30000.0, \"Resposta_Esbeltez\": 7"
+        << "Aviso: Índice de Esbeltez em torno de X acima de 240! Índice de Esbeltez = 12957,67\n"
+           "Não foi possível ler o caso \"%1\": o perfil foi recusado pela resposta do campo \"Resposta_Esbeltez\" "
+           "(7, Não).\n";
+}
+
+void VerificarTest::mensagensUmaVez()
+{
+    QFETCH(QString, de);
+    QFETCH(QString, para);
+    QFETCH(QString, erros);
+    QTemporaryDir dir;
+    const QString caminho = dir.filePath(QStringLiteral("caso.tarvena"));
+    QString texto = conteudo(exemplo("tracao-cantoneira.tarvena"));
+    QVERIFY(texto.contains(de));
+    texto.replace(de, para);
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(texto.toUtf8());
+    f.close();
+    const Saida s = roda({caminho});
+    QCOMPARE(s.status, 2);
+    QCOMPARE(s.out, QString());
+    QCOMPARE(s.err, erros.arg(caminho));
 }
 
 void VerificarTest::linhaDeComando_data()

@@ -51,34 +51,42 @@ std::string formatFixed(double value, int decimals, char decimalSeparator)
 
     const std::string exact = leadingDigits(std::fabs(value), decimals + 1);
     const size_t point = exact.find('.');
-    std::string intPart = exact.substr(0, point);
-    std::string fracPart = exact.substr(point + 1, static_cast<size_t>(decimals));
-    const bool roundUp = exact[point + 1 + static_cast<size_t>(decimals)] >= '5';
+    const auto casas = static_cast<size_t>(decimals);
+    const bool roundUp = exact[point + 1 + casas] >= '5';
 
-    std::string digits = intPart + fracPart;
-    if (roundUp) {
-        int i = static_cast<int>(digits.size()) - 1;
-        for (; i >= 0; --i) {
-            if (digits[static_cast<size_t>(i)] == '9') {
-                digits[static_cast<size_t>(i)] = '0';
-            } else {
-                ++digits[static_cast<size_t>(i)];
-                break;
-            }
-        }
-        if (i < 0)
-            digits.insert(digits.begin(), '1');
+    // The digits kept, with a '0' in front that takes a carry out of them.
+    char curtos[64];
+    std::string longos;
+    const size_t tamanho = point + casas + 1;
+    char* digits = curtos;
+    if (tamanho > sizeof curtos) {
+        longos.resize(tamanho);
+        digits = longos.data();
     }
-    const size_t intLen = digits.size() - static_cast<size_t>(decimals);
-    std::string out = digits.substr(0, intLen);
+    digits[0] = '0';
+    exact.copy(digits + 1, point, 0);
+    exact.copy(digits + 1 + point, casas, point + 1);
+    if (roundUp) {
+        size_t i = tamanho - 1;
+        for (; digits[i] == '9'; --i)
+            digits[i] = '0';
+        ++digits[i];
+    }
+    const size_t inicio = digits[0] == '0' ? 1 : 0;
+    // A value that rounds to zero shows no sign.
+    bool allZero = true;
+    for (size_t i = inicio; i < tamanho && allZero; ++i)
+        allZero = digits[i] == '0';
+    const size_t intLen = tamanho - casas - inicio;
+    std::string out;
+    out.reserve(tamanho + 2);
+    if (value < 0 && !allZero)
+        out += '-';
+    out.append(digits + inicio, intLen);
     if (decimals > 0) {
         out += decimalSeparator;
-        out += digits.substr(intLen);
+        out.append(digits + inicio + intLen, casas);
     }
-    // A value that rounds to zero shows no sign.
-    const bool allZero = digits.find_first_not_of('0') == std::string::npos;
-    if (value < 0 && !allZero)
-        out.insert(out.begin(), '-');
     return out;
 }
 

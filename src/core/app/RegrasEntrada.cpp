@@ -76,13 +76,38 @@ const Exigencia grande{[](const DesignCase&, double v) { return v <= maximo; }, 
 const Exigencia grandeComSinal{[](const DesignCase&, double v) { return std::fabs(v) <= maximo; },
                                "deve estar entre -10¹² e 10¹²"};
 
+// Magnitudes no real member reaches, by what the field measures (its
+// subject): a plate thicker than 20 cm or a section wider or deeper than
+// 500 cm is a slip of the keyboard.
+const Exigencia espessuraReal{[](const DesignCase&, double v) { return v <= 20; }, "deve ser no máximo 20 cm"};
+const Exigencia dimensaoReal{[](const DesignCase&, double v) { return v <= 500; }, "deve ser no máximo 500 cm"};
+
+const Exigencia* limiteReal(const std::string& sujeito)
+{
+    const auto comeca = [&sujeito](const char* prefixo) { return sujeito.rfind(prefixo, 0) == 0; };
+    if (comeca("A espessura"))
+        return &espessuraReal;
+    for (const char* p : {"A altura", "A largura", "A aba", "O diâmetro", "O raio externo", "A distância x",
+                          "A distância Y0", "O espaçamento", "A projeção"})
+        if (comeca(p))
+            return &dimensaoReal;
+    return nullptr;
+}
+
 Campo campo(const char* nome, const std::string& sujeito, std::initializer_list<Exigencia> antes,
             std::initializer_list<Exigencia> regras, std::initializer_list<Exigencia> depois)
 {
+    // The sign first, then the bound of a real member (a slip of the
+    // keyboard is named as such), the section's own rules, the magnitudes.
     Campo c{nome, {}};
-    for (auto lista : {antes, regras, depois})
+    const auto junta = [&](const Exigencia& e) { c.condicoes.push_back({e.aceita, sujeito + " " + e.texto + "."}); };
+    for (const Exigencia& e : antes)
+        junta(e);
+    if (const Exigencia* real = limiteReal(sujeito))
+        junta(*real);
+    for (auto lista : {regras, depois})
         for (const Exigencia& e : lista)
-            c.condicoes.push_back({e.aceita, sujeito + " " + e.texto + "."});
+            junta(e);
     return c;
 }
 

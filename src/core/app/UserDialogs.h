@@ -5,6 +5,13 @@
 
 #include <string>
 
+// The yes/no questions a calculation asks, by name; each goes with its text,
+// so an answerer (the checker) knows it without reading the sentence.
+enum class Pergunta {
+    ContinuarComEstePerfil,   // slenderness above the limit
+    ContinuarComOMesmoPerfil  // reduced slenderness below 0.2 in compression
+};
+
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
@@ -13,6 +20,12 @@ public:
     virtual void message(const std::string& text) = 0;
     // Confirmation box with Yes and No; true unless the user answered No.
     virtual bool askYesNo(const std::string& text) = 0;
+    // A named question; by default the box with its text.
+    virtual bool ask(Pergunta pergunta, const std::string& text)
+    {
+        static_cast<void>(pergunta);
+        return askYesNo(text);
+    }
     // The design-force dialog; it stores Nd_E before it returns.
     virtual void askDesignForce() = 0;
     // The stiffener dialog; it stores a before it returns.

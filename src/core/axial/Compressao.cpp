@@ -15,9 +15,9 @@ const char* const perguntaMesmoPerfil = "Deseja continuar com o mesmo perfil?";
 // axis, with λ̄ and λ.
 std::string aviso(char sep, const char* eixo, double lambdabar, double lambda)
 {
-    return std::string("Peça curta em torno de ") + eixo + ": índice de esbeltez reduzido λ̄ = "
+    return std::string("Peça curta em torno de ") + eixo + ": índice de esbeltez reduzido\nλ̄ = "
         + fmt3(lambdabar, sep) + ", abaixo de 0" + sep + "2 (λ = " + fmt2(lambda, sep) + ").\n"
-        + "Não há redução por flambagem em torno de " + eixo + ": adota-se ρ = 1.";
+        + "Sem redução por flambagem: adota-se ρ = 1.";
 }
 
 // Design compressive resistance, kN.
@@ -27,15 +27,12 @@ double resistencia(const DesignCase& dc, double rho)
 }
 
 // An axis whose reduced slenderness is below 0.2: the warning, and ρ = 1
-// when the user goes on with the section. False when he declined; the
-// decline has then run.
+// when the user goes on with the section. False when he declined.
 bool continuaAbaixoDoLimite(DesignCase& dc, UserDialogs& ui, RegistroFlambagem& r, double& rho)
 {
     ui.message(r.aviso);
-    if (!ui.askYesNo(perguntaMesmoPerfil)) {
-        ui.declineSection();
+    if (!ui.ask(Pergunta::ContinuarComOMesmoPerfil, perguntaMesmoPerfil))
         return false;
-    }
     // Kept with the case: a file answers this question as the user did.
     dc.Resposta_Esbeltez = Const::Sim;
     r.rho = rho = 1.0;
@@ -53,7 +50,7 @@ std::string avisoEsbeltezY(const DesignCase& dc, char decimalSeparator)
     return aviso(decimalSeparator, "Y", dc.lambdabar_y, dc.lambda_y);
 }
 
-DesfechoCompressao Resistencia_Compressao(DesignCase& dc, UserDialogs& ui)
+DesfechoCompressao Desfecho_Compressao(DesignCase& dc, UserDialogs& ui)
 {
     dc.Registros.compressao.reset();
     ResultadoCompressao& c = dc.Registros.compressao.emplace();
@@ -79,4 +76,12 @@ DesfechoCompressao Resistencia_Compressao(DesignCase& dc, UserDialogs& ui)
     }
     c.y->Nn = dc.Nn_y = resistencia(dc, dc.rho_y);
     return c.desfecho;
+}
+
+DesfechoCompressao Resistencia_Compressao(DesignCase& dc, UserDialogs& ui)
+{
+    const DesfechoCompressao desfecho = Desfecho_Compressao(dc, ui);
+    if (desfecho == DesfechoCompressao::Abandonada)
+        ui.declineSection();
+    return desfecho;
 }

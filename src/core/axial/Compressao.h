@@ -16,6 +16,9 @@ class UserDialogs;
 // ends the operation, which returns Abandonada (the axes not reached keep
 // their previous results). Keeps the records in Registros.compressao.
 DesfechoCompressao Resistencia_Compressao(DesignCase& dc, UserDialogs& ui);
+// The same calculation and questions as an outcome only: Abandonada when the
+// user declined, with no step run; the caller navigates after it returns.
+DesfechoCompressao Desfecho_Compressao(DesignCase& dc, UserDialogs& ui);
 
 // The below-0.2 warnings, exactly as the user sees them.
 std::string avisoEsbeltezX(const DesignCase& dc, char decimalSeparator);

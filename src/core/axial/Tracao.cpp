@@ -3,6 +3,7 @@
 #include "core/app/Checked.h"
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
+#include "core/app/Etapas.h"
 #include "core/app/Format.h"
 #include "core/app/UserDialogs.h"
 
@@ -11,9 +12,6 @@ bool esforcoDeTracao(const DesignCase& dc)
 {
     return dc.Tipo_Esforco == Esforco::Tracao || dc.Tipo_Esforco == Esforco::Flexotracao;
 }
-
-// Stage 3: the conditions change and the section stays.
-constexpr int etapaMesmoPerfil = 3;
 }  // namespace
 
 double Escoamento_Secao_Bruta(double Ag, double fy) { return Const::phi * Ag * fy; }
@@ -107,11 +105,11 @@ bool Precisa_Dados_Adicionais(DesignCase& dc, PedidoAn quando)
         return true;
     // Before the section is entered its end asks, if need be; with the
     // section kept, An must be its own.
-    return dc.Etapa == etapaMesmoPerfil && dc.Secao_do_An != SecaoAn::Atual;
+    return dc.Etapa == Etapas::MesmoPerfil && dc.Secao_do_An != SecaoAn::Atual;
 }
 
 void Dados_Adicionais_Informados(DesignCase& dc, PedidoAn quando)
 {
-    const bool perfilPorVir = quando == PedidoAn::Esforco && dc.Etapa != etapaMesmoPerfil;
+    const bool perfilPorVir = quando == PedidoAn::Esforco && dc.Etapa != Etapas::MesmoPerfil;
     dc.Secao_do_An = perfilPorVir ? SecaoAn::PorVir : SecaoAn::Atual;
 }

@@ -11,7 +11,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,7 +41,7 @@ struct Problema {
     std::vector<std::string> avisos;  // the messages shown before it stopped
 };
 
-std::string aspas(const std::string& s) { return "\"" + s + "\""; }
+std::string aspas(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 std::string inteiro(long long v)
 {
@@ -177,13 +176,13 @@ const json& unidades()
     return u;
 }
 
-const json* procura(const json& objeto, const std::string& chave)
+const json* procura(const json& objeto, const char* chave)
 {
-    const auto it = objeto.find(chave);
+    const auto it = objeto.find(std::string_view(chave));
     return it == objeto.end() ? nullptr : &*it;
 }
 
-const json& exige(const json& objeto, const std::string& chave, const std::string& nome)
+const json& exige(const json& objeto, const char* chave, std::string_view nome)
 {
     const json* v = procura(objeto, chave);
     if (!v)
@@ -191,7 +190,7 @@ const json& exige(const json& objeto, const std::string& chave, const std::strin
     return *v;
 }
 
-double comoNumero(const json& v, const std::string& nome)
+double comoNumero(const json& v, std::string_view nome)
 {
     if (!v.is_number())
         throw Problema{"o campo " + aspas(nome) + " deve ser um número"};
@@ -201,7 +200,7 @@ double comoNumero(const json& v, const std::string& nome)
     return x;
 }
 
-long long comoInteiro(const json& v, const std::string& nome)
+long long comoInteiro(const json& v, std::string_view nome)
 {
     if (v.is_number_unsigned()) {
         const auto u = v.get<unsigned long long>();
@@ -213,7 +212,7 @@ long long comoInteiro(const json& v, const std::string& nome)
     return v.get<long long>();
 }
 
-int inteiroEntre(const json& objeto, const std::string& chave, long long menor, long long maior)
+int inteiroEntre(const json& objeto, const char* chave, long long menor, long long maior)
 {
     const long long v = comoInteiro(exige(objeto, chave, chave), chave);
     if (v < menor || v > maior)
@@ -223,9 +222,24 @@ int inteiroEntre(const json& objeto, const std::string& chave, long long menor, 
 }
 
 // A number field: read, stored, checked by the owning window's rule.
-void leCampo(const json& objeto, const Campo& campo, const std::string& nome, DesignCase& c)
+void leCampo(const json& objeto, const Campo& campo, std::string_view nome, DesignCase& c)
 {
     campo.ref(c) = comoNumero(exige(objeto, campo.nome, nome), nome);
+}
+
+// A number field of the object `prefixo`; its full name is built only for
+// the message.
+void leCampoDe(const json& objeto, const Campo& campo, const char* prefixo, DesignCase& c)
+{
+    const json* v = procura(objeto, campo.nome);
+    if (v && v->is_number()) {
+        const double x = v->get<double>();
+        if (std::isfinite(x)) {
+            campo.ref(c) = x;
+            return;
+        }
+    }
+    leCampo(objeto, campo, std::string(prefixo) + "." + campo.nome, c);
 }
 
 // A value the windows would refuse, named as the file names it, with the
@@ -269,17 +283,29 @@ std::string posicao(std::string_view texto, std::size_t byte)
 // one object, the field being read (named in a syntax error) and whether
 // the document's value is whole (text after it is then the error).
 struct Leitor {
-    // One level per object or list being read: its keys so far, the name of
-    // the field whose value it is, and the field of its own being read.
+    // One level per object or list being read: where its keys so far start
+    // in `chaves`, and the key of its own whose value is being read.
     struct Nivel {
-        std::vector<std::string> chaves;
-        std::string nome;
-        std::string lendo;
+        std::size_t inicio = 0;
+        bool lendo = false;
+        std::string chave;
     };
     std::vector<Nivel> niveis;
+    std::vector<std::string> chaves;
     std::string ultimaChave;
     bool completo = false;
     std::unique_ptr<nlohmann::detail::json_sax_dom_parser<json>> dom;
+
+    // The field level `i` is reading, named from the document's top
+    // ("grupo.campo"); empty where it reads none (a list's element). Built
+    // only for a message.
+    std::string nomeLido(std::size_t i) const
+    {
+        if (!niveis[i].lendo)
+            return std::string();
+        const std::string acima = i > 0 ? nomeLido(i - 1) : std::string();
+        return acima.empty() ? niveis[i].chave : acima + "." + niveis[i].chave;
+    }
 
     static void profundidade(std::size_t nivel)
     {
@@ -290,11 +316,14 @@ struct Leitor {
     void abre()
     {
         profundidade(niveis.size());
-        niveis.push_back({{}, niveis.empty() ? std::string() : niveis.back().lendo, {}});
+        Nivel n;
+        n.inicio = chaves.size();
+        niveis.push_back(std::move(n));
     }
     void fecha()
     {
         profundidade(niveis.size() - 1);
+        chaves.erase(chaves.begin() + static_cast<std::ptrdiff_t>(niveis.back().inicio), chaves.end());
         niveis.pop_back();
         lido();
     }
@@ -304,7 +333,7 @@ struct Leitor {
         if (niveis.empty())
             completo = true;
         else
-            niveis.back().lendo.clear();
+            niveis.back().lendo = false;
     }
 
     bool null() { return valor(), dom->null(); }
@@ -323,11 +352,11 @@ struct Leitor {
         profundidade(niveis.size());
         Nivel& n = niveis.back();
         ultimaChave = k;
-        std::string nome = n.nome.empty() ? k : n.nome + "." + k;
-        if (std::find(n.chaves.begin(), n.chaves.end(), k) != n.chaves.end())
-            throw Problema{"o campo " + aspas(nome) + " aparece duas vezes"};
-        n.chaves.push_back(k);
-        n.lendo = std::move(nome);
+        n.chave = k;
+        n.lendo = true;
+        if (std::find(chaves.begin() + static_cast<std::ptrdiff_t>(n.inicio), chaves.end(), k) != chaves.end())
+            throw Problema{"o campo " + aspas(nomeLido(niveis.size() - 1)) + " aparece duas vezes"};
+        chaves.push_back(k);
         return dom->key(k);
     }
     template <class Excecao>
@@ -348,6 +377,7 @@ json analisa(std::string_view texto)
     if (const std::size_t nulo = texto.find('\0'); nulo != std::string_view::npos)
         throw Problema{"tem um byte nulo (" + posicao(texto, nulo + 1) + ")"};
     Leitor leitor;
+    leitor.chaves.reserve(32);
     json doc;
     try {
         leitor.dom = std::make_unique<nlohmann::detail::json_sax_dom_parser<json>>(doc, true);
@@ -357,8 +387,8 @@ json analisa(std::string_view texto)
         if (leitor.completo)
             throw Problema{"tem texto depois do fim do documento JSON (" + posicao(texto, e.byte) + ")"};
         std::string campo;
-        for (auto n = leitor.niveis.rbegin(); n != leitor.niveis.rend() && campo.empty(); ++n)
-            campo = n->lendo;
+        for (std::size_t i = leitor.niveis.size(); i > 0 && campo.empty(); --i)
+            campo = leitor.nomeLido(i - 1);
         throw Problema{"não é um documento JSON válido (erro na " + posicao(texto, e.byte)
                        + (campo.empty() ? std::string() : ", no campo " + aspas(campo)) + ")"};
     } catch (const json::out_of_range&) {
@@ -399,24 +429,30 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
 
     // Every key must belong to this case: a misspelt or stray field would
     // otherwise be silently left out.
-    std::set<std::string> conhecidas(std::begin(chavesGerais), std::end(chavesGerais));
-    for (const CampoMembro& m : camposMembro)
-        if (m.esforcos & bitEsforco)
-            conhecidas.insert(m.campo.nome);
-    for (const CampoSolicitacao& m : camposSolicitacao)
-        if (m.esforcos & bitEsforco)
-            conhecidas.insert(m.campo.nome);
-    for (const Campo& comum : comuns(*secao))
-        conhecidas.insert(comum.nome);
-    conhecidas.insert(secao->nomeGrupo);
-    conhecidas.insert("Resposta_Esbeltez");
-    if (secao->mesa)
-        conhecidas.insert("Mesa_Comprimida");
-    if (bitEsforco & comCompressao)
-        conhecidas.insert(campoNd_E.nome);
-    conhecidas.insert(chave2008);
+    const std::vector<Campo> comunsDaSecao = comuns(*secao);
+    // The first letter first: most names differ there.
+    const auto mesmo = [](const std::string& k, const char* nome) { return k[0] == nome[0] && k == nome; };
+    const auto conhecida = [&](const std::string& k) {
+        if (k.empty())
+            return false;
+        for (const char* g : chavesGerais)
+            if (mesmo(k, g))
+                return true;
+        for (const CampoMembro& m : camposMembro)
+            if ((m.esforcos & bitEsforco) && mesmo(k, m.campo.nome))
+                return true;
+        for (const CampoSolicitacao& m : camposSolicitacao)
+            if ((m.esforcos & bitEsforco) && mesmo(k, m.campo.nome))
+                return true;
+        for (const Campo& comum : comunsDaSecao)
+            if (mesmo(k, comum.nome))
+                return true;
+        return mesmo(k, secao->nomeGrupo) || mesmo(k, "Resposta_Esbeltez")
+            || (secao->mesa && mesmo(k, "Mesa_Comprimida"))
+            || ((bitEsforco & comCompressao) && mesmo(k, campoNd_E.nome)) || mesmo(k, chave2008);
+    };
     for (const auto& item : doc.items())
-        if (!conhecidas.count(item.key()))
+        if (!conhecida(item.key()))
             throw Problema{"o campo " + aspas(item.key()) + " não pertence a este caso ("
                            + descricao(c.Tipo_Esforco, *secao) + ")"};
 
@@ -469,8 +505,8 @@ LeituraCaso leOuFalha(std::string_view texto, char sep)
                            + " não pertence a este caso (" + descricao(c.Tipo_Esforco, *secao) + ")"};
     }
     for (const Campo& campo : doGrupo)
-        leCampo(g, campo, std::string(secao->nomeGrupo) + "." + campo.nome, c);
-    for (const Campo& comum : comuns(*secao))
+        leCampoDe(g, campo, secao->nomeGrupo, c);
+    for (const Campo& comum : comunsDaSecao)
         leCampo(doc, comum, comum.nome, c);
     if (secao->mesa)
         c.Mesa_Comprimida = inteiroEntre(doc, "Mesa_Comprimida", 1, 2);
@@ -658,6 +694,19 @@ LeituraCaso leArquivoCaso(const std::string& caminho, const std::string& nome, c
         return falha;
     }
     return leCaso(texto, nome, separador);
+}
+
+TextoCaso leTextoDeCaso(const std::string& caminho, const std::string& nome)
+{
+    TextoCaso lido;
+    try {
+        lido.texto = leTexto(caminho);
+        (void)analisa(lido.texto);
+        lido.ok = true;
+    } catch (const Problema& p) {
+        lido.erro = mensagemDeLeitura(nome, p.texto);
+    }
+    return lido;
 }
 
 std::string mensagemDeSalvar(const std::string& problema)

@@ -41,6 +41,16 @@ LeituraCaso leCaso(std::string_view texto, const std::string& nome, char separad
 // unreadable or oversized one with a message, then reads its text.
 LeituraCaso leArquivoCaso(const std::string& caminho, const std::string& nome, char separador = ',');
 
+// The text of the file at `caminho`, read as leArquivoCaso reads it and held
+// to the same strict JSON (size, NUL byte, a key twice, text after the
+// document, syntax), for a reader that takes less than a whole case.
+struct TextoCaso {
+    bool ok = false;
+    std::string texto;
+    std::string erro;  // as leArquivoCaso says it
+};
+TextoCaso leTextoDeCaso(const std::string& caminho, const std::string& nome);
+
 // The case file of a state whose effort and section are complete; the
 // steel grade is named from fy and fu. Refused (with the reason) when the
 // state would not read back as the same case.

@@ -2,34 +2,29 @@
 
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
+#include "core/app/Etapas.h"
 
 namespace {
-// The two questions that ask whether to go on with the section: above the
-// slenderness limit, and below 0.2 of reduced slenderness in compression.
-const char* const perguntasDoPerfil[] = {
-    "Deseja continuar com este perfil?",
-    "Deseja continuar com o mesmo perfil?",
-};
-
 const char* const recusado =
     "o perfil foi recusado pela resposta do campo \"Resposta_Esbeltez\" (7, Não)";
 }  // namespace
 
 void RespostasDoCaso::message(const std::string& text) { mensagens.push_back(text); }
 
+// A file answers only the named questions about going on with the section.
 bool RespostasDoCaso::askYesNo(const std::string& text)
 {
-    bool doPerfil = false;
-    for (const char* pergunta : perguntasDoPerfil)
-        doPerfil = doPerfil || text == pergunta;
-    if (!doPerfil)
-        throw RespostaAusente("", "o arquivo não responde à pergunta \"" + text + "\"");
+    throw RespostaAusente("", "o arquivo não responde à pergunta \"" + text + "\"");
+}
+
+bool RespostasDoCaso::ask(Pergunta pergunta, const std::string& text)
+{
     if (caso_.Resposta_Esbeltez == Const::Sim)
         return true;
     if (caso_.Resposta_Esbeltez == Const::Nao)
         return false;
     // A short column is checked as it stands, and the user is told.
-    if (text == perguntasDoPerfil[1]) {
+    if (pergunta == Pergunta::ContinuarComOMesmoPerfil) {
         // Said once, however many axes ask.
         if (!simSuposto_)
             mensagens.push_back("O arquivo não tem o campo \"Resposta_Esbeltez\": a pergunta \"" + text
@@ -67,6 +62,6 @@ void RespostasDoCaso::rejectSection() { throw RespostaAusente("Resposta_Esbeltez
 void RespostasDoCaso::declineSection()
 {
     // As the windows do, the stage goes back to where a section is chosen.
-    caso_.Etapa = 1;
+    caso_.Etapa = Etapas::RetornoAoInicio;
     throw RespostaAusente("Resposta_Esbeltez", recusado);
 }

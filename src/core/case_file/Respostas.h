@@ -34,6 +34,7 @@ public:
 
     void message(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
+    bool ask(Pergunta pergunta, const std::string& text) override;
     void askDesignForce() override;
     void askStiffenerSpacing() override;
     void rejectSection() override;

@@ -3,6 +3,7 @@
 #include "core/app/Checked.h"
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
+#include "core/app/Etapas.h"
 #include "core/app/Format.h"
 #include "core/app/UserDialogs.h"
 
@@ -31,12 +32,9 @@ bool esbeltez(DesignCase& dc, UserDialogs& ui, double I, double K, double L, dou
         + (limite == limiteTracao ? "240" : "200") + "! Índice de Esbeltez = "
         + fmt2(lambda, ui.decimalSeparator());
     ui.message(texto);
-    const bool continuar = ui.askYesNo("Deseja continuar com este perfil?");
+    const bool continuar = ui.ask(Pergunta::ContinuarComEstePerfil, "Deseja continuar com este perfil?");
     dc.Resposta_Esbeltez = static_cast<std::int16_t>(continuar ? Const::Sim : Const::Nao);
-    if (continuar)
-        return false;
-    ui.rejectSection();
-    return true;
+    return !continuar;
 }
 }  // namespace
 
@@ -54,17 +52,33 @@ double limiteEsbeltez(int tipoEsforco)
     }
 }
 
-bool Esbeltez_X(DesignCase& dc, UserDialogs& ui)
+bool Esbeltez_X_Recusada(DesignCase& dc, UserDialogs& ui)
 {
     return esbeltez(dc, ui, dc.Ix, dc.Kx, dc.Lx, dc.rx, dc.lambda_x, "X");
 }
 
-bool Esbeltez_Y(DesignCase& dc, UserDialogs& ui)
+bool Esbeltez_Y_Recusada(DesignCase& dc, UserDialogs& ui)
 {
     return esbeltez(dc, ui, dc.Iy, dc.Ky, dc.Ly, dc.ry, dc.lambda_y, "Y");
+}
+
+bool Esbeltez_X(DesignCase& dc, UserDialogs& ui)
+{
+    if (!Esbeltez_X_Recusada(dc, ui))
+        return false;
+    ui.rejectSection();
+    return true;
+}
+
+bool Esbeltez_Y(DesignCase& dc, UserDialogs& ui)
+{
+    if (!Esbeltez_Y_Recusada(dc, ui))
+        return false;
+    ui.rejectSection();
+    return true;
 }
 
 bool haSecaoX(const DesignCase& dc) { return dc.Ag > 0 && dc.Ix > 0; }
 bool haSecaoY(const DesignCase& dc) { return dc.Ag > 0 && dc.Iy > 0; }
 // The main window's stage of a kept section.
-bool problemaTemSecao(const DesignCase& dc) { return dc.Etapa == 3; }
+bool problemaTemSecao(const DesignCase& dc) { return dc.Etapa == Etapas::MesmoPerfil; }

@@ -11,6 +11,10 @@ class UserDialogs;
 // Returns true when the user rejected the section in this call.
 bool Esbeltez_X(DesignCase& dc, UserDialogs& ui);
 bool Esbeltez_Y(DesignCase& dc, UserDialogs& ui);
+// The same check and question as an outcome: true when the user declined the
+// section; the caller navigates after it has returned.
+bool Esbeltez_X_Recusada(DesignCase& dc, UserDialogs& ui);
+bool Esbeltez_Y_Recusada(DesignCase& dc, UserDialogs& ui);
 
 // Whether a section exists to check about the axis (Ag and the moment of
 // inertia positive). The buckling-length windows skip the check without one.

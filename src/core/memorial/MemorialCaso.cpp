@@ -303,29 +303,23 @@ void propriedades(const DesignCase& dc, Escritor& w)
 
 // ---- Checks ----------------------------------------------------------------
 
-// The records the run kept; where a check did not keep one (an older state),
-// its values as the state holds them.
-RegistroTracao registroTracao(const DesignCase& dc)
+// Each check is written from the record its run kept, and only from it: a
+// state without one has no such part.
+const RegistroTracao* registroTracao(const DesignCase& dc)
 {
     if (dc.Registros.flexotracao)
-        return dc.Registros.flexotracao->tracao;
+        return &dc.Registros.flexotracao->tracao;
     if (dc.Registros.tracao)
-        return *dc.Registros.tracao;
-    RegistroTracao t;
-    t.Ag = dc.Ag;
-    t.fy = dc.fy;
-    t.Nn_esc = dc.Nn_esc;
-    t.An = dc.An;
-    t.Ct = dc.Ct;
-    t.Ae = dc.Ae;
-    t.fu = dc.fu;
-    t.Nn_rup = dc.Nn_rup;
-    return t;
+        return &*dc.Registros.tracao;
+    return nullptr;
 }
 
 void tracao(const DesignCase& dc, Escritor& w)
 {
-    const RegistroTracao t = registroTracao(dc);
+    const RegistroTracao* registro = registroTracao(dc);
+    if (!registro)
+        return;
+    const RegistroTracao& t = *registro;
     w.secao("Tração");
     w.titulo("a) Estado limite de escoamento da seção bruta");
     w.calculo("Resistência de cálculo", "φ_tN_n", "0.9·A_g·f_y", w.constantes("0.9·") + w.n(t.Ag) + "·" + w.n(t.fy),
@@ -380,17 +374,9 @@ std::string comparacaoDaFaixa(const Escritor& w, const std::string& l, double la
     return s + " ⇒ " + nomeDaFaixa(f);
 }
 
-void fatorQ(const DesignCase& dc, Escritor& w)
+void fatorQ(const DesignCase& dc, Escritor& w, const RegistroQ& q)
 {
     w.titulo("Flambagem local: fator de redução Q (anexo E da NBR 8800/1986)");
-    if (!dc.Registros.compressao) {
-        w.dado("Elementos não enrijecidos", "Q_s", dc.Qs, "", 3);
-        w.dado("Elementos enrijecidos", "Q_a", dc.Qa, "", 3);
-        w.calculo("Fator de redução total", "Q", "Q_s·Q_a", w.n(dc.Qs, 3) + "·" + w.n(dc.Qa, 3), dc.Q, "", 3);
-        w.dado("Área efetiva", "A_{ef}", dc.Aef, "cm²");
-        return;
-    }
-    const RegistroQ& q = dc.Registros.compressao->Q;
     if (q.Qs_elemento) {
         const RegistroQs& e = *q.Qs_elemento;
         w.texto("Elemento não enrijecido", "b = " + w.n(e.b) + " cm, t = " + w.n(e.t) + " cm");
@@ -489,33 +475,14 @@ void compressaoEixo(const DesignCase& dc, Escritor& w, const RegistroFlambagem& 
                   *f.Nn, "kN");
 }
 
-// An axis from the state's fields, for a state without records.
-RegistroFlambagem eixoDoEstado(const DesignCase& dc, char eixo)
-{
-    RegistroFlambagem f;
-    const bool x = eixo == 'x';
-    f.eixo = eixo;
-    f.lambda = x ? dc.lambda_x : dc.lambda_y;
-    f.lambdabar = x ? dc.lambdabar_x : dc.lambdabar_y;
-    f.alpha = x ? dc.alpha_x : dc.alpha_y;
-    f.abaixoDoLimite = f.lambdabar < 0.2;
-    f.beta = x ? dc.beta_x : dc.beta_y;
-    f.rho = x ? dc.rho_x : dc.rho_y;
-    f.Nn = x ? dc.Nn_x : dc.Nn_y;
-    return f;
-}
-
 void compressao(const DesignCase& dc, Escritor& w)
 {
+    const auto& r = dc.Registros.compressao;
+    if (!r)
+        return;
     w.secao("Compressão");
     w.graficos();
-    fatorQ(dc, w);
-    const auto& r = dc.Registros.compressao;
-    if (!r) {
-        compressaoEixo(dc, w, eixoDoEstado(dc, 'x'));
-        compressaoEixo(dc, w, eixoDoEstado(dc, 'y'));
-        return;
-    }
+    fatorQ(dc, w, r->Q);
     for (const auto* f : {&r->x, &r->y})
         if (*f)
             compressaoEixo(dc, w, **f);
@@ -621,6 +588,9 @@ void estadoLimite(const DesignCase& dc, Escritor& w, const EstadoLimite& e, cons
 
 void flexao(const DesignCase& dc, Escritor& w)
 {
+    const auto& m = dc.Registros.momento;
+    if (!m)
+        return;
     w.secao("Momento fletor");
     w.graficos();
     w.texto("Regras", "anexo D da NBR 8800/1986");
@@ -629,27 +599,13 @@ void flexao(const DesignCase& dc, Escritor& w)
     const char* const nomes[3] = {"Flambagem lateral com torção (FLT)", "Flambagem local da mesa (FLM)",
                                   "Flambagem local da alma (FLA)"};
     const double valores[2][3] = {{dc.Mn_FLT_x, dc.Mn_FLM_x, dc.Mn_FLA_x}, {dc.Mn_FLT_y, dc.Mn_FLM_y, dc.Mn_FLA_y}};
-    const std::string* faixas[2][3] = {{&dc.Intervalo_FLT_x, &dc.Intervalo_FLM_x, &dc.Intervalo_FLA_x},
-                                       {&dc.Intervalo_FLT_y, &dc.Intervalo_FLM_y, &dc.Intervalo_FLA_y}};
-    const auto& m = dc.Registros.momento;
     for (int eixo = 0; eixo < 2; ++eixo) {
         const bool* aplica = eixo == 0 ? avaliados.x : avaliados.y;
         const std::string ex = eixo == 0 ? "x" : "y";
         w.titulo(eixo == 0 ? "Flexão em torno do eixo X" : "Flexão em torno do eixo Y");
-        for (int k = 0; k < 3; ++k) {
-            if (m) {
-                const EstadoLimite* estados[2][3] = {{&m->FLT_x, &m->FLM_x, &m->FLA_x}, {&m->FLT_y, &m->FLM_y, &m->FLA_y}};
-                estadoLimite(dc, w, *estados[eixo][k], nomes[k], siglas[k], ex[0]);
-                continue;
-            }
-            if (!aplica[k]) {
-                w.texto(nomes[k], textoNaoSeAplica);
-                continue;
-            }
-            w.dado(nomes[k], std::string("M_{n,") + siglas[k] + "}", valores[eixo][k], "kN.cm");
-            if (!faixas[eixo][k]->empty())
-                w.nota("Intervalo: " + intervaloGrego(*faixas[eixo][k]));
-        }
+        const EstadoLimite* estados[2][3] = {{&m->FLT_x, &m->FLM_x, &m->FLA_x}, {&m->FLT_y, &m->FLM_y, &m->FLA_y}};
+        for (int k = 0; k < 3; ++k)
+            estadoLimite(dc, w, *estados[eixo][k], nomes[k], siglas[k], ex[0]);
         if (eixo == 1 && !avaliados.momentoY())
             continue;
         const double Mn = eixo == 0 ? dc.Mnx : dc.Mny;
@@ -706,23 +662,14 @@ void cisalhamentoDirecao(const DesignCase& dc, Escritor& w, const RegistroCisalh
               "kN");
 }
 
-void cisalhamento(const DesignCase& dc, const ResultadoCaso& r, Escritor& w)
+void cisalhamento(const DesignCase& dc, Escritor& w)
 {
+    if (!dc.Registros.cisalhamentoX || !dc.Registros.cisalhamentoY)
+        return;
     w.secao("Força cortante");
     w.graficos();
-    if (dc.Registros.cisalhamentoX && dc.Registros.cisalhamentoY) {
-        cisalhamentoDirecao(dc, w, *dc.Registros.cisalhamentoX);
-        cisalhamentoDirecao(dc, w, *dc.Registros.cisalhamentoY);
-        return;
-    }
-    for (const LinhaResultado& l : r.linhas) {
-        if (l.chave == "phiVn_x" || l.chave == "phiVn_y") {
-            w.titulo(l.chave == "phiVn_x" ? "Força cortante na direção X" : "Força cortante na direção Y");
-            w.dado("Resistência de cálculo", "φ_vV_n", l.valor, "kN");
-        } else if (l.tipo == LinhaResultado::Tipo::Intervalo && !l.texto.empty()) {
-            w.nota("Intervalo: " + l.texto);
-        }
-    }
+    cisalhamentoDirecao(dc, w, *dc.Registros.cisalhamentoX);
+    cisalhamentoDirecao(dc, w, *dc.Registros.cisalhamentoY);
 }
 
 // Each term of an expression, its sum and its comparison with 1.
@@ -757,6 +704,8 @@ void expressao(Escritor& w, const ExpressaoInteracao& e, const char* const simbo
 
 void flexotracao(const DesignCase& dc, Escritor& w)
 {
+    if (!dc.Registros.flexotracao)
+        return;
     const Solicitacoes s = Solicitacoes_de_Calculo(dc);
     w.secao("Interação: flexo-tração");
     w.graficos();
@@ -769,18 +718,14 @@ void flexotracao(const DesignCase& dc, Escritor& w)
     w.dado("Momento de cálculo em torno de Y", "M_{dy}", s.Mdy, "kN.cm");
     w.dado("Resistência de cálculo ao momento em torno de Y", "φ_bM_{ny}", dc.phiMny, "kN.cm");
     const char* const simbolos[3] = {"N_d / (φ_tN_n)", "M_{dx} / (φ_bM_{nx})", "M_{dy} / (φ_bM_{ny})"};
-    if (dc.Registros.flexotracao) {
-        expressao(w, dc.Registros.flexotracao->expressao, simbolos, "Equação de interação");
-        return;
-    }
-    w.calculo("Equação de interação", "", "N_d/(φ_tN_n) + M_{dx}/(φ_bM_{nx}) + M_{dy}/(φ_bM_{ny})",
-              w.n(s.Nd) + "/" + w.n(dc.phiNn) + " + " + w.n(s.Mdx) + "/" + w.n(dc.phiMnx) + " + " + w.n(s.Mdy) + "/"
-                  + w.n(dc.phiMny),
-              dc.Interacao, "");
+    expressao(w, dc.Registros.flexotracao->expressao, simbolos, "Equação de interação");
 }
 
 void flexocompressao(const DesignCase& dc, Escritor& w)
 {
+    const auto& r = dc.Registros.flexocompressao;
+    if (!r)
+        return;
     const Solicitacoes s = Solicitacoes_de_Calculo(dc);
     w.secao("Interação: flexo-compressão");
     w.graficos();
@@ -806,31 +751,15 @@ void flexocompressao(const DesignCase& dc, Escritor& w)
               "1 − " + w.n(s.Nd) + " / (" + w.constantes("0.73") + "·" + w.n(dc.Nex) + ")", dc.Reducao_Nex, "");
     w.calculo("Fator de amplificação em Y", "", "1 − N_d / (0.73·N_{ey})",
               "1 − " + w.n(s.Nd) + " / (" + w.constantes("0.73") + "·" + w.n(dc.Ney) + ")", dc.Reducao_Ney, "");
-    const auto& r = dc.Registros.flexocompressao;
-    if (r) {
-        const char* const tensoes[3] = {"N_d / (φ_cN_n)", "M_{dx} / (φ_bM_{nx})", "M_{dy} / (φ_bM_{ny})"};
-        const char* const estabilidade[3] = {"N_d / (φ_cN_n)", "C_{mx}·M_{dx} / ((1 − N_d/(0.73·N_{ex}))·φ_bM_{nx})",
-                                             "C_{my}·M_{dy} / ((1 − N_d/(0.73·N_{ey}))·φ_bM_{ny})"};
-        w.titulo("Interação de tensões");
-        expressao(w, r->tensoes, tensoes, "Interação de tensões");
-        w.titulo("Interação de estabilidade");
-        if (r->instavelX || r->instavelY)
-            w.nota(std::string("N_d atinge 0,73·N_e em torno de ") + (r->instavelX && r->instavelY ? "X e de Y" : r->instavelX ? "X" : "Y"));
-        expressao(w, r->estabilidade, estabilidade, "Interação de estabilidade");
-        return;
-    }
+    const char* const tensoes[3] = {"N_d / (φ_cN_n)", "M_{dx} / (φ_bM_{nx})", "M_{dy} / (φ_bM_{ny})"};
+    const char* const estabilidade[3] = {"N_d / (φ_cN_n)", "C_{mx}·M_{dx} / ((1 − N_d/(0.73·N_{ex}))·φ_bM_{nx})",
+                                         "C_{my}·M_{dy} / ((1 − N_d/(0.73·N_{ey}))·φ_bM_{ny})"};
     w.titulo("Interação de tensões");
-    w.calculo("Valor", "", "N_d/(φ_cN_n) + M_{dx}/(φ_bM_{nx}) + M_{dy}/(φ_bM_{ny})",
-              w.n(s.Nd) + "/" + w.n(dc.phiNn) + " + " + w.n(s.Mdx) + "/" + w.n(dc.phiMnx) + " + " + w.n(s.Mdy) + "/"
-                  + w.n(dc.phiMny),
-              dc.Interacao, "");
+    expressao(w, r->tensoes, tensoes, "Interação de tensões");
     w.titulo("Interação de estabilidade");
-    w.calculo("Valor", "",
-              "N_d/(φ_cN_n) + C_{mx}·M_{dx}/((1 − N_d/(0.73·N_{ex}))·φ_bM_{nx}) + C_{my}·M_{dy}/((1 − N_d/(0.73·N_{ey}))·φ_bM_{ny})",
-              w.n(s.Nd) + "/" + w.n(dc.phiNn_est) + " + " + w.n(dc.Cmx) + "·" + w.n(s.Mdx) + "/(" + w.n(dc.Reducao_Nex)
-                  + "·" + w.n(dc.phiMnx) + ") + " + w.n(dc.Cmy) + "·" + w.n(s.Mdy) + "/(" + w.n(dc.Reducao_Ney) + "·"
-                  + w.n(dc.phiMny) + ")",
-              dc.Interacao_Est, "");
+    if (r->instavelX || r->instavelY)
+        w.nota(std::string("N_d atinge 0,73·N_e em torno de ") + (r->instavelX && r->instavelY ? "X e de Y" : r->instavelX ? "X" : "Y"));
+    expressao(w, r->estabilidade, estabilidade, "Interação de estabilidade");
 }
 
 // ---- Summary ---------------------------------------------------------------
@@ -902,7 +831,7 @@ Memorial Monta_Memorial(const DesignCase& dc, const ResultadoCaso& resultado, ch
         case Esforco::Tracao: tracao(dc, w); break;
         case Esforco::Compressao: compressao(dc, w); break;
         case Esforco::Flexao: flexao(dc, w); break;
-        case Esforco::Cisalhamento: cisalhamento(dc, resultado, w); break;
+        case Esforco::Cisalhamento: cisalhamento(dc, w); break;
         case Esforco::Flexotracao:
             tracao(dc, w);
             flexao(dc, w);

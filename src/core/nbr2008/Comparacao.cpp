@@ -9,6 +9,7 @@
 #include "core/app/Itens.h"
 #include "core/nbr2008/Adaptador2008.h"
 #include "core/nbr2008/Norma2008.h"
+#include "core/nbr2008/Regras2008.h"
 #include "core/nbr2008/Verificacao2008.h"
 #include "core/results/Resultados.h"
 
@@ -76,6 +77,7 @@ void momentos(const DesignCase& dc, const ResultadoMomento2008& m, std::vector<L
     const double mn86[2][3] = {{dc.Mn_FLT_x, dc.Mn_FLM_x, dc.Mn_FLA_x}, {dc.Mn_FLT_y, dc.Mn_FLM_y, dc.Mn_FLA_y}};
     const EstadoLimite2008* el[2][3] = {{&m.FLT_x, &m.FLM_x, &m.FLA_x}, {&m.FLT_y, &m.FLM_y, &m.FLA_y}};
     const char* siglas[3] = {"FLT", "FLM", "FLA"};
+    const MotivoMomento2008 porTipo = regras2008(dc.Tipo_Perfil).motivoMomento;
     for (int eixo = 0; eixo < 2; ++eixo) {
         const std::size_t de = ls.size();
         const bool* aplica = eixo == 0 ? av.x : av.y;
@@ -88,9 +90,9 @@ void momentos(const DesignCase& dc, const ResultadoMomento2008& m, std::vector<L
             const char* motivo = k == 0 ? kFLT : k == 1 ? kFLM : kFLA;
             if (e.anexoH)
                 motivo = kFLAEsbelta;
-            if (eixo == 1 && dc.Tipo_Perfil <= Perfil::U_Laminado)
+            if (eixo == 1 && porTipo == MotivoMomento2008::EixoYDaMesa)
                 motivo = kEixoY;
-            if (dc.Tipo_Perfil == Perfil::Tubular_Circular)
+            if (porTipo == MotivoMomento2008::Tubo)
                 motivo = kTubo;
             ls.push_back(linha(std::string(siglas[k]) + (eixo == 0 ? " em x" : " em y"), "kN.cm", a, b, motivo));
         }

@@ -6,7 +6,9 @@
 #include "core/app/Checked.h"
 #include "core/app/DesignCase.h"
 #include "core/nbr2008/Norma2008.h"
+#include "core/nbr2008/Regras2008.h"
 #include "core/sections/ConstantesTorcao.h"
+#include "core/sections/TipoPerfil.h"
 
 using namespace N2008;
 
@@ -15,74 +17,68 @@ double quadrado(double v) { return v * v; }
 double cubo(double v) { return v * v * v; }
 double raio(double I, double A) { return csqrt(cdiv(I, A)); }
 
-bool ehI(int tipo) { return tipo == Perfil::H_Laminado || tipo == Perfil::H_Soldado; }
-bool ehCantoneiraSimples(int tipo)
-{
-    return tipo == Perfil::Cantoneira_Abas_Iguais || tipo == Perfil::Cantoneira_Abas_Desiguais;
-}
-bool ehCantoneiraDupla(int tipo)
-{
-    return tipo == Perfil::Cantoneira_Dupla_Abas_Iguais || tipo == Perfil::Cantoneira_Dupla_Abas_Desiguais;
-}
-
 // J and Cw of the section: those given, otherwise from the dimensions.
-struct Torcao {
-    double J = 0, Cw = 0;
-};
+using Torcao = Torcao2008;
 
 Torcao torcao(const SecaoMomento& s, const Propriedades2008& p)
 {
     Torcao t{p.J, p.Cw};
     if (t.Cw <= 0)
         t.Cw = s.Cw;
-    switch (s.tipo) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-        if (t.J <= 0)
-            t.J = s.It > 0 ? s.It : J_I(s.bf, s.tf, s.h, s.tw);
-        if (t.Cw <= 0)
-            t.Cw = Cw_I(s.Iy, s.d, s.tf);
-        break;
-    case Perfil::U_Laminado:
-        if (t.J <= 0)
-            t.J = s.It > 0 ? s.It : J_U(s.bf, s.tf, s.h, s.tw);
-        if (t.Cw <= 0)
-            t.Cw = Cw_U(s.d, s.bf, s.tf, s.tw);
-        break;
-    case Perfil::Cantoneira_Abas_Iguais:
-    case Perfil::Cantoneira_Abas_Desiguais:
-        if (t.J <= 0)
-            t.J = J_Cantoneira(s.A, s.L, s.e);
-        break;
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        if (t.J <= 0)
-            t.J = s.It > 0 ? s.It : 2 * J_Cantoneira(s.A, s.L, s.e);
-        t.Cw = 0;  // Cw ≈ 0 of angles
-        break;
-    case Perfil::Caixao_Soldado:
-        if (t.J <= 0)
-            t.J = J_Celula(s.bf - 2 * s.e - s.tw, s.d - s.tf, s.tf, s.tw);
-        break;
-    case Perfil::Tubular_Retangular:
-        if (t.J <= 0)
-            t.J = J_Celula(s.bf - s.e, s.d - s.e, s.e, s.e);
-        break;
-    case Perfil::Retangular_Cheia:
-        if (t.J <= 0)
-            t.J = J_Retangulo(s.d, s.bf);
-        break;
-    case Perfil::Tubular_Circular:
-        if (t.J <= 0)
-            t.J = J_TuboCircular(s.R, s.e);
-        break;
-    case Perfil::Circular_Cheia:
-        if (t.J <= 0)
-            t.J = J_Circulo(s.d);
-        break;
-    default: break;
-    }
+    if (const auto rotina = regras2008(s.tipo).torcao)
+        rotina(s, t);
     return t;
+}
+
+void torcaoI(const SecaoMomento& s, Torcao& t)
+{
+    if (t.J <= 0)
+        t.J = s.It > 0 ? s.It : J_I(s.bf, s.tf, s.h, s.tw);
+    if (t.Cw <= 0)
+        t.Cw = Cw_I(s.Iy, s.d, s.tf);
+}
+void torcaoU(const SecaoMomento& s, Torcao& t)
+{
+    if (t.J <= 0)
+        t.J = s.It > 0 ? s.It : J_U(s.bf, s.tf, s.h, s.tw);
+    if (t.Cw <= 0)
+        t.Cw = Cw_U(s.d, s.bf, s.tf, s.tw);
+}
+void torcaoCantoneira(const SecaoMomento& s, Torcao& t)
+{
+    if (t.J <= 0)
+        t.J = J_Cantoneira(s.A, s.L, s.e);
+}
+void torcaoCantoneiraDupla(const SecaoMomento& s, Torcao& t)
+{
+    if (t.J <= 0)
+        t.J = s.It > 0 ? s.It : 2 * J_Cantoneira(s.A, s.L, s.e);
+    t.Cw = 0;  // Cw ≈ 0 of angles
+}
+void torcaoCaixao(const SecaoMomento& s, Torcao& t)
+{
+    if (t.J <= 0)
+        t.J = J_Celula(s.bf - 2 * s.e - s.tw, s.d - s.tf, s.tf, s.tw);
+}
+void torcaoTuboRetangular(const SecaoMomento& s, Torcao& t)
+{
+    if (t.J <= 0)
+        t.J = J_Celula(s.bf - s.e, s.d - s.e, s.e, s.e);
+}
+void torcaoRetangularCheia(const SecaoMomento& s, Torcao& t)
+{
+    if (t.J <= 0)
+        t.J = J_Retangulo(s.d, s.bf);
+}
+void torcaoTuboCircular(const SecaoMomento& s, Torcao& t)
+{
+    if (t.J <= 0)
+        t.J = J_TuboCircular(s.R, s.e);
+}
+void torcaoCircularCheia(const SecaoMomento& s, Torcao& t)
+{
+    if (t.J <= 0)
+        t.J = J_Circulo(s.d);
 }
 
 // Distance of the centroid of a double angle from the outer face of its
@@ -127,58 +123,74 @@ RegistroNe2008 forcaNe(const Entradas2008& in)
     r.governa = r.Nex <= r.Ney ? "Nex" : "Ney";
     r.clausula = "Anexo E, E.1.1";
     const Torcao t = torcao(s, in.prop);
-
-    if (ehI(s.tipo)) {
-        r.J = t.J;
-        r.Cw = t.Cw;
-        r.x0 = 0;
-        r.y0 = 0;
-        const double r0q = quadrado(r.rx) + quadrado(r.ry);
-        r.r0 = csqrt(r0q);
-        r.Nez = Ne_torcao2008(r0q, t.Cw, r.KzLz, t.J);
-        if (*r.Nez < r.Ne) {
-            r.Ne = *r.Nez;
-            r.governa = "Nez";
-        }
-    } else if (s.tipo == Perfil::U_Laminado) {
-        r.clausula = "Anexo E, E.1.2";
-        r.J = t.J;
-        r.Cw = t.Cw;
-        r.x0 = x0_U(s.d, s.bf, s.tf, s.tw);
-        r.y0 = 0;
-        const double r0q = quadrado(r.rx) + quadrado(r.ry) + quadrado(*r.x0);
-        r.r0 = csqrt(r0q);
-        r.Nez = Ne_torcao2008(r0q, t.Cw, r.KzLz, t.J);
-        r.Nexz = Ne_flexotorcao2008(r.Nex, *r.Nez, *r.x0, r0q);
-        r.Ne = std::min(r.Ney, *r.Nexz);
-        r.governa = r.Ney <= *r.Nexz ? "Ney" : "Nexz";
-    } else if (ehCantoneiraDupla(s.tipo)) {
-        r.clausula = "Anexo E, E.1.2";
-        r.J = t.J;
-        r.Cw = 0.0;
-        const double yc = s.x > 0 ? s.x : centroideCantoneiraDupla(s.A, s.L, s.e);
-        r.x0 = 0;
-        r.y0 = yc - s.e / 2;
-        const double r0q = quadrado(r.rx) + quadrado(r.ry) + quadrado(*r.y0);
-        r.r0 = csqrt(r0q);
-        r.Nez = Ne_torcao2008(r0q, 0.0, r.KzLz, t.J);
-        r.Neyz = Ne_flexotorcao2008(r.Ney, *r.Nez, *r.y0, r0q);
-        r.Ne = std::min(r.Nex, *r.Neyz);
-        r.governa = r.Nex <= *r.Neyz ? "Nex" : "Neyz";
-    } else if (ehCantoneiraSimples(s.tipo)) {
-        // Connected by the longer leg in a planar truss, end moments neglected.
-        r.clausula = "Anexo E, E.1.4";
-        const double L = std::max(b.Lx, b.Ly);
-        const double Ll = std::max(s.A, s.L), Ls = std::min(s.A, s.L);
-        r.L = L;
-        r.rx1 = rx1Cantoneira(Ll, Ls, s.e);
-        r.L_rx1 = cdiv(L, *r.rx1);
-        r.KL_r = *r.L_rx1 <= 80 ? 72 + 0.75 * *r.L_rx1 : 32 + 1.25 * *r.L_rx1;
-        r.esbeltez = *r.KL_r;
-        r.Ne = cdiv(PI * PI * E * s.Ag, quadrado(*r.KL_r));
-        r.governa = "Ne (cantoneira)";
-    }
+    if (const auto rotina = regras2008(s.tipo).flambagem)
+        rotina(in, t, r);
     return r;
+}
+
+void flambagemI(const Entradas2008&, const Torcao& t, RegistroNe2008& r)
+{
+    r.J = t.J;
+    r.Cw = t.Cw;
+    r.x0 = 0;
+    r.y0 = 0;
+    const double r0q = quadrado(r.rx) + quadrado(r.ry);
+    r.r0 = csqrt(r0q);
+    r.Nez = Ne_torcao2008(r0q, t.Cw, r.KzLz, t.J);
+    if (*r.Nez < r.Ne) {
+        r.Ne = *r.Nez;
+        r.governa = "Nez";
+    }
+}
+
+void flambagemU(const Entradas2008& in, const Torcao& t, RegistroNe2008& r)
+{
+    const SecaoMomento& s = in.secao;
+    r.clausula = "Anexo E, E.1.2";
+    r.J = t.J;
+    r.Cw = t.Cw;
+    r.x0 = x0_U(s.d, s.bf, s.tf, s.tw);
+    r.y0 = 0;
+    const double r0q = quadrado(r.rx) + quadrado(r.ry) + quadrado(*r.x0);
+    r.r0 = csqrt(r0q);
+    r.Nez = Ne_torcao2008(r0q, t.Cw, r.KzLz, t.J);
+    r.Nexz = Ne_flexotorcao2008(r.Nex, *r.Nez, *r.x0, r0q);
+    r.Ne = std::min(r.Ney, *r.Nexz);
+    r.governa = r.Ney <= *r.Nexz ? "Ney" : "Nexz";
+}
+
+void flambagemCantoneiraDupla(const Entradas2008& in, const Torcao& t, RegistroNe2008& r)
+{
+    const SecaoMomento& s = in.secao;
+    r.clausula = "Anexo E, E.1.2";
+    r.J = t.J;
+    r.Cw = 0.0;
+    const double yc = s.x > 0 ? s.x : centroideCantoneiraDupla(s.A, s.L, s.e);
+    r.x0 = 0;
+    r.y0 = yc - s.e / 2;
+    const double r0q = quadrado(r.rx) + quadrado(r.ry) + quadrado(*r.y0);
+    r.r0 = csqrt(r0q);
+    r.Nez = Ne_torcao2008(r0q, 0.0, r.KzLz, t.J);
+    r.Neyz = Ne_flexotorcao2008(r.Ney, *r.Nez, *r.y0, r0q);
+    r.Ne = std::min(r.Nex, *r.Neyz);
+    r.governa = r.Nex <= *r.Neyz ? "Nex" : "Neyz";
+}
+
+// Connected by the longer leg in a planar truss, end moments neglected.
+void flambagemCantoneira(const Entradas2008& in, const Torcao&, RegistroNe2008& r)
+{
+    const SecaoMomento& s = in.secao;
+    const Barra2008& b = in.barra;
+    r.clausula = "Anexo E, E.1.4";
+    const double L = std::max(b.Lx, b.Ly);
+    const double Ll = std::max(s.A, s.L), Ls = std::min(s.A, s.L);
+    r.L = L;
+    r.rx1 = rx1Cantoneira(Ll, Ls, s.e);
+    r.L_rx1 = cdiv(L, *r.rx1);
+    r.KL_r = *r.L_rx1 <= 80 ? 72 + 0.75 * *r.L_rx1 : 32 + 1.25 * *r.L_rx1;
+    r.esbeltez = *r.KL_r;
+    r.Ne = cdiv(PI * PI * E * s.Ag, quadrado(*r.KL_r));
+    r.governa = "Ne (cantoneira)";
 }
 
 RegistroQ2008 fatorQ(const SecaoMomento& s, double fy, double sigma)
@@ -186,60 +198,11 @@ RegistroQ2008 fatorQ(const SecaoMomento& s, double fy, double sigma)
     RegistroQ2008 q;
     q.Ag = s.Ag;
     q.sigma = sigma;
-    auto& el = q.elementos;
-    switch (s.tipo) {
-    case Perfil::H_Laminado:
-        el.push_back(elementoAL2008("mesa", 4, s.bf / 2, s.tf, fy, 0));
-        el.push_back(elementoAA2008("alma", 2, s.h, s.tw, fy, sigma, 1));
-        break;
-    case Perfil::H_Soldado:
-        el.push_back(elementoAL2008("mesa", 5, s.bf / 2, s.tf, fy, kc2008(s.h, s.tw)));
-        el.push_back(elementoAA2008("alma", 2, s.h, s.tw, fy, sigma, 1));
-        break;
-    case Perfil::U_Laminado:
-        el.push_back(elementoAL2008("mesa", 4, s.bf, s.tf, fy, 0));
-        el.push_back(elementoAA2008("alma", 2, s.h, s.tw, fy, sigma, 1));
-        break;
-    case Perfil::Cantoneira_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-        el.push_back(elementoAL2008("aba", 3, s.A, s.e, fy, 0));
-        break;
-    case Perfil::Cantoneira_Abas_Desiguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais:
-        el.push_back(elementoAL2008("aba A", 3, s.A, s.e, fy, 0));
-        el.push_back(elementoAL2008("aba B", 3, s.L, s.e, fy, 0));
-        break;
-    case Perfil::Caixao_Soldado:
-        el.push_back(elementoAA2008("mesa entre almas", 2, s.bf - 2 * s.e - 2 * s.tw, s.tf, fy, sigma, 2));
-        el.push_back(elementoAA2008("alma", 2, s.h, s.tw, fy, sigma, 2));
-        if (s.e > 0)
-            el.push_back(elementoAL2008("projeção da mesa", 4, s.e, s.tf, fy, 0));
-        break;
-    case Perfil::Tubular_Retangular:
-        el.push_back(elementoAA2008("parede B", 1, s.d - 3 * s.e, s.e, fy, sigma, 2));
-        el.push_back(elementoAA2008("parede A", 1, s.bf - 3 * s.e, s.e, fy, sigma, 2));
-        break;
-    case Perfil::Tubular_Circular: {
-        const double D_t = cdiv(2 * s.R, s.e);
-        q.D_t = D_t;
-        q.limiteTubo = 0.11 * E / fy;
-        q.limiteSupTubo = 0.45 * E / fy;
-        if (D_t > *q.limiteSupTubo) {
-            q.foraDoEscopo = true;
-            q.mensagem = "D/t acima de 0,45·E/fy: fora do escopo da NBR 8800:2008.";
-            q.Qa = q.Q = 0;
-            q.Aef = 0;
+    if (const auto rotina = regras2008(s.tipo).fatorQ)
+        if (rotina(s, fy, sigma, q))
             return q;
-        }
-        q.Qa = D_t <= *q.limiteTubo ? 1.0 : cdiv(0.038 * E, fy * D_t) + 2.0 / 3.0;
-        q.Q = q.Qa;
-        q.Aef = q.Qa * q.Ag;
-        return q;
-    }
-    default: break;
-    }
     double perda = 0;
-    for (const auto& e : el) {
+    for (const auto& e : q.elementos) {
         if (e.AA)
             perda += e.n * (e.b - e.b_ef) * e.t;
         else
@@ -249,6 +212,69 @@ RegistroQ2008 fatorQ(const SecaoMomento& s, double fy, double sigma)
     q.Qa = cdiv(q.Aef, q.Ag);
     q.Q = q.Qs * q.Qa;
     return q;
+}
+
+bool qHLaminado(const SecaoMomento& s, double fy, double sigma, RegistroQ2008& q)
+{
+    q.elementos.push_back(elementoAL2008("mesa", 4, s.bf / 2, s.tf, fy, 0));
+    q.elementos.push_back(elementoAA2008("alma", 2, s.h, s.tw, fy, sigma, 1));
+    return false;
+}
+bool qHSoldado(const SecaoMomento& s, double fy, double sigma, RegistroQ2008& q)
+{
+    q.elementos.push_back(elementoAL2008("mesa", 5, s.bf / 2, s.tf, fy, kc2008(s.h, s.tw)));
+    q.elementos.push_back(elementoAA2008("alma", 2, s.h, s.tw, fy, sigma, 1));
+    return false;
+}
+bool qULaminado(const SecaoMomento& s, double fy, double sigma, RegistroQ2008& q)
+{
+    q.elementos.push_back(elementoAL2008("mesa", 4, s.bf, s.tf, fy, 0));
+    q.elementos.push_back(elementoAA2008("alma", 2, s.h, s.tw, fy, sigma, 1));
+    return false;
+}
+bool qAbasIguais(const SecaoMomento& s, double fy, double, RegistroQ2008& q)
+{
+    q.elementos.push_back(elementoAL2008("aba", 3, s.A, s.e, fy, 0));
+    return false;
+}
+bool qAbasDesiguais(const SecaoMomento& s, double fy, double, RegistroQ2008& q)
+{
+    q.elementos.push_back(elementoAL2008("aba A", 3, s.A, s.e, fy, 0));
+    q.elementos.push_back(elementoAL2008("aba B", 3, s.L, s.e, fy, 0));
+    return false;
+}
+bool qCaixao(const SecaoMomento& s, double fy, double sigma, RegistroQ2008& q)
+{
+    auto& el = q.elementos;
+    el.push_back(elementoAA2008("mesa entre almas", 2, s.bf - 2 * s.e - 2 * s.tw, s.tf, fy, sigma, 2));
+    el.push_back(elementoAA2008("alma", 2, s.h, s.tw, fy, sigma, 2));
+    if (s.e > 0)
+        el.push_back(elementoAL2008("projeção da mesa", 4, s.e, s.tf, fy, 0));
+    return false;
+}
+bool qTuboRetangular(const SecaoMomento& s, double fy, double sigma, RegistroQ2008& q)
+{
+    q.elementos.push_back(elementoAA2008("parede B", 1, s.d - 3 * s.e, s.e, fy, sigma, 2));
+    q.elementos.push_back(elementoAA2008("parede A", 1, s.bf - 3 * s.e, s.e, fy, sigma, 2));
+    return false;
+}
+bool qTuboCircular(const SecaoMomento& s, double fy, double, RegistroQ2008& q)
+{
+    const double D_t = cdiv(2 * s.R, s.e);
+    q.D_t = D_t;
+    q.limiteTubo = 0.11 * E / fy;
+    q.limiteSupTubo = 0.45 * E / fy;
+    if (D_t > *q.limiteSupTubo) {
+        q.foraDoEscopo = true;
+        q.mensagem = "D/t acima de 0,45·E/fy: fora do escopo da NBR 8800:2008.";
+        q.Qa = q.Q = 0;
+        q.Aef = 0;
+        return true;
+    }
+    q.Qa = D_t <= *q.limiteTubo ? 1.0 : cdiv(0.038 * E, fy * D_t) + 2.0 / 3.0;
+    q.Q = q.Qa;
+    q.Aef = q.Qa * q.Ag;
+    return true;
 }
 
 // The three-range scheme of one limit state; mcr(λ) is the elastic moment,
@@ -298,12 +324,11 @@ double moduloEfetivo(double I, double A, double dA, double Ip, double yb, double
     return cdiv(I1, c + desloc);
 }
 
-void momentoIU(const Entradas2008& in, ResultadoMomento2008& m, const Torcao& t)
+// I/H and U: `soldado` for the welded I/H (kc in FLM), `U` for the channel.
+void momentoIU(const Entradas2008& in, ResultadoMomento2008& m, const Torcao& t, bool soldado, bool U)
 {
     const SecaoMomento& s = in.secao;
     const double fy = in.aco.fy, sv = s2008(fy);
-    const bool soldado = s.tipo == Perfil::H_Soldado;
-    const bool U = s.tipo == Perfil::U_Laminado;
     const double Mr = (fy - sigmaR(fy));
     const double kc = soldado ? kc2008(s.h, s.tw) : 0.76;
     const double bt = U ? cdiv(s.bf, s.tf) : cdiv(s.bf, 2 * s.tf);
@@ -416,11 +441,24 @@ void momentoIU(const Entradas2008& in, ResultadoMomento2008& m, const Torcao& t)
     }
 }
 
-void momentoFechado(const Entradas2008& in, ResultadoMomento2008& m, const Torcao& t)
+void momentoIULaminado(const Entradas2008& in, ResultadoMomento2008& m, const Torcao& t)
+{
+    momentoIU(in, m, t, false, false);
+}
+void momentoISoldado(const Entradas2008& in, ResultadoMomento2008& m, const Torcao& t)
+{
+    momentoIU(in, m, t, true, false);
+}
+void momentoU(const Entradas2008& in, ResultadoMomento2008& m, const Torcao& t)
+{
+    momentoIU(in, m, t, false, true);
+}
+
+// The box (`tubo` false) and the rectangular tube.
+void momentoFechado(const Entradas2008& in, ResultadoMomento2008& m, const Torcao& t, bool tubo)
 {
     const SecaoMomento& s = in.secao;
     const double fy = in.aco.fy, sv = s2008(fy);
-    const bool tubo = s.tipo == Perfil::Tubular_Retangular;
     const double ca = tubo ? 0.38 : 0.34;
     const double tf = tubo ? s.e : s.tf, tw = tubo ? s.e : s.tw;
     // Clear widths: flange between the webs, web between the flanges.
@@ -470,6 +508,15 @@ void momentoFechado(const Entradas2008& in, ResultadoMomento2008& m, const Torca
                      "tabela G.1 (Anexo F, grupo 4).";
 }
 
+void momentoCaixao(const Entradas2008& in, ResultadoMomento2008& m, const Torcao& t)
+{
+    momentoFechado(in, m, t, false);
+}
+void momentoTuboRetangular(const Entradas2008& in, ResultadoMomento2008& m, const Torcao& t)
+{
+    momentoFechado(in, m, t, true);
+}
+
 void momentoDuplaCantoneira(const Entradas2008& in, ResultadoMomento2008& m, const Torcao& t)
 {
     const SecaoMomento& s = in.secao;
@@ -503,6 +550,207 @@ void momentoDuplaCantoneira(const Entradas2008& in, ResultadoMomento2008& m, con
     flm.Qs = aba.Qs;
     flm.Mn = std::min(m.Mpl_x, aba.Qs * s.Wx * fy);
     flm.MRd = cdiv(flm.Mn, gama_a1);
+}
+
+// Moduli of the sections without a flexure window, from the dimensions.
+void modulosTuboRetangular(SecaoMomento& sm)
+{
+    if (sm.Wx > 0)
+        return;
+    const double bi = sm.bf - 2 * sm.e, di = sm.d - 2 * sm.e;
+    sm.Wx = cdiv(sm.Ix, sm.d / 2);
+    sm.Wy = cdiv(sm.Iy, sm.bf / 2);
+    sm.Zx = (sm.bf * sm.d * sm.d - bi * di * di) / 4;
+    sm.Zy = (sm.d * sm.bf * sm.bf - di * bi * bi) / 4;
+}
+void modulosCircularCheia(SecaoMomento& sm)
+{
+    if (sm.Wx > 0)
+        return;
+    sm.Wx = sm.Wy = PI * cubo(sm.d) / 32;
+    sm.Zx = sm.Zy = cubo(sm.d) / 6;
+}
+void modulosTuboCircular(SecaoMomento& sm)
+{
+    if (sm.Zx > 0)
+        return;
+    const double D = 2 * sm.R;
+    sm.Zx = sm.Zy = (cubo(D) - cubo(D - 2 * sm.e)) / 6;
+}
+void modulosRetangularCheia(SecaoMomento& sm)
+{
+    if (sm.Zx > 0)
+        return;
+    sm.Zx = sm.bf * sm.d * sm.d / 4;
+    sm.Zy = sm.d * sm.bf * sm.bf / 4;
+}
+
+void momentoRetangularCheia(const Entradas2008& in, ResultadoMomento2008& m, const Torcao& t)
+{
+    const SecaoMomento& sm = in.secao;
+    const double fy = in.aco.fy;
+    const double ry = raio(sm.Iy, sm.Ag);
+    const double raizJA = csqrt(t.J * sm.Ag);
+    const double Mpl = std::min(m.Mpl_x, m.limiteElastico_x);
+    const double Mr = fy * sm.Wx;
+    m.FLT_x.clausula = "Anexo G, tabela G.1";
+    tresFaixas(m.FLT_x, cdiv(in.barra.Lb, ry), cdiv(0.13 * E * raizJA, Mpl), cdiv(2.00 * E * raizJA, Mr), Mpl, Mr,
+               [&](double l) { return cdiv(2.00 * in.barra.Cb * E * raizJA, l); }, in.barra.Cb);
+    m.avaliadoY = true;
+}
+
+void momentoTuboCircular(const Entradas2008& in, ResultadoMomento2008& m, const Torcao&)
+{
+    const SecaoMomento& s = in.secao;
+    const double fy = in.aco.fy;
+    const double D_t = cdiv(2 * s.R, s.e);
+    auto tubo = [&](EstadoLimite2008& el, double W, double Mpl) {
+        el.clausula = "Anexo G, tabela G.1";
+        tresFaixas(el, D_t, 0.07 * E / fy, 0.31 * E / fy, Mpl, 0.0,
+                   [&, W](double l) { return cdiv(0.33 * E * W, l); }, 1.0);
+        if (*el.faixa == Faixa::Inelastica) {
+            el.Mn = std::min(Mpl, (cdiv(0.021 * E, D_t) + fy) * W);
+            el.Mr.reset();
+            el.MRd = cdiv(el.Mn, gama_a1);
+        }
+        if (D_t > 0.45 * E / fy)
+            foraDoEscopo(el, "D/t acima de 0,45·E/fy: fora do escopo da NBR 8800:2008.");
+    };
+    tubo(m.FLA_x, s.Wx, m.Mpl_x);
+    tubo(m.FLA_y, s.Wy, m.Mpl_y);
+    m.avaliadoY = true;
+}
+
+// Only the plastic moment and the elastic limit, about both axes.
+void momentoCircularCheia(const Entradas2008&, ResultadoMomento2008& m, const Torcao&) { m.avaliadoY = true; }
+
+// The web rule of shear: slenderness λ, shear area Aw, buckling factor kv.
+void alma(const Entradas2008& in, RegistroCisalhamento2008& r, double lambda, double Aw, double kv)
+{
+    const double fy = in.aco.fy;
+    r.avaliado = true;
+    r.metodo = "alma";
+    r.lambda = lambda;
+    r.Aw = Aw;
+    r.kv = kv;
+    r.lambda_p = 1.10 * csqrt(kv * E / fy);
+    r.lambda_r = 1.37 * csqrt(kv * E / fy);
+    r.Vpl = 0.60 * Aw * fy;
+    if (lambda <= r.lambda_p) {
+        r.faixa = Faixa::Plastica;
+        r.V_Rk = r.Vpl;
+    } else if (lambda <= r.lambda_r) {
+        r.faixa = Faixa::Inelastica;
+        r.V_Rk = cdiv(r.lambda_p, lambda) * r.Vpl;
+    } else {
+        r.faixa = Faixa::Elastica;
+        r.V_Rk = 1.24 * quadrado(cdiv(r.lambda_p, lambda)) * r.Vpl;
+    }
+    r.V_Rd = cdiv(r.V_Rk, gama_a1);
+}
+
+// kv of a web h high with the member's stiffeners.
+double kvAlma(const Entradas2008& in, RegistroCisalhamento2008& r, double h, double tw)
+{
+    const double a = in.barra.a;
+    if (a <= 0)
+        return 5.0;
+    r.a_h = cdiv(a, h);
+    if (r.a_h > 3 || r.a_h > quadrado(cdiv(260.0, cdiv(h, tw))))
+        return 5.0;
+    return 5 + cdiv(5.0, r.a_h * r.a_h);
+}
+
+// I/H (`U` false) and U: the web along x, the flanges along y.
+void cisalhamentoIU(const Entradas2008& in, bool x, RegistroCisalhamento2008& r, bool U)
+{
+    const SecaoMomento& s = in.secao;
+    r.clausula = "5.4.3";
+    if (x)
+        alma(in, r, cdiv(s.h, s.tw), s.d * s.tw, kvAlma(in, r, s.h, s.tw));
+    else
+        alma(in, r, U ? cdiv(s.bf, s.tf) : cdiv(s.bf, 2 * s.tf), 2 * s.bf * s.tf, 1.2);
+}
+void cisalhamentoI(const Entradas2008& in, bool x, RegistroCisalhamento2008& r) { cisalhamentoIU(in, x, r, false); }
+void cisalhamentoU(const Entradas2008& in, bool x, RegistroCisalhamento2008& r) { cisalhamentoIU(in, x, r, true); }
+
+void cisalhamentoCaixao(const Entradas2008& in, bool x, RegistroCisalhamento2008& r)
+{
+    const SecaoMomento& s = in.secao;
+    r.clausula = "5.4.3";
+    if (x)
+        alma(in, r, cdiv(s.d - 2 * s.tf, s.tw), 2 * (s.d - 2 * s.tf) * s.tw, kvAlma(in, r, s.d - 2 * s.tf, s.tw));
+    else {
+        const double b = s.bf - 2 * s.e - 2 * s.tw;
+        alma(in, r, cdiv(b, s.tf), 2 * b * s.tf, 5.0);
+    }
+}
+
+void cisalhamentoTuboRetangular(const Entradas2008& in, bool x, RegistroCisalhamento2008& r)
+{
+    const SecaoMomento& s = in.secao;
+    r.clausula = "5.4.3";
+    const double h = x ? s.d - 3 * s.e : s.bf - 3 * s.e;
+    alma(in, r, cdiv(h, s.e), 2 * h * s.e, 5.0);
+}
+
+void cisalhamentoCantoneira(const Entradas2008& in, bool x, RegistroCisalhamento2008& r)
+{
+    const SecaoMomento& s = in.secao;
+    r.clausula = "5.4.3";
+    const double b = x ? s.L : s.A;
+    alma(in, r, cdiv(b, s.e), b * s.e, 1.2);
+}
+
+void cisalhamentoCantoneiraDupla(const Entradas2008& in, bool x, RegistroCisalhamento2008& r)
+{
+    const SecaoMomento& s = in.secao;
+    r.clausula = "5.4.3";
+    const double b = x ? s.L : s.A;
+    alma(in, r, cdiv(b, s.e), 2 * b * s.e, 1.2);
+    r.hipotese = !x;  // the edition names the vertical legs only
+}
+
+void cisalhamentoTuboCircular(const Entradas2008& in, bool, RegistroCisalhamento2008& r)
+{
+    const SecaoMomento& s = in.secao;
+    const double fy = in.aco.fy;
+    r.avaliado = true;
+    r.clausula = "5.4.3";
+    r.metodo = "tubo";
+    const double D = 2 * s.R;
+    const double D_t = cdiv(D, s.e);
+    const double Lv = in.barra.Lv > 0 ? in.barra.Lv : std::max(in.barra.Lx, in.barra.Ly) / 2;
+    r.D_t = D_t;
+    r.Lv = Lv;
+    double tau = cdiv(0.78 * E, cpow(D_t, 1.5));
+    if (Lv > 0)
+        tau = std::max(tau, cdiv(1.60 * E, csqrt(cdiv(Lv, D)) * cpow(D_t, 1.25)));
+    r.tau_cr = std::min(tau, 0.60 * fy);
+    r.V_Rk = 0.5 * *r.tau_cr * s.Ag;
+    r.V_Rd = cdiv(r.V_Rk, gama_a1);
+}
+
+// Solid sections: the maximum elastic shear stress, `fator` its area over Ag.
+void cisalhamentoMacica(const Entradas2008& in, RegistroCisalhamento2008& r, double fator)
+{
+    r.avaliado = true;
+    r.hipotese = true;
+    r.metodo = "maciça";
+    r.clausula.clear();
+    r.Aw = fator * in.secao.Ag;
+    r.V_Rk = 0.60 * in.aco.fy * r.Aw;
+    r.V_Rd = cdiv(r.V_Rk, gama_a1);
+    r.mensagem = "Seção maciça: sem item na NBR 8800:2008; hipótese do programa, tensão de "
+                 "cisalhamento máxima elástica limitada a 0,6·fy.";
+}
+void cisalhamentoRetangularCheia(const Entradas2008& in, bool, RegistroCisalhamento2008& r)
+{
+    cisalhamentoMacica(in, r, 2.0 / 3.0);
+}
+void cisalhamentoCircularCheia(const Entradas2008& in, bool, RegistroCisalhamento2008& r)
+{
+    cisalhamentoMacica(in, r, 3.0 / 4.0);
 }
 }  // namespace
 
@@ -559,35 +807,18 @@ ResultadoMomento2008 momento2008(const Entradas2008& in)
 {
     const SecaoMomento& s = in.secao;
     const double fy = in.aco.fy;
+    const Regras2008& regras = regras2008(s.tipo);
     ResultadoMomento2008 m;
     m.Cb = in.barra.Cb;
     m.Lb = in.barra.Lb;
-    if (ehCantoneiraSimples(s.tipo)) {
+    if (!regras.flexaoCoberta) {
         m.coberto = false;
         m.mensagem = kNaoCoberto2008;
         return m;
     }
     SecaoMomento sm = s;
-    // Moduli of the sections without a flexure window, from the dimensions.
-    if (s.tipo == Perfil::Tubular_Retangular && sm.Wx <= 0) {
-        const double bi = s.bf - 2 * s.e, di = s.d - 2 * s.e;
-        sm.Wx = cdiv(s.Ix, s.d / 2);
-        sm.Wy = cdiv(s.Iy, s.bf / 2);
-        sm.Zx = (s.bf * s.d * s.d - bi * di * di) / 4;
-        sm.Zy = (s.d * s.bf * s.bf - di * bi * bi) / 4;
-    }
-    if (s.tipo == Perfil::Circular_Cheia && sm.Wx <= 0) {
-        sm.Wx = sm.Wy = PI * cubo(s.d) / 32;
-        sm.Zx = sm.Zy = cubo(s.d) / 6;
-    }
-    if (s.tipo == Perfil::Tubular_Circular && sm.Zx <= 0) {
-        const double D = 2 * s.R;
-        sm.Zx = sm.Zy = (cubo(D) - cubo(D - 2 * s.e)) / 6;
-    }
-    if (s.tipo == Perfil::Retangular_Cheia && sm.Zx <= 0) {
-        sm.Zx = sm.bf * sm.d * sm.d / 4;
-        sm.Zy = sm.d * sm.bf * sm.bf / 4;
-    }
+    if (regras.modulos)
+        regras.modulos(sm);
     Entradas2008 e = in;
     e.secao = sm;
     const Torcao t = torcao(sm, in.prop);
@@ -595,48 +826,8 @@ ResultadoMomento2008 momento2008(const Entradas2008& in)
     m.Mpl_y = sm.Zy * fy;
     m.limiteElastico_x = limiteElastico * sm.Wx * fy;
     m.limiteElastico_y = limiteElastico * sm.Wy * fy;
-
-    switch (s.tipo) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-    case Perfil::U_Laminado: momentoIU(e, m, t); break;
-    case Perfil::Caixao_Soldado:
-    case Perfil::Tubular_Retangular: momentoFechado(e, m, t); break;
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: momentoDuplaCantoneira(e, m, t); break;
-    case Perfil::Retangular_Cheia: {
-        const double ry = raio(sm.Iy, sm.Ag);
-        const double raizJA = csqrt(t.J * sm.Ag);
-        const double Mpl = std::min(m.Mpl_x, m.limiteElastico_x);
-        const double Mr = fy * sm.Wx;
-        m.FLT_x.clausula = "Anexo G, tabela G.1";
-        tresFaixas(m.FLT_x, cdiv(in.barra.Lb, ry), cdiv(0.13 * E * raizJA, Mpl), cdiv(2.00 * E * raizJA, Mr),
-                   Mpl, Mr, [&](double l) { return cdiv(2.00 * in.barra.Cb * E * raizJA, l); }, in.barra.Cb);
-        m.avaliadoY = true;
-        break;
-    }
-    case Perfil::Tubular_Circular: {
-        const double D_t = cdiv(2 * s.R, s.e);
-        auto tubo = [&](EstadoLimite2008& el, double W, double Mpl) {
-            el.clausula = "Anexo G, tabela G.1";
-            tresFaixas(el, D_t, 0.07 * E / fy, 0.31 * E / fy, Mpl, 0.0,
-                       [&, W](double l) { return cdiv(0.33 * E * W, l); }, 1.0);
-            if (*el.faixa == Faixa::Inelastica) {
-                el.Mn = std::min(Mpl, (cdiv(0.021 * E, D_t) + fy) * W);
-                el.Mr.reset();
-                el.MRd = cdiv(el.Mn, gama_a1);
-            }
-            if (D_t > 0.45 * E / fy)
-                foraDoEscopo(el, "D/t acima de 0,45·E/fy: fora do escopo da NBR 8800:2008.");
-        };
-        tubo(m.FLA_x, sm.Wx, m.Mpl_x);
-        tubo(m.FLA_y, sm.Wy, m.Mpl_y);
-        m.avaliadoY = true;
-        break;
-    }
-    case Perfil::Circular_Cheia: m.avaliadoY = true; break;
-    default: break;
-    }
+    if (regras.momento)
+        regras.momento(e, m, t);
 
     auto governa = [](std::initializer_list<const EstadoLimite2008*> els, double Mpl, double lim) {
         double mn = std::min(Mpl, lim);
@@ -656,119 +847,11 @@ ResultadoMomento2008 momento2008(const Entradas2008& in)
 
 RegistroCisalhamento2008 cisalhamento2008(const Entradas2008& in, char direcao)
 {
-    const SecaoMomento& s = in.secao;
-    const double fy = in.aco.fy;
     RegistroCisalhamento2008 r;
     r.direcao = direcao;
     r.clausula = "5.4.3";
-    const bool x = direcao == 'x';
-    auto alma = [&](double lambda, double Aw, double kv) {
-        r.avaliado = true;
-        r.metodo = "alma";
-        r.lambda = lambda;
-        r.Aw = Aw;
-        r.kv = kv;
-        r.lambda_p = 1.10 * csqrt(kv * E / fy);
-        r.lambda_r = 1.37 * csqrt(kv * E / fy);
-        r.Vpl = 0.60 * Aw * fy;
-        if (lambda <= r.lambda_p) {
-            r.faixa = Faixa::Plastica;
-            r.V_Rk = r.Vpl;
-        } else if (lambda <= r.lambda_r) {
-            r.faixa = Faixa::Inelastica;
-            r.V_Rk = cdiv(r.lambda_p, lambda) * r.Vpl;
-        } else {
-            r.faixa = Faixa::Elastica;
-            r.V_Rk = 1.24 * quadrado(cdiv(r.lambda_p, lambda)) * r.Vpl;
-        }
-        r.V_Rd = cdiv(r.V_Rk, gama_a1);
-    };
-    // kv of a web h high with the member's stiffeners.
-    auto kvAlma = [&](double h, double tw) {
-        const double a = in.barra.a;
-        if (a <= 0)
-            return 5.0;
-        r.a_h = cdiv(a, h);
-        if (r.a_h > 3 || r.a_h > quadrado(cdiv(260.0, cdiv(h, tw))))
-            return 5.0;
-        return 5 + cdiv(5.0, r.a_h * r.a_h);
-    };
-    switch (s.tipo) {
-    case Perfil::H_Laminado:
-    case Perfil::H_Soldado:
-    case Perfil::U_Laminado:
-        if (x) {
-            r.clausula = "5.4.3";
-            alma(cdiv(s.h, s.tw), s.d * s.tw, kvAlma(s.h, s.tw));
-        } else {
-            r.clausula = "5.4.3";
-            const bool U = s.tipo == Perfil::U_Laminado;
-            alma(U ? cdiv(s.bf, s.tf) : cdiv(s.bf, 2 * s.tf), 2 * s.bf * s.tf, 1.2);
-        }
-        break;
-    case Perfil::Caixao_Soldado:
-        r.clausula = "5.4.3";
-        if (x)
-            alma(cdiv(s.d - 2 * s.tf, s.tw), 2 * (s.d - 2 * s.tf) * s.tw, kvAlma(s.d - 2 * s.tf, s.tw));
-        else {
-            const double b = s.bf - 2 * s.e - 2 * s.tw;
-            alma(cdiv(b, s.tf), 2 * b * s.tf, 5.0);
-        }
-        break;
-    case Perfil::Tubular_Retangular: {
-        r.clausula = "5.4.3";
-        const double h = x ? s.d - 3 * s.e : s.bf - 3 * s.e;
-        alma(cdiv(h, s.e), 2 * h * s.e, 5.0);
-        break;
-    }
-    case Perfil::Cantoneira_Abas_Iguais:
-    case Perfil::Cantoneira_Abas_Desiguais: {
-        r.clausula = "5.4.3";
-        const double b = x ? s.L : s.A;
-        alma(cdiv(b, s.e), b * s.e, 1.2);
-        break;
-    }
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: {
-        r.clausula = "5.4.3";
-        const double b = x ? s.L : s.A;
-        alma(cdiv(b, s.e), 2 * b * s.e, 1.2);
-        r.hipotese = !x;  // the edition names the vertical legs only
-        break;
-    }
-    case Perfil::Tubular_Circular: {
-        r.avaliado = true;
-        r.clausula = "5.4.3";
-        r.metodo = "tubo";
-        const double D = 2 * s.R;
-        const double D_t = cdiv(D, s.e);
-        const double Lv = in.barra.Lv > 0 ? in.barra.Lv : std::max(in.barra.Lx, in.barra.Ly) / 2;
-        r.D_t = D_t;
-        r.Lv = Lv;
-        double tau = cdiv(0.78 * E, cpow(D_t, 1.5));
-        if (Lv > 0)
-            tau = std::max(tau, cdiv(1.60 * E, csqrt(cdiv(Lv, D)) * cpow(D_t, 1.25)));
-        r.tau_cr = std::min(tau, 0.60 * fy);
-        r.V_Rk = 0.5 * *r.tau_cr * s.Ag;
-        r.V_Rd = cdiv(r.V_Rk, gama_a1);
-        break;
-    }
-    case Perfil::Retangular_Cheia:
-    case Perfil::Circular_Cheia: {
-        r.avaliado = true;
-        r.hipotese = true;
-        r.metodo = "maciça";
-        r.clausula.clear();
-        const double fator = s.tipo == Perfil::Retangular_Cheia ? 2.0 / 3.0 : 3.0 / 4.0;
-        r.Aw = fator * s.Ag;
-        r.V_Rk = 0.60 * fy * r.Aw;
-        r.V_Rd = cdiv(r.V_Rk, gama_a1);
-        r.mensagem = "Seção maciça: sem item na NBR 8800:2008; hipótese do programa, tensão de "
-                     "cisalhamento máxima elástica limitada a 0,6·fy.";
-        break;
-    }
-    default: break;
-    }
+    if (const auto rotina = regras2008(in.secao.tipo).cisalhamento)
+        rotina(in, direcao == 'x', r);
     return r;
 }
 
@@ -833,7 +916,7 @@ Resultado2008 verifica2008(const Entradas2008& in, int tipoEsforco)
         r.avisos.push_back("Aço fora do campo da NBR 8800:2008 (fy ≤ 450 MPa e fu/fy ≥ 1,18).");
     const bool flexao = tipoEsforco == Esforco::Flexao || tipoEsforco == Esforco::Flexotracao
         || tipoEsforco == Esforco::Flexocompressao;
-    if (flexao && ehCantoneiraSimples(in.secao.tipo)) {
+    if (flexao && !regras2008(in.secao.tipo).flexaoCoberta) {
         r.naoCoberto = true;
         r.mensagem = kNaoCoberto2008;
         r.momento = momento2008(in);
@@ -896,4 +979,40 @@ std::optional<double> razao2008(const Resultado2008& r, const Esforcos2008& f)
                      r.cisalhamentoY ? q(f.Vdy, r.cisalhamentoY->V_Rd) : std::nullopt);
     default: return std::nullopt;
     }
+}
+
+namespace Regras2008Perfil {
+// Field order: torcao, flambagem, fatorQ, modulos, momento, flexaoCoberta, cisalhamento,
+// motivoMomento.
+const Regras2008 H_Laminado{torcaoI, flambagemI, qHLaminado, nullptr, momentoIULaminado, true, cisalhamentoI,
+                              MotivoMomento2008::EixoYDaMesa};
+const Regras2008 H_Soldado{torcaoI, flambagemI, qHSoldado, nullptr, momentoISoldado, true, cisalhamentoI,
+                             MotivoMomento2008::EixoYDaMesa};
+const Regras2008 U_Laminado{torcaoU, flambagemU, qULaminado, nullptr, momentoU, true, cisalhamentoU,
+                              MotivoMomento2008::EixoYDaMesa};
+const Regras2008 Cantoneira_Abas_Iguais{torcaoCantoneira, flambagemCantoneira, qAbasIguais, nullptr,
+                                        nullptr, false, cisalhamentoCantoneira};
+const Regras2008 Cantoneira_Abas_Desiguais{torcaoCantoneira, flambagemCantoneira, qAbasDesiguais, nullptr,
+                                           nullptr, false, cisalhamentoCantoneira};
+const Regras2008 Cantoneira_Dupla_Abas_Iguais{torcaoCantoneiraDupla, flambagemCantoneiraDupla, qAbasIguais, nullptr,
+                                              momentoDuplaCantoneira, true, cisalhamentoCantoneiraDupla};
+const Regras2008 Cantoneira_Dupla_Abas_Desiguais{torcaoCantoneiraDupla, flambagemCantoneiraDupla, qAbasDesiguais,
+                                                 nullptr, momentoDuplaCantoneira, true, cisalhamentoCantoneiraDupla};
+const Regras2008 Caixao_Soldado{torcaoCaixao, nullptr, qCaixao, nullptr, momentoCaixao, true, cisalhamentoCaixao};
+const Regras2008 Tubular_Retangular{torcaoTuboRetangular, nullptr, qTuboRetangular, modulosTuboRetangular,
+                                    momentoTuboRetangular, true, cisalhamentoTuboRetangular};
+const Regras2008 Retangular_Cheia{torcaoRetangularCheia, nullptr, nullptr, modulosRetangularCheia,
+                                  momentoRetangularCheia, true, cisalhamentoRetangularCheia};
+const Regras2008 Tubular_Circular{torcaoTuboCircular, nullptr, qTuboCircular, modulosTuboCircular,
+                                  momentoTuboCircular, true, cisalhamentoTuboCircular,
+                                  MotivoMomento2008::Tubo};
+const Regras2008 Circular_Cheia{torcaoCircularCheia, nullptr, nullptr, modulosCircularCheia, momentoCircularCheia,
+                                true, cisalhamentoCircularCheia};
+}  // namespace Regras2008Perfil
+
+const Regras2008& regras2008(int tipoPerfil)
+{
+    static const Regras2008 nenhuma{};
+    const TipoSecao* secao = tipoSecao(tipoPerfil, GrupoSecao::Axial);
+    return secao && secao->norma2008 ? *secao->norma2008 : nenhuma;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "core/app/Checked.h"
 #include "core/app/Constants.h"
@@ -30,7 +31,7 @@ public:
         LinhaResultado l;
         l.tipo = LinhaResultado::Tipo::Titulo;
         l.texto = texto;
-        r_.linhas.push_back(l);
+        r_.linhas.push_back(std::move(l));
     }
     // prefix + value with two (or three) decimals + suffix, in `rotulo`.
     void valor(const char* rotulo, const char* chave, const char* simbolo, const std::string& prefixo, double v,
@@ -44,7 +45,7 @@ public:
         l.unidade = unidade;
         l.valor = v;
         l.temValor = true;
-        r_.linhas.push_back(l);
+        r_.linhas.push_back(std::move(l));
     }
     void intervalo(const char* rotulo, const char* chave, const std::string& texto)
     {
@@ -54,7 +55,7 @@ public:
         l.chave = chave;
         l.simbolo = "Intervalo:";
         l.texto = intervaloGrego(texto);
-        r_.linhas.push_back(l);
+        r_.linhas.push_back(std::move(l));
     }
     void texto(const char* rotulo, const char* chave, const std::string& texto, bool soNaJanela = false,
                const char* simbolo = "")
@@ -65,7 +66,7 @@ public:
         l.simbolo = simbolo;
         l.texto = texto;
         l.soNaJanela = soNaJanela;
-        r_.linhas.push_back(l);
+        r_.linhas.push_back(std::move(l));
     }
     // The value line of an interaction, "0,92  <  1", or the text that
     // stands in its place; with its check.
@@ -81,17 +82,19 @@ public:
         c.nome = nome;
         c.solicitacao = true;
         if (v == Verificacao::Calculada) {
-            l.texto = formatFixed(valor, 2, sep_) + " " + sinal + " 1";
+            c.texto = formatFixed(valor, 2, sep_) + " " + sinal + " 1";
             l.valor = c.valor = valor;
             l.temValor = c.temValor = true;
             c.satisfeita = valor <= 1.0;
+            // Beside the sum, what it says of the member.
+            l.texto = c.texto + " — " + palavraVeredito(c.satisfeita);
         } else {
             l.texto = semValor;
             c.satisfeita = false;
+            c.texto = l.texto.empty() ? std::string("sem valor") : l.texto;
         }
-        c.texto = l.texto.empty() ? std::string("sem valor") : l.texto;
-        r_.linhas.push_back(l);
-        r_.verificacoes.push_back(c);
+        r_.linhas.push_back(std::move(l));
+        r_.verificacoes.push_back(std::move(c));
     }
     char sep() const { return sep_; }
 
@@ -156,16 +159,30 @@ std::string entradas(const DesignCase& dc, std::initializer_list<const char*> me
 // The last net under every limit state: a resistance that is zero,
 // negative or not finite is never shown as a result. False, after a
 // message naming the limit state and its inputs, for such a value.
-bool resistenciaValida(UserDialogs& ui, double v, const std::string& estado, const std::string& simbolo,
-                       const char* unidade, const std::string& dados)
+bool resistenciaRecusada(UserDialogs& ui, double v, const std::string& estado, const char* simbolo,
+                         const char* unidade, const std::string& dados)
 {
-    if (std::isfinite(v) && v > 0)
-        return true;
     const char sep = ui.decimalSeparator();
     ui.message("A verificação parou: a resistência de " + estado + " não é um número positivo ("
                + simbolo + (std::isfinite(v) ? " = " + fmt2(v, sep) + " " + unidade : std::string(" sem valor finito"))
                + "). Confira os dados de que ela depende: " + dados + ".");
     return false;
+}
+// A text given as it is, or by what builds it (only for the message).
+std::string textoDe(const char* s) { return s; }
+template <typename F, typename = decltype(std::declval<F>()())>
+std::string textoDe(const F& f)
+{
+    return f();
+}
+// The texts of the message are built only when it is given.
+template <typename Estado, typename Dados>
+bool resistenciaValida(UserDialogs& ui, double v, const Estado& estado, const char* simbolo, const char* unidade,
+                       const Dados& dados)
+{
+    if (std::isfinite(v) && v > 0)
+        return true;
+    return resistenciaRecusada(ui, v, textoDe(estado), simbolo, unidade, textoDe(dados));
 }
 
 // A check stopped by the last net: nothing of it is shown.
@@ -224,9 +241,9 @@ void tracao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     l.valor("Label10", "lambda_y", "λ", "y = ", dc.lambda_y, "");
     const char sep = ui.decimalSeparator();
     if (!resistenciaValida(ui, dc.Nn_esc, "escoamento da seção bruta", "φt·Nn", "kN",
-                           entradas(dc, {"Ag"}, "fy", sep, false))
+                           [&] { return entradas(dc, {"Ag"}, "fy", sep, false); })
         || !resistenciaValida(ui, dc.Nn_rup, "ruptura da seção líquida efetiva", "φt·Nn", "kN",
-                              entradas(dc, {"An", "Ct"}, "fu", sep, false))) {
+                              [&] { return entradas(dc, {"An", "Ct"}, "fu", sep, false); })) {
         semResultado(r);
         return;
     }
@@ -270,9 +287,9 @@ void compressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     }
     const char sep = ui.decimalSeparator();
     if (!resistenciaValida(ui, dc.Nn_x, "flambagem por flexão em torno de X", "φc·Nn", "kN",
-                           entradas(dc, {"Kx", "Lx"}, "fy", sep))
+                           [&] { return entradas(dc, {"Kx", "Lx"}, "fy", sep); })
         || !resistenciaValida(ui, dc.Nn_y, "flambagem por flexão em torno de Y", "φc·Nn", "kN",
-                              entradas(dc, {"Ky", "Ly"}, "fy", sep))) {
+                              [&] { return entradas(dc, {"Ky", "Ly"}, "fy", sep); })) {
         semResultado(r);
         return;
     }
@@ -343,8 +360,8 @@ void flexao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
         for (int k = 0; k < 3; ++k)
             if (aplica[k]
                 && !resistenciaValida(ui, estados[eixo][k].Mn,
-                                      std::string(nomes[k]) + (eixo == 0 ? " em torno de X" : " em torno de Y"),
-                                      "Mn", "kN.cm", entradas(dc, {"Lbx", "Lby", "Cb"}, "fy", sep))) {
+                                      [&] { return std::string(nomes[k]) + (eixo == 0 ? " em torno de X" : " em torno de Y"); },
+                                      "Mn", "kN.cm", [&] { return entradas(dc, {"Lbx", "Lby", "Cb"}, "fy", sep); })) {
                 semResultado(r);
                 return;
             }
@@ -395,9 +412,10 @@ void cisalhamento(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     l.valor("Label2", "phiVn_y", "φv", "Vn = ", Vn_y, " kN");
     l.intervalo("Label41", "Intervalo_Vy", dc.Intervalo_Vy);
     const char sep = ui.decimalSeparator();
-    if (!resistenciaValida(ui, Vn_x, "força cortante em torno de X", "φv·Vn", "kN", entradas(dc, {"a"}, "fy", sep))
+    if (!resistenciaValida(ui, Vn_x, "força cortante em torno de X", "φv·Vn", "kN",
+                           [&] { return entradas(dc, {"a"}, "fy", sep); })
         || !resistenciaValida(ui, Vn_y, "força cortante em torno de Y", "φv·Vn", "kN",
-                              entradas(dc, {"a"}, "fy", sep))) {
+                              [&] { return entradas(dc, {"a"}, "fy", sep); })) {
         semResultado(r);
         return;
     }
@@ -416,7 +434,7 @@ void cisalhamento(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
 bool resistenciasCombinadas(const DesignCase& dc, UserDialogs& ui, bool compressao)
 {
     const char sep = ui.decimalSeparator();
-    const std::string barra = entradas(dc, {"Kx", "Lx", "Ky", "Ly", "Lbx", "Lby", "Cb"}, "fy", sep);
+    const auto barra = [&] { return entradas(dc, {"Kx", "Lx", "Ky", "Ly", "Lbx", "Lby", "Cb"}, "fy", sep); };
     if (!resistenciaValida(ui, dc.phiNn, compressao ? "compressão" : "tração", compressao ? "φc·Nn" : "φt·Nn",
                            "kN", barra)
         || (compressao && !resistenciaValida(ui, dc.phiNn_est, "compressão (estabilidade)", "φc·Nn", "kN", barra))
@@ -524,6 +542,9 @@ std::string textoComparacao(const VerificacaoResultado& v)
 ResultadoCaso Calcula_Resultados(DesignCase& dc, UserDialogs& ui)
 {
     ResultadoCaso r;
+    // Room for the lines of the longest window: no copies as they come.
+    r.linhas.reserve(48);
+    r.verificacoes.reserve(8);
     Linhas l(r, ui.decimalSeparator());
     switch (dc.Tipo_Esforco) {
     case Esforco::Tracao: tracao(dc, ui, r, l); break;

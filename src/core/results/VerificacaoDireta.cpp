@@ -24,9 +24,9 @@ public:
     {
     }
 
-    bool askYesNo(const std::string& text) override
+    bool ask(Pergunta pergunta, const std::string& text) override
     {
-        const bool sim = RespostasDoCaso::askYesNo(text);
+        const bool sim = RespostasDoCaso::ask(pergunta, text);
         perguntas_.push_back({text, sim ? "Sim" : "Não"});
         return sim;
     }

@@ -6,6 +6,7 @@
 #include "core/app/UserDialogs.h"
 #include "core/flexure/Anexo_D.h"
 #include "core/member_data/Esbeltez.h"
+#include "core/nbr2008/Regras2008.h"
 #include "core/sections/CurvasFlambagem.h"
 #include "core/sections/FlexaoPropriedades.h"
 #include "core/sections/Propriedades.h"
@@ -353,6 +354,42 @@ void completaRegras(std::vector<TipoSecao>& linhas)
     }
 }
 
+// The rules of NBR 8800:2008 of each type, in both groups.
+void completa2008(std::vector<TipoSecao>& linhas)
+{
+    namespace R = Regras2008Perfil;
+    const Regras2008* const regras[] = {
+        &R::H_Laminado, &R::H_Soldado, &R::U_Laminado, &R::Cantoneira_Abas_Iguais,
+        &R::Cantoneira_Abas_Desiguais, &R::Cantoneira_Dupla_Abas_Iguais, &R::Cantoneira_Dupla_Abas_Desiguais,
+        &R::Caixao_Soldado, &R::Tubular_Retangular, &R::Retangular_Cheia, &R::Tubular_Circular,
+        &R::Circular_Cheia,
+    };
+    for (TipoSecao& l : linhas)
+        l.norma2008 = regras[l.tipoPerfil()];
+}
+
+// The catalogue's shapes of each type, in both groups.
+void completaCatalogo(std::vector<TipoSecao>& linhas)
+{
+    using C = FamiliaCatalogo;
+    const C familias[] = {
+        /* H_Laminado */ C::LaminadoI,
+        /* H_Soldado */ C::Nenhuma,
+        /* U_Laminado */ C::U,
+        /* Cantoneira_Abas_Iguais */ C::CantoneiraIguais,
+        /* Cantoneira_Abas_Desiguais */ C::CantoneiraDesiguais,
+        /* Cantoneira_Dupla_Abas_Iguais */ C::CantoneiraIguais,
+        /* Cantoneira_Dupla_Abas_Desiguais */ C::CantoneiraDesiguais,
+        /* Caixao_Soldado */ C::Nenhuma,
+        /* Tubular_Retangular */ C::Nenhuma,
+        /* Retangular_Cheia */ C::Nenhuma,
+        /* Tubular_Circular */ C::Nenhuma,
+        /* Circular_Cheia */ C::Nenhuma,
+    };
+    for (TipoSecao& l : linhas)
+        l.catalogo = familias[l.tipoPerfil()];
+}
+
 std::vector<TipoSecao> monta()
 {
     using T = TipoPerfil;
@@ -521,6 +558,8 @@ const std::vector<TipoSecao>& tiposSecao()
         std::vector<TipoSecao> t = monta();
         completaFlexao(t);
         completaRegras(t);
+        completa2008(t);
+        completaCatalogo(t);
         return t;
     }();
     return tabela;
@@ -532,6 +571,12 @@ const TipoSecao* tipoSecao(int tipoPerfil, GrupoSecao grupo)
         if (s.tipoPerfil() == tipoPerfil && s.grupo == grupo)
             return &s;
     return nullptr;
+}
+
+FamiliaCatalogo familiaCatalogo(int tipoPerfil)
+{
+    const TipoSecao* s = tipoSecao(tipoPerfil, GrupoSecao::Axial);
+    return s ? s->catalogo : FamiliaCatalogo::Nenhuma;
 }
 
 GrupoSecao grupoDoEsforco(int tipoEsforco)

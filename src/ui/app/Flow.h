@@ -5,17 +5,10 @@
 // main window sets its own controls, from its table of stages.
 #pragma once
 
+#include "core/app/Etapas.h"
 #include "core/axial/Tracao.h"
 
 struct Windows;
-
-// The stages of the main window (DesignCase::Etapa).
-namespace Etapas {
-constexpr int Inicio = 0;           // the effort kind to choose
-constexpr int RetornoAoInicio = 1;  // the same, after the chooser or a declined section
-constexpr int OutroPerfil = 2;      // the section type to choose
-constexpr int MesmoPerfil = 3;      // the same section under other conditions
-}  // namespace Etapas
 
 // The main window from its first stage, shown modally (after the notice).
 void abrePrincipal(Windows& reg);

@@ -153,6 +153,24 @@ int chosenItem(const QComboBox* combo)
     return combo->findText(combo->currentText());
 }
 
+// A stress of "Outro" outside the usual range of structural steels: Yes
+// keeps it; No puts the focus in its field to retype it.
+bool confirmaFaixaUsual(QLineEdit* campo, const QString& nome, double mpa, int de, int ate)
+{
+    if (mpa >= de && mpa <= ate)
+        return true;
+    QLocale local;
+    local.setNumberOptions(QLocale::OmitGroupSeparator);
+    if (confirmed(QStringLiteral("%1 = %2 MPa está fora da faixa usual dos aços estruturais (%3 a %4 MPa). Confirma?")
+                      .arg(nome, local.toString(mpa, 'g', QLocale::FloatingPointShortest))
+                      .arg(de)
+                      .arg(ate)))
+        return true;
+    campo->setFocus();
+    campo->selectAll();
+    return false;
+}
+
 // Nothing chosen in a list: the user is told and stays there to choose.
 void askToChoose(QComboBox* combo, const QString& message)
 {
@@ -435,6 +453,11 @@ void TForm3::Button1Click()
             campo->selectAll();
             return;
         }
+        // A value outside the usual range of structural steels is asked
+        // about: 3450 for 345 is a slip of the keyboard.
+        if (!confirmaFaixaUsual(Edit1, QStringLiteral("fy"), *fy, 200, 700)
+            || !confirmaFaixaUsual(Edit2, QStringLiteral("fu"), *fu, 300, 900))
+            return;
         dc.fu = Acos::deMPa(*fu);
         Edit1->setEnabled(false);
         Edit2->setEnabled(false);

@@ -190,7 +190,7 @@ void TComparacao::preenche()
     LabelNotas->setVisible(!notas.isEmpty());
 }
 
-void TComparacao::recalcular()
+bool TComparacao::leEntradas()
 {
     struct Entrada {
         QLineEdit* edit;
@@ -212,14 +212,26 @@ void TComparacao::recalcular()
                                      .arg(QString::fromUtf8(entradas[k].nome)));
             entradas[k].edit->setFocus();
             entradas[k].edit->selectAll();
-            return;
+            return false;
         }
         valores[k] = *v;
     }
     for (int k = 0; k < 3; ++k)
         *entradas[k].campo = valores[k];
     dc_.Norma2008.momentosSegundaOrdem = RadioSegundaOrdem->isChecked();
-    mostra(r1986_);
+    return true;
+}
+
+void TComparacao::recalcular()
+{
+    if (leEntradas())
+        mostra(r1986_);
+}
+
+void TComparacao::reject()
+{
+    if (leEntradas())
+        QDialog::reject();
 }
 
 void TComparacao::memorial()

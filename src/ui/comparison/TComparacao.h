@@ -45,8 +45,15 @@ public:
     QPushButton* BitBtnMemorial = nullptr;
     QPushButton* BitBtnFechar = nullptr;
 
+    // "Fechar", Escape or the title bar: what was typed is kept in the state
+    // (a bad value is refused where typed and the window stays).
+    void reject() override;
+
 private:
     void preenche();
+    // Reads the 2008 data into the state; false (after the message) when a
+    // value is refused.
+    bool leEntradas();
     void recalcular();
     void memorial();
 

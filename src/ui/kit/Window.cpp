@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+
+#include "ui/help/Ajuda.h"
 #include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
@@ -96,6 +98,13 @@ bool Window::event(QEvent* event)
 
 void Window::keyPressEvent(QKeyEvent* event)
 {
+    // F1: the help page of this window, over it.
+    if (event->key() == Qt::Key_F1 && objectName() != QLatin1String("TAjuda")) {
+        event->accept();
+        TAjuda ajuda(dc, reg, paginaDeAjuda(objectName()));
+        ajuda.exec();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && !closable_ && !cancelable_) {
         event->accept();
         return;

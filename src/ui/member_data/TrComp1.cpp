@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/app/DesignCase.h"
+#include "core/app/UserDialogs.h"
 #include "core/member_data/Esbeltez.h"
 #include "ui/app/Sobre.h"
 #include "ui/app/Windows.h"
@@ -173,8 +174,12 @@ void TTraComp1::Button1Click()
         return;
     // Before a section is entered there is nothing to check; the section
     // window runs the check once the properties exist.
-    if (problemaTemSecao(dc) && haSecaoX(dc))
-        guarded([this] { Esbeltez_X(dc, reg.dialogs()); });
+    if (problemaTemSecao(dc) && haSecaoX(dc)) {
+        bool recusada = false;
+        guarded([&] { recusada = Esbeltez_X_Recusada(dc, reg.dialogs()); });
+        if (recusada)
+            guarded([this] { reg.dialogs().rejectSection(); });
+    }
     preparaProximoUso();
     // The X window stays beneath the Y window until that one closes.
     // Abandoning the Y window abandons the chain.

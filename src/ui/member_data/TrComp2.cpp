@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "core/app/DesignCase.h"
+#include "core/app/UserDialogs.h"
 #include "core/member_data/Esbeltez.h"
 #include "ui/app/Windows.h"
 #include "ui/kit/FaultGuard.h"
@@ -20,8 +21,12 @@ void TTraComp2::Button1Click()
 {
     if (!leVinculo(dc.Ky, dc.Ly))
         return;
-    if (problemaTemSecao(dc) && haSecaoY(dc))
-        guarded([this] { Esbeltez_Y(dc, reg.dialogs()); });
+    if (problemaTemSecao(dc) && haSecaoY(dc)) {
+        bool recusada = false;
+        guarded([&] { recusada = Esbeltez_Y_Recusada(dc, reg.dialogs()); });
+        if (recusada)
+            guarded([this] { reg.dialogs().rejectSection(); });
+    }
     preparaProximoUso();
     finish();
 }

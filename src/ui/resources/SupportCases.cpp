@@ -1,6 +1,7 @@
 #include "SupportCases.h"
 
 #include <QPainter>
+#include <QLocale>
 #include <QPainterPath>
 #include <cmath>
 
@@ -11,6 +12,7 @@ enum class End { Fixed, Pinned, Guided, Free };
 
 struct Case {
     const char* letter;
+    const char* k;  // the buckling coefficient, as the figure shows it
     End bottom;
     End top;
     // Lateral deflection of the buckled shape at height t (0 bottom, 1 top),
@@ -28,12 +30,12 @@ double fixedPinned(double t)
 }
 
 const Case cases[] = {
-    {"A", End::Fixed, End::Fixed, [](double t) { return 1 - std::cos(2 * Const::PI * t); }},
-    {"B", End::Fixed, End::Pinned, fixedPinned},
-    {"C", End::Fixed, End::Guided, [](double t) { return 1 - std::cos(Const::PI * t); }},
-    {"D", End::Pinned, End::Pinned, [](double t) { return std::sin(Const::PI * t); }},
-    {"E", End::Fixed, End::Free, [](double t) { return 1 - std::cos(Const::PI * t / 2); }},
-    {"F", End::Pinned, End::Guided, [](double t) { return std::sin(Const::PI * t / 2); }},
+    {"A", "0,5", End::Fixed, End::Fixed, [](double t) { return 1 - std::cos(2 * Const::PI * t); }},
+    {"B", "0,7", End::Fixed, End::Pinned, fixedPinned},
+    {"C", "1,0", End::Fixed, End::Guided, [](double t) { return 1 - std::cos(Const::PI * t); }},
+    {"D", "1,0", End::Pinned, End::Pinned, [](double t) { return std::sin(Const::PI * t); }},
+    {"E", "2,0", End::Fixed, End::Free, [](double t) { return 1 - std::cos(Const::PI * t / 2); }},
+    {"F", "2,0", End::Pinned, End::Guided, [](double t) { return std::sin(Const::PI * t / 2); }},
 };
 
 // Short slanted strokes along a ground line, on the side `dir` (+1 below,
@@ -117,7 +119,9 @@ void drawCase(QPainter& p, const QRectF& frame, const Case& c)
     bold.setBold(true);
     p.setFont(bold);
     p.drawText(QRectF(frame.left(), frame.bottom() - letterHeight - 2, frame.width(), letterHeight),
-               Qt::AlignCenter, QString::fromLatin1(c.letter));
+               Qt::AlignCenter,
+               QString::fromLatin1(c.letter) + QStringLiteral("   K = ")
+                   + QString::fromLatin1(c.k).replace(QLatin1Char(','), QLocale().decimalPoint()));
     bold.setBold(false);
     p.setFont(bold);
 }

@@ -210,7 +210,12 @@ void RegrasEntradaTest::rules_data()
 
     // Rolled I/H: H 30, B 15, D 1, e 0.6.
     positivo("TPerfil_H_La", "Perfil_H_Lam.H", "A altura H");
-    maximo("TPerfil_H_La", "Perfil_H_Lam.H", "A altura H");
+    // Upper bounds no real member reaches, one per kind of field.
+    regra("TPerfil_H_La", "Perfil_H_Lam.H", 500, 500.01, "A altura H deve ser no máximo 500 cm.");
+    regra("TPerfil_H_Sol", "Perfil_H_Soldado.bf", 500, 501, "A largura da mesa bf deve ser no máximo 500 cm.");
+    regra("TCant_Abas_Iguais", "Cantoneira_Abas_Iguais.A", 500, 600, "A aba A deve ser no máximo 500 cm.");
+    regra("TPerfil_Caixao", "Perfil_Caixa.tf", 2, 20.5, "A espessura da mesa tf deve ser no máximo 20 cm.");
+    maximo("TPerfil_H_La1", "Ix", "O momento de inércia Ix");
     positivo("TPerfil_H_La", "Perfil_H_Lam.B", "A largura da mesa B");
     regra("TPerfil_H_La", "Perfil_H_Lam.D", 14.999, 15, "A espessura da mesa D deve ser menor que a metade da altura H.");
     regra("TPerfil_H_La", "Perfil_H_Lam.e", 14.999, 15, "A espessura da alma e deve ser menor que a largura da mesa B.");
@@ -246,7 +251,7 @@ void RegrasEntradaTest::rules_data()
     positivo("TPerfil_Retangular_Cheia", "Perfil_Ret_Cheia.B", "A altura B");
     regra("TPerfil_Tubular", "Perfil_Tubu.e", 9.999, 10, "A espessura da parede e deve ser menor que o raio externo R.");
     positivo("TPerfil_Circular_Cheia", "Perfil_Circular_Che.D", "O diâmetro D");
-    maximo("TPerfil_Circular_Cheia", "Perfil_Circular_Che.D", "O diâmetro D");
+    regra("TPerfil_Circular_Cheia", "Perfil_Circular_Che.D", 500, 1.01e12, "O diâmetro D deve ser no máximo 500 cm.");
 
     // Flexure windows.
     regra("TPerfil_H_La_Flexao", "Perfil_H_Lam_Flexao.D", 14.999, 15, "A espessura da mesa D deve ser menor que a metade da altura H.");

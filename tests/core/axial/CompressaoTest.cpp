@@ -34,9 +34,9 @@ const char* const pergunta = "Deseja continuar com o mesmo perfil?";
 
 QString aviso(const QString& eixo, const QString& lambdabar, const QString& lambda)
 {
-    return QStringLiteral("Peça curta em torno de ") + eixo + QStringLiteral(": índice de esbeltez reduzido λ̄ = ")
+    return QStringLiteral("Peça curta em torno de ") + eixo + QStringLiteral(": índice de esbeltez reduzido\nλ̄ = ")
         + lambdabar + QStringLiteral(", abaixo de 0,2 (λ = ") + lambda
-        + QStringLiteral(").\nNão há redução por flambagem em torno de ") + eixo + QStringLiteral(": adota-se ρ = 1.");
+        + QStringLiteral(").\nSem redução por flambagem: adota-se ρ = 1.");
 }
 
 QStringList texts(const std::vector<std::string>& v)
@@ -174,11 +174,11 @@ void CompressaoTest::warningText()
     dc.lambda_y = 7;
     dc.lambdabar_y = 0.0781;
     QCOMPARE(QString::fromStdString(avisoEsbeltezX(dc, ',')),
-             QStringLiteral("Peça curta em torno de X: índice de esbeltez reduzido λ̄ = 0,138, abaixo de 0,2 "
-                            "(λ = 12,35).\nNão há redução por flambagem em torno de X: adota-se ρ = 1."));
+             QStringLiteral("Peça curta em torno de X: índice de esbeltez reduzido\nλ̄ = 0,138, abaixo de 0,2 "
+                            "(λ = 12,35).\nSem redução por flambagem: adota-se ρ = 1."));
     QCOMPARE(QString::fromStdString(avisoEsbeltezY(dc, '.')),
-             QStringLiteral("Peça curta em torno de Y: índice de esbeltez reduzido λ̄ = 0.078, abaixo de 0.2 "
-                            "(λ = 7.00).\nNão há redução por flambagem em torno de Y: adota-se ρ = 1."));
+             QStringLiteral("Peça curta em torno de Y: índice de esbeltez reduzido\nλ̄ = 0.078, abaixo de 0.2 "
+                            "(λ = 7.00).\nSem redução por flambagem: adota-se ρ = 1."));
 }
 
 void CompressaoTest::faultKeepsEarlierResults()

@@ -13,9 +13,11 @@
 #include <unistd.h>
 
 #include "ScriptedUser.h"
+#include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
 #include "core/axial/Compressao.h"
 #include "core/case_file/CasoArquivo.h"
+#include "core/case_file/Respostas.h"
 #include "core/results/VerificaCaso.h"
 
 namespace {
@@ -83,6 +85,7 @@ private slots:
     void entradas2008();
     void respostasDoArquivo();
     void respostaDoPerfilCurtoESalva();
+    void perguntaConhecidaPeloNome();
     void arquivoQueNaoPodeSerCaso_data();
     void arquivoQueNaoPodeSerCaso();
     void casoIncompletoNaoESalvo();
@@ -211,7 +214,7 @@ void CasoArquivoTest::arquivoRuimRecusado_data()
         "não é um documento JSON válido (erro na linha 7, coluna 14, no campo \"aco\")");
     // Refused as the window refuses it, before any property could overflow.
     row("huge dimension", trocado("\"h\": 37.5", "\"h\": 1e200"),
-        "o campo \"Perfil_H_Soldado.h\" = 1e+200 não é aceito: a altura da alma h deve ser menor que a altura d");
+        "o campo \"Perfil_H_Soldado.h\" = 1e+200 não é aceito: a altura da alma h deve ser no máximo 500 cm");
     row("slenderness above the limit, no answer", trocado("\"Lx\": 400.0", "\"Lx\": 40000"),
         "falta o campo \"Resposta_Esbeltez\" (6 Sim, 7 Não), a resposta a \"Deseja continuar com este perfil?\"");
     row("section given up", trocado("\"Lx\": 400.0", "\"Lx\": 40000, \"Resposta_Esbeltez\": 7"),
@@ -306,6 +309,21 @@ void CasoArquivoTest::respostaDoPerfilCurtoESalva()
     QVERIFY2(v.ok, v.erro.c_str());
     QCOMPARE(v.caso.Nn_x, lido.caso.Nn_x);
     QCOMPARE(v.caso.Nn_y, lido.caso.Nn_y);
+}
+
+// The file answers a question by its name, whatever its wording; a question
+// without a name it cannot answer.
+void CasoArquivoTest::perguntaConhecidaPeloNome()
+{
+    DesignCase caso;
+    caso.Resposta_Esbeltez = Const::Nao;
+    RespostasDoCaso respostas(caso, ',');
+    QVERIFY(!respostas.ask(Pergunta::ContinuarComEstePerfil, "Outra redação?"));
+    caso.Resposta_Esbeltez = 0;
+    QVERIFY(respostas.ask(Pergunta::ContinuarComOMesmoPerfil, "Outra redação?"));
+    QCOMPARE(respostas.mensagens.size(), size_t(1));
+    QVERIFY_THROWS_EXCEPTION(RespostaAusente, respostas.ask(Pergunta::ContinuarComEstePerfil, "Outra redação?"));
+    QVERIFY_THROWS_EXCEPTION(RespostaAusente, respostas.askYesNo("Deseja continuar com este perfil?"));
 }
 
 void CasoArquivoTest::arquivoQueNaoPodeSerCaso_data()

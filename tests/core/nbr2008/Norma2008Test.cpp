@@ -10,7 +10,9 @@
 #include "core/app/DesignCase.h"
 #include "core/nbr2008/Norma2008.h"
 #include "core/nbr2008/Verificacao2008.h"
+#include "core/nbr2008/Regras2008.h"
 #include "core/sections/Propriedades.h"
+#include "core/sections/TipoPerfil.h"
 
 namespace {
 
@@ -283,6 +285,7 @@ private slots:
     void tuboForaDoEscopo();
     void kzLzPadraoEhOMaior();
     void segundaOrdemSemB1();
+    void cadaLinhaTemAsRegras2008();
 };
 
 void Norma2008Test::exemplos_data()
@@ -464,6 +467,22 @@ void Norma2008Test::segundaOrdemSemB1()
     QVERIFY(!so.interacao->B1x);
     QCOMPARE(so.interacao->MSdx, 3000.0);
     QVERIFY(so.interacao->valor < b1.interacao->valor);
+}
+
+// Every row of the table of section kinds carries the edition's rules of its
+// type, the same in both groups; only the single angles leave bending out.
+void Norma2008Test::cadaLinhaTemAsRegras2008()
+{
+    for (const TipoSecao& linha : tiposSecao()) {
+        QVERIFY2(linha.norma2008, linha.janela);
+        QCOMPARE(&regras2008(linha.tipoPerfil()), linha.norma2008);
+        const bool simples = linha.tipo == TipoPerfil::Cantoneira_Abas_Iguais
+            || linha.tipo == TipoPerfil::Cantoneira_Abas_Desiguais;
+        QCOMPARE(linha.norma2008->flexaoCoberta, !simples);
+        QVERIFY2(linha.norma2008->cisalhamento, linha.janela);
+        QVERIFY2(linha.norma2008->torcao, linha.janela);
+    }
+    QVERIFY(!regras2008(-1).cisalhamento);
 }
 
 QTEST_APPLESS_MAIN(Norma2008Test)

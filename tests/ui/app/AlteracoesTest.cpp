@@ -16,6 +16,8 @@
 #include "ProgramFixture.h"
 #include "ui/app/Flow.h"
 #include "ui/app/Principal.h"
+#include "ui/comparison/TComparacao.h"
+#include "ui/kit/Window.h"
 
 namespace {
 QString exemplo(const QString& nome) { return QStringLiteral(TARVENA_EXAMPLES "/") + nome; }
@@ -39,6 +41,8 @@ private slots:
     void semPergunta_data();
     void semPergunta();
     void salvarSemArquivoPedeONome();
+    void dadosDa2008_data();
+    void dadosDa2008();
     void atalhosDeAbrir_data();
     void atalhosDeAbrir();
 
@@ -187,6 +191,40 @@ void AlteracoesTest::salvarSemArquivoPedeONome()
     main->findChild<QAction*>(QStringLiteral("Salvar1"))->trigger();
     QVERIFY(driver.waitFinished());
     QVERIFY(pediu);
+}
+
+// The data of NBR 8800:2008 typed in the comparison window are a change of
+// the case: closing the program asks, and "Salvar" writes them.
+void AlteracoesTest::dadosDa2008_data()
+{
+    QTest::addColumn<bool>("recalcula");
+    QTest::newRow("Recalcular") << true;
+    QTest::newRow("Fechar") << false;
+}
+
+void AlteracoesTest::dadosDa2008()
+{
+    QFETCH(bool, recalcula);
+    QDialog* resultados = reg->find(QStringLiteral("TResultado1"));
+    resultados->show();
+    QVERIFY(QTest::qWaitForWindowExposed(resultados));
+    clickButton(resultados, QStringLiteral("Button1"));
+    driver.expect(QStringLiteral("TComparacao"), [&](QWidget* w) {
+        auto* c = static_cast<TComparacao*>(w);
+        c->EditJ->setText(QStringLiteral("1,25"));
+        if (recalcula)
+            clickButton(c->BitBtnRecalcular);
+        clickButton(c, QStringLiteral("BitBtnFechar"));
+    });
+    clickButton(resultados, QStringLiteral("BitBtnComparar"));
+    QVERIFY(driver.waitFinished());
+    static_cast<Window*>(resultados)->finish();
+
+    driver.answerBox(QMessageBox::Save);
+    QVERIFY(executa(QStringLiteral("Fechar1")));
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(driver.boxTexts, QStringList(QStringLiteral("Salvar as alterações do caso?")));
+    QVERIFY2(conteudo(caso).contains("\"J\": 1.25"), conteudo(caso).constData());
 }
 
 // Ctrl+A (as the menu shows) and Ctrl+O open the dialog with the focus in

@@ -33,6 +33,8 @@ private slots:
     void limparRestoresSixEfforts();
     void keyboard_data();
     void keyboard();
+    void usualRange_data();
+    void usualRange();
     void internalValuesAndAbout();
 
 private:
@@ -44,6 +46,62 @@ private:
 };
 
 void MainWindowTest::initTestCase() { useCommaLocale(); }
+
+void MainWindowTest::usualRange_data()
+{
+    QTest::addColumn<QString>("fyText");
+    QTest::addColumn<QString>("fuText");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<double>("fu");  // stored: the pair went through
+    QTest::addColumn<QString>("focus");
+    const QString fy3450 = QStringLiteral(
+        "fy = 3450 MPa está fora da faixa usual dos aços estruturais (200 a 700 MPa). Confirma?");
+    QTest::newRow("fy 3450, No") << "3450" << "4500" << fy3450 << false << 2.0 << "Edit1";
+    QTest::newRow("fy 150, Yes") << "150" << "400"
+        << "fy = 150 MPa está fora da faixa usual dos aços estruturais (200 a 700 MPa). Confirma?" << true << 40.0
+        << "";
+    QTest::newRow("fu 950,5, No") << "345" << "950,5"
+        << "fu = 950,5 MPa está fora da faixa usual dos aços estruturais (300 a 900 MPa). Confirma?" << false
+        << 2.0 << "Edit2";
+    QTest::newRow("fy 150, No") << "150" << "400"
+        << "fy = 150 MPa está fora da faixa usual dos aços estruturais (200 a 700 MPa). Confirma?" << false << 2.0
+        << "Edit1";
+}
+
+// fy or fu of "Outro" outside the usual range: the question; Yes keeps
+// the value, No the focus in its field for retyping.
+void MainWindowTest::usualRange()
+{
+    QFETCH(QString, fyText);
+    QFETCH(QString, fuText);
+    QFETCH(QString, question);
+    QFETCH(bool, yes);
+    QFETCH(double, fu);
+    QFETCH(QString, focus);
+    dc->fu = 2.0;
+    dc->Tipo_Esforco = Esforco::Nenhum;  // no results window to open
+    dc->Etapa = 2;
+    main->Proxima_Etapa();
+    clickButton(main->steel->button(4));
+    typeInto(main, QStringLiteral("Edit1"), fyText);
+    typeInto(main, QStringLiteral("Edit2"), fuText);
+    if (yes)
+        driver.yes();
+    else
+        driver.no();
+    clickButton(main, QStringLiteral("Button1"));
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(driver.boxTexts.value(0), question);
+    QCOMPARE(driver.boxIcons.value(0), QMessageBox::Question);
+    if (yes) {
+        QCOMPARE(dc->fu, fu);
+        QCOMPARE(driver.boxTexts.size(), 1);
+    } else {
+        QCOMPARE(dc->fu, fu);
+        QCOMPARE(main->focusWidget()->objectName(), focus);
+    }
+}
 
 void MainWindowTest::keyboard_data()
 {

@@ -326,9 +326,8 @@ void ResultadosAxiaisTest::shortMemberYes()
     clickButton(w->Button1);
     QVERIFY(driver.waitFinished());
     QCOMPARE(driver.boxTexts.size(), 2);
-    QCOMPARE(driver.boxTexts[0], QStringLiteral("Peça curta em torno de X: índice de esbeltez reduzido λ̄ = 0,022, "
-                                                "abaixo de 0,2 (λ = 2,00).\nNão há redução por flambagem em "
-                                                "torno de X: adota-se ρ = 1."));
+    QCOMPARE(driver.boxTexts[0], QStringLiteral("Peça curta em torno de X: índice de esbeltez reduzido\nλ̄ = 0,022, "
+                                                "abaixo de 0,2 (λ = 2,00).\nSem redução por flambagem: adota-se ρ = 1."));
     QCOMPARE(driver.boxTexts[1], QStringLiteral("Deseja continuar com o mesmo perfil?"));
     QCOMPARE(driver.boxIcons[1], QMessageBox::Question);
     checkCaptions(w, {{"Label33", " = 1,000"}, {"Label1", "Nn = 450,00 kN"}, {"Label2", "Nn = 123,11 kN"},

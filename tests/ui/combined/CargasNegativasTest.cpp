@@ -97,10 +97,10 @@ void CargasNegativasTest::mesmasLegendas_data()
 
     QTest::newRow("bending with tension") << "TResultado5"
         << QStringList{"Label8= = 500,00 kN", "Label17= = 5000,00 kN.cm", "Label26= = 500,00 kN.cm",
-                       "Label3= < ", "Label33=0,97  <  1"};
+                       "Label3= < ", "Label33=0,97  <  1 — Atende"};
     QTest::newRow("bending with compression") << "TResultado6"
         << QStringList{"Label9= = 50,00 kN", "Label18= = 6800,00 kN.cm", "Label26= = 2500,00 kN.cm",
-                       "Label40=0,78  <  1", "Label41=1,14  >  1"};
+                       "Label40=0,78  <  1 — Atende", "Label41=1,14  >  1 — Não atende"};
 }
 
 void CargasNegativasTest::mesmasLegendas()

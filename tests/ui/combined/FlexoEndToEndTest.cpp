@@ -196,7 +196,7 @@ void FlexoEndToEndTest::flexotracaoPerfilLaminado()
             {"Edit11", "4,3"}, {"Edit12", "615,4"}, {"Edit13", "134,9"}, {"Edit18", "0"}});
 
     const Textos t = calcula(QStringLiteral("TResultado5"), 0);
-    QCOMPARE(t.value("Label33"), QStringLiteral("1,05  >  1"));
+    QCOMPARE(t.value("Label33"), QStringLiteral("1,05  >  1 — Não atende"));
     QCOMPARE(t.value("Label3"), QStringLiteral(" > "));
     QCOMPARE(t.value("Label32"), QStringLiteral("E.L. de Ruptura da Seção Líquida Efetiva"));
     QCOMPARE(t.value("Label8"), QStringLiteral(" = 500,00 kN"));
@@ -262,8 +262,8 @@ void FlexoEndToEndTest::flexocompressaoAlmaEsbelta()
     QVERIFY(qAbs(dc->Qa - 0.938969) < 1e-6);
     QVERIFY(qAbs(dc->Q - 0.938969) < 1e-6);
     QVERIFY(qAbs(dc->Aef - 51.6433) < 1e-4);
-    QCOMPARE(t.value("Label40"), QStringLiteral("0,92  <  1"));
-    QCOMPARE(t.value("Label41"), QStringLiteral("1,01  >  1"));
+    QCOMPARE(t.value("Label40"), QStringLiteral("0,92  <  1 — Atende"));
+    QCOMPARE(t.value("Label41"), QStringLiteral("1,01  >  1 — Não atende"));
     QCOMPARE(t.value("Label3"), QStringLiteral(" < "));
     QCOMPARE(t.value("Label5"), QStringLiteral(" > "));
     QCOMPARE(t.value("Label45"), QStringLiteral(" = 1161,97 kN"));  // 1237,50 without Q
@@ -308,8 +308,8 @@ void FlexoEndToEndTest::flexocompressaoCantoneiraDupla()
     QCOMPARE(dc->Mesa_Comprimida, 1);
 
     const Textos t = calcula(QStringLiteral("TResultado6"), 2, [this] { driver.ok(); });
-    QCOMPARE(t.value("Label40"), QStringLiteral("0,57  <  1"));
-    QCOMPARE(t.value("Label41"), QStringLiteral("0,58  <  1"));
+    QCOMPARE(t.value("Label40"), QStringLiteral("0,57  <  1 — Atende"));
+    QCOMPARE(t.value("Label41"), QStringLiteral("0,58  <  1 — Atende"));
     QCOMPARE(t.value("Label5"), QStringLiteral(" < "));
     QCOMPARE(t.value("Label45"), QStringLiteral(" = 864,00 kN"));
     QCOMPARE(t.value("Label13"), QStringLiteral(" = 603,23 kN"));

@@ -119,9 +119,9 @@ void ResultadosCombinadosTest::flexotracao_data()
     QTest::addColumn<QString>("linha");
 
     QTest::newRow("yielding governs") << 45.0 << " = 1118,25 kN" << "E.L. de Escoamento da Seção Bruta"
-                                      << " < " << "0,97  <  1";
+                                      << " < " << "0,97  <  1 — Atende";
     QTest::newRow("rupture governs") << 35.0 << " = 945,00 kN" << "E.L. de Ruptura da Seção Líquida Efetiva"
-                                     << " > " << "1,05  >  1";
+                                     << " > " << "1,05  >  1 — Não atende";
 }
 
 void ResultadosCombinadosTest::flexotracao()
@@ -203,7 +203,7 @@ void ResultadosCombinadosTest::flexocompressao()
 
     QCOMPARE(shown, (QStringList{" < ", " > ", " = 50,00 kN", " = 123,11 kN", " = 6800,00 kN.cm",
                                  " = 13846,50 kN.cm", " = 2500,00 kN.cm", " = 13846,50 kN.cm", " = 1124,04 kN",
-                                 " = 179,85 kN", " = 0,94", " = 0,62", "0,78  <  1", "1,14  >  1",
+                                 " = 179,85 kN", " = 0,94", " = 0,62", "0,78  <  1 — Atende", "1,14  >  1 — Não atende",
                                  " = 450,00 kN"}));
     QVERIFY(!QApplication::overrideCursor());
     QVERIFY(!w->isVisible());
@@ -231,7 +231,7 @@ void ResultadosCombinadosTest::flexocompressaoInstavel()
     QCOMPARE(driver.boxTexts,
              QStringList{"A barra é instável em torno do eixo Y sob a força Nd = 140,00 kN, que atinge ou "
                          "supera 0,73·Ney = 131,29 kN: a interação de estabilidade não é satisfeita."});
-    QVERIFY(tensoes.endsWith(QStringLiteral("  <  1")));
+    QVERIFY(tensoes.endsWith(QStringLiteral("  <  1 — Atende")));
     QCOMPARE(sinal, QStringLiteral(" > "));
     QCOMPARE(estabilidade, QStringLiteral("Não satisfeita: barra instável em torno de Y"));
 }
@@ -303,7 +303,7 @@ void ResultadosCombinadosTest::flexotracaoPeloPrograma()
     driver.expect(QStringLiteral("TEscolha1"), [](QWidget* w) { clickButton(w, QStringLiteral("Button1")); });
     clickButton(main, QStringLiteral("Button1"));
     QVERIFY(driver.waitFinished());
-    QCOMPARE(linha, QStringLiteral("0,97  <  1"));
+    QCOMPARE(linha, QStringLiteral("0,97  <  1 — Atende"));
     QCOMPARE(estado, QStringLiteral("E.L. de Escoamento da Seção Bruta"));
     QCOMPARE(dc->Etapa, 1);
     main->hide();

@@ -147,6 +147,7 @@ private slots:
     void janela_data();
     void janela();
     void entradas2008();
+    void fecharGuardaOQueFoiDigitado();
     void memorial();
 
 private:
@@ -286,6 +287,29 @@ void ComparacaoJanelaTest::entradas2008()
     QCOMPARE(dc->Norma2008.KzLz, 150.5);
     QVERIFY(dc->Norma2008.momentosSegundaOrdem);
     QVERIFY2(antes != depois, qPrintable(antes + QStringLiteral(" / ") + depois));
+}
+
+// "Fechar" keeps what was typed without "Recalcular"; a bad value is
+// refused where typed and the window stays.
+void ComparacaoJanelaTest::fecharGuardaOQueFoiDigitado()
+{
+    flexocompressao(*dc);
+    QWidget* w = abre(QStringLiteral("TResultado6"));
+    abreComparacao(w, [&](TComparacao* c) {
+        c->EditCw->setText(QStringLiteral("-1"));
+        driver.ok();
+        clickButton(c->BitBtnFechar);
+        QVERIFY(driver.waitFinished());
+        QCOMPARE(driver.boxTexts.value(0),
+                 QStringLiteral("Cw: informe um número maior ou igual a zero (vazio ou zero: o valor padrão)."));
+        QVERIFY(c->isVisible());
+        QCOMPARE(c->focusWidget(), c->EditCw);
+        QCOMPARE(dc->Norma2008.Cw, 0.0);
+        c->EditCw->setText(QStringLiteral("5000,5"));
+        clickButton(c->RadioSegundaOrdem);
+    });
+    QCOMPARE(dc->Norma2008.Cw, 5000.5);
+    QVERIFY(dc->Norma2008.momentosSegundaOrdem);
 }
 
 void ComparacaoJanelaTest::memorial()
