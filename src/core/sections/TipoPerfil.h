@@ -83,6 +83,15 @@ enum class RegraCisalhamento {
     Tubo,         // 0.5·Ag
 };
 
+// The catalogue's shapes a type takes.
+enum class FamiliaCatalogo {
+    Nenhuma,
+    LaminadoI,            // W, HP and I
+    U,                    // rolled U
+    CantoneiraIguais,     // L with equal legs
+    CantoneiraDesiguais,  // L with unequal legs
+};
+
 // The outcome of a section's steps.
 enum class Desfecho { Segue, Recusada };
 
@@ -109,9 +118,14 @@ struct TipoSecao {
     void (*mantem)(DesignCase&) = nullptr;
     // What NBR 8800:2008 does with the type (the same in both groups).
     const Regras2008* norma2008 = nullptr;
+    // The catalogue's shapes of the type (the same in both groups).
+    FamiliaCatalogo catalogo = FamiliaCatalogo::Nenhuma;
 
     int tipoPerfil() const { return static_cast<int>(tipo); }
 };
+
+// The catalogue's shapes of a type; none outside the table.
+FamiliaCatalogo familiaCatalogo(int tipoPerfil);
 
 // Every row: the axial ones in type order, then the flexure ones.
 const std::vector<TipoSecao>& tiposSecao();

@@ -368,6 +368,28 @@ void completa2008(std::vector<TipoSecao>& linhas)
         l.norma2008 = regras[l.tipoPerfil()];
 }
 
+// The catalogue's shapes of each type, in both groups.
+void completaCatalogo(std::vector<TipoSecao>& linhas)
+{
+    using C = FamiliaCatalogo;
+    const C familias[] = {
+        /* H_Laminado */ C::LaminadoI,
+        /* H_Soldado */ C::Nenhuma,
+        /* U_Laminado */ C::U,
+        /* Cantoneira_Abas_Iguais */ C::CantoneiraIguais,
+        /* Cantoneira_Abas_Desiguais */ C::CantoneiraDesiguais,
+        /* Cantoneira_Dupla_Abas_Iguais */ C::CantoneiraIguais,
+        /* Cantoneira_Dupla_Abas_Desiguais */ C::CantoneiraDesiguais,
+        /* Caixao_Soldado */ C::Nenhuma,
+        /* Tubular_Retangular */ C::Nenhuma,
+        /* Retangular_Cheia */ C::Nenhuma,
+        /* Tubular_Circular */ C::Nenhuma,
+        /* Circular_Cheia */ C::Nenhuma,
+    };
+    for (TipoSecao& l : linhas)
+        l.catalogo = familias[l.tipoPerfil()];
+}
+
 std::vector<TipoSecao> monta()
 {
     using T = TipoPerfil;
@@ -537,6 +559,7 @@ const std::vector<TipoSecao>& tiposSecao()
         completaFlexao(t);
         completaRegras(t);
         completa2008(t);
+        completaCatalogo(t);
         return t;
     }();
     return tabela;
@@ -548,6 +571,12 @@ const TipoSecao* tipoSecao(int tipoPerfil, GrupoSecao grupo)
         if (s.tipoPerfil() == tipoPerfil && s.grupo == grupo)
             return &s;
     return nullptr;
+}
+
+FamiliaCatalogo familiaCatalogo(int tipoPerfil)
+{
+    const TipoSecao* s = tipoSecao(tipoPerfil, GrupoSecao::Axial);
+    return s ? s->catalogo : FamiliaCatalogo::Nenhuma;
 }
 
 GrupoSecao grupoDoEsforco(int tipoEsforco)

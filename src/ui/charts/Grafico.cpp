@@ -301,23 +301,21 @@ void TGrafico::compressao(const DesignCase& dc)
     const auto [x, y] = eixos(chart, escala(0, g.lambdabarMax), QStringLiteral("Esbeltez reduzida ") + lambdabar,
                               escala(0, 1, 5), QStringLiteral("Fator de redução ρ"));
 
-    // The member's curves drawn last, over the others.
-    for (int forte = 0; forte < 2; ++forte) {
-        for (size_t i = 0; i < g.curvas.size(); ++i) {
-            const CurvaFlambagem& c = g.curvas[i];
-            const bool deX = int(i) == g.curvaX;
-            const bool deY = int(i) == g.curvaY;
-            if ((deX || deY) != (forte == 1))
-                continue;
-            QString nome = c.curva ? QStringLiteral("Curva %1").arg(QLatin1Char(c.curva))
-                                   : QStringLiteral("α = ") + numero(c.alpha, 3);
-            if (deX && deY)
-                nome += QStringLiteral(" (eixos X e Y)");
-            else if (deX || deY)
-                nome += deX ? QStringLiteral(" (eixo X)") : QStringLiteral(" (eixo Y)");
-            const QColor cor = coresCurvas[std::min<size_t>(i, 4)];
-            poe(chart, linha(pontosQt(c.pontos), nome, forte ? cor : clara(cor, 90), forte ? 3 : 1.5), x, y);
-        }
+    // The curves in their order (a, b, c, d), as the legend lists them; the
+    // member's curves stand out by their width and colour.
+    for (size_t i = 0; i < g.curvas.size(); ++i) {
+        const CurvaFlambagem& c = g.curvas[i];
+        const bool deX = int(i) == g.curvaX;
+        const bool deY = int(i) == g.curvaY;
+        const bool doMembro = deX || deY;
+        QString nome = c.curva ? QStringLiteral("Curva %1").arg(QLatin1Char(c.curva))
+                               : QStringLiteral("α = ") + numero(c.alpha, 3);
+        if (deX && deY)
+            nome += QStringLiteral(" (eixos X e Y)");
+        else if (deX || deY)
+            nome += deX ? QStringLiteral(" (eixo X)") : QStringLiteral(" (eixo Y)");
+        const QColor cor = coresCurvas[std::min<size_t>(i, 4)];
+        poe(chart, linha(pontosQt(c.pontos), nome, doMembro ? cor : clara(cor, 90), doMembro ? 3 : 1.5), x, y);
     }
 
     auto marca = [&, x = x, y = y](Ponto p, const QString& eixo, const QColor& cor, Anotacao::Lugar lugar) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "core/app/Format.h"
+#include "core/sections/TipoPerfil.h"
 #include "ui/kit/FaultGuard.h"
 #include "ui/kit/Numbers.h"
 
@@ -18,15 +19,14 @@ namespace {
 // The families a section type takes from the catalogue.
 std::vector<Series> familiasDoTipo(int tipo)
 {
-    switch (tipo) {
-    case Perfil::H_Laminado: return {Series::W, Series::HP, Series::I};
-    case Perfil::U_Laminado: return {Series::U};
-    case Perfil::Cantoneira_Abas_Iguais:
-    case Perfil::Cantoneira_Abas_Desiguais:
-    case Perfil::Cantoneira_Dupla_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return {Series::L};
-    default: return {};
+    switch (familiaCatalogo(tipo)) {
+    case FamiliaCatalogo::LaminadoI: return {Series::W, Series::HP, Series::I};
+    case FamiliaCatalogo::U: return {Series::U};
+    case FamiliaCatalogo::CantoneiraIguais:
+    case FamiliaCatalogo::CantoneiraDesiguais: return {Series::L};
+    case FamiliaCatalogo::Nenhuma: break;
     }
+    return {};
 }
 }  // namespace
 

@@ -134,15 +134,14 @@ QString texto(double v)
 // The catalogue use of a section type, when it takes rolled shapes.
 std::optional<CatalogueUse> usoDoCatalogo(int tipo)
 {
-    switch (tipo) {
-    case Perfil::H_Laminado: return CatalogueUse::RolledI;
-    case Perfil::U_Laminado: return CatalogueUse::Channel;
-    case Perfil::Cantoneira_Abas_Iguais:
-    case Perfil::Cantoneira_Dupla_Abas_Iguais: return CatalogueUse::EqualAngle;
-    case Perfil::Cantoneira_Abas_Desiguais:
-    case Perfil::Cantoneira_Dupla_Abas_Desiguais: return CatalogueUse::UnequalAngle;
-    default: return std::nullopt;
+    switch (familiaCatalogo(tipo)) {
+    case FamiliaCatalogo::LaminadoI: return CatalogueUse::RolledI;
+    case FamiliaCatalogo::U: return CatalogueUse::Channel;
+    case FamiliaCatalogo::CantoneiraIguais: return CatalogueUse::EqualAngle;
+    case FamiliaCatalogo::CantoneiraDesiguais: return CatalogueUse::UnequalAngle;
+    case FamiliaCatalogo::Nenhuma: break;
     }
+    return std::nullopt;
 }
 
 bool aceitaNaBusca(int tipo, const CatalogueEntry& e)
@@ -150,7 +149,8 @@ bool aceitaNaBusca(int tipo, const CatalogueEntry& e)
     DesignCase c;
     c.Tipo_Perfil = tipo;
     c.Tipo_Esforco = Esforco::Flexao;
-    if (tipo == Perfil::Cantoneira_Abas_Iguais || tipo == Perfil::Cantoneira_Abas_Desiguais)
+    // A type without a flexure window (the single angles) is taken as a strut.
+    if (!tipoSecao(tipo, GrupoSecao::Flexao))
         c.Tipo_Esforco = Esforco::Compressao;
     return secaoDoCatalogo(c, e);
 }

@@ -228,6 +228,7 @@ private slots:
     void semResultadosSemGrafico();
     void pontos_data();
     void pontos();
+    void legendaEmOrdem();
     void dicaEEixos();
     void exporta();
     void exportaNumDiscoRuim_data();
@@ -491,6 +492,21 @@ void GraficosJanelaTest::pontos()
 
 // The tooltip at the member's point gives its values, with a comma; every
 // axis label is a number with a comma.
+// The compression legend lists the curves in their order, a to d, the
+// member's one (here c, the solid rectangle's) among them.
+void GraficosJanelaTest::legendaEmOrdem()
+{
+    compressao(*dc, 10);
+    TGrafico g(nullptr);
+    g.monta(TipoGrafico::Compressao, *dc);
+    QChart* chart = g.findChild<VistaGrafico*>(QStringLiteral("ChartView1"))->chart();
+    QStringList curvas;
+    for (QAbstractSeries* s : chart->series())
+        if (s->name().startsWith(QLatin1String("Curva ")))
+            curvas << s->name().left(7);
+    QCOMPARE(curvas, (QStringList{"Curva a", "Curva b", "Curva c", "Curva d"}));
+}
+
 void GraficosJanelaTest::dicaEEixos()
 {
     iLaminado(*dc, 300);

@@ -156,6 +156,8 @@ private slots:
     void campoRecusado();
     void salvaEmUmaAbreNaOutra();
     void perfisQueAtendem();
+    void familiasDoTipo_data();
+    void familiasDoTipo();
     void menu();
 
 private:
@@ -455,6 +457,35 @@ void VerificacaoDiretaTest::perfisQueAtendem()
     QVERIFY(w.atual());
     QVERIFY(w.Veredito1986->text().contains(QStringLiteral("Atende")));
     w.hide();
+}
+
+// The catalogue families each section type searches.
+void VerificacaoDiretaTest::familiasDoTipo_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<QStringList>("familias");
+    const QStringList L{QStringLiteral("L")};
+    QTest::newRow("I laminado") << int(Perfil::H_Laminado) << QStringList{"W", "HP", "I", "Todas"};
+    QTest::newRow("I soldado") << int(Perfil::H_Soldado) << QStringList();
+    QTest::newRow("U") << int(Perfil::U_Laminado) << QStringList{"U"};
+    for (int t : {Perfil::Cantoneira_Abas_Iguais, Perfil::Cantoneira_Abas_Desiguais, Perfil::Cantoneira_Dupla_Abas_Iguais,
+                  Perfil::Cantoneira_Dupla_Abas_Desiguais})
+        QTest::addRow("cantoneira %d", t) << t << L;
+    QTest::newRow("tubo circular") << int(Perfil::Tubular_Circular) << QStringList();
+}
+
+void VerificacaoDiretaTest::familiasDoTipo()
+{
+    QFETCH(int, tipo);
+    QFETCH(QStringList, familias);
+    DesignCase c;
+    c.Tipo_Esforco = Esforco::Compressao;
+    c.Tipo_Perfil = tipo;
+    TPerfisQueAtendem lista(c, nullptr);
+    QStringList vistas;
+    for (int i = 0; i < lista.ComboFamilia->count(); ++i)
+        vistas << lista.ComboFamilia->itemText(i);
+    QCOMPARE(vistas, familias);
 }
 
 void VerificacaoDiretaTest::menu()
