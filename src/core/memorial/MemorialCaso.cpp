@@ -14,6 +14,7 @@
 #include "core/member_data/Esbeltez.h"
 #include "core/results/Resultados.h"
 #include "core/sections/CurvasFlambagem.h"
+#include "core/sections/FlexaoPropriedades.h"
 #include "core/sections/Secao.h"
 #include "core/sections/TipoPerfil.h"
 
@@ -269,8 +270,20 @@ void propriedades(const DesignCase& dc, Escritor& w)
         w.dado("Módulo resistente elástico em torno de Y", "W_y", p.Wy, "cm³");
         w.dado("Módulo resistente plástico em torno de X", "Z_x", p.Zx, "cm³");
         w.dado("Módulo resistente plástico em torno de Y", "Z_y", p.Zy, "cm³");
-        w.dado("Momento de inércia à torção", "I_t", p.It, "cm⁴");
-        w.dado("Raio de giração da seção T", "r_t", p.rt, "cm");
+        if (dc.Tipo_Perfil == Perfil::H_Soldado) {
+            // The welded I/H: say whether It and rt are those of the dimensions.
+            const auto& g = dc.Perfil_H_Soldado_Flexao;
+            const TorcaoDasDimensoes t = Torcao_H_Soldado_Flexao(g.d, g.h, g.bf, g.tf, g.tw);
+            const auto origem = [](double v, double c) {
+                return calculadoDasDimensoes(v, c) ? std::string(" (calculado das dimensões)")
+                                                   : std::string(" (informado)");
+            };
+            w.dado("Momento de inércia à torção" + origem(p.It, t.It), "I_t", p.It, "cm⁴");
+            w.dado("Raio de giração da seção T" + origem(p.rt, t.rt), "r_t", p.rt, "cm");
+        } else {
+            w.dado("Momento de inércia à torção", "I_t", p.It, "cm⁴");
+            w.dado("Raio de giração da seção T", "r_t", p.rt, "cm");
+        }
         if (dc.Tipo_Perfil == Perfil::U_Laminado)
             w.dado("Constante de empenamento", "C_w", dc.Cw, "cm⁶");
     }

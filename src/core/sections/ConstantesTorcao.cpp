@@ -15,6 +15,13 @@ double J_I(double bf, double tf, double h, double tw)
     return cfinite((2 * bf * cubo(tf) + h * cubo(tw)) / 3.0);
 }
 
+double rt_I(double bf, double tf, double h, double tw)
+{
+    const double hc = h / 6.0;
+    const double I = (tf * cubo(bf) + hc * cubo(tw)) / 12.0;
+    return csqrt(cdiv(I, bf * tf + hc * tw));
+}
+
 double Cw_I(double Iy, double d, double tf)
 {
     return cfinite(Iy * (d - tf) * (d - tf) / 4.0);

@@ -5,6 +5,10 @@
 
 // Σ b·t³/3 of the plates of an I/H: two flanges bf × tf, web h × tw.
 double J_I(double bf, double tf, double h, double tw);
+// rt of a doubly symmetric I/H, as its lateral-torsional buckling check
+// reads it: radius of gyration, about the web's axis, of the compression
+// flange bf × tf plus one third of the compressed web (h/6 × tw).
+double rt_I(double bf, double tf, double h, double tw);
 // Cw = Iy·(d − tf)²/4 of a doubly symmetric I/H.
 double Cw_I(double Iy, double d, double tf);
 // U: Σ b·t³/3 of two flanges bf × tf and the web h × tw.

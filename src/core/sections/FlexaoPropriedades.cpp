@@ -1,8 +1,11 @@
 #include "FlexaoPropriedades.h"
 
+#include <cmath>
+
 #include "core/app/Checked.h"
 #include "core/app/Constants.h"
 #include "core/app/DesignCase.h"
+#include "core/sections/ConstantesTorcao.h"
 
 namespace {
 double quadrado(double v) { return v * v; }
@@ -32,6 +35,29 @@ void Propriedades_H_Soldado_Flexao(DesignCase& dc)
     const double momentoAlma = 0.5 * s.h * s.tw * (0.5 * s.d - s.tf - 0.25 * s.h);
     s.Zx = cfinite(2 * (momentoMesa + momentoAlma));
     s.Zy = cfinite(2 * (0.25 * quadrado(s.bf) * s.tf + 0.125 * s.h * quadrado(s.tw)));
+}
+
+TorcaoDasDimensoes Torcao_H_Soldado_Flexao(double d, double h, double bf, double tf, double tw)
+{
+    const double v[] = {d, h, bf, tf, tw};
+    for (double x : v)
+        if (!(std::isfinite(x) && x > 0))
+            return {};
+    if (h + 2 * tf > d * (1 + 1e-9))
+        return {};
+    try {
+        TorcaoDasDimensoes t{J_I(bf, tf, h, tw), rt_I(bf, tf, h, tw)};
+        if (t.It > 0 && t.rt > 0)
+            return t;
+    } catch (const FloatingPointFault&) {
+        // Dimensions too large to compute with: nothing to show.
+    }
+    return {};
+}
+
+bool calculadoDasDimensoes(double valor, double calculado)
+{
+    return calculado > 0 && std::abs(valor - calculado) <= 0.0005 * (1 + 1e-9);
 }
 
 void Propriedades_Caixa_Flexao(DesignCase& dc)

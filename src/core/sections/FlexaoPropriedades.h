@@ -12,6 +12,18 @@ struct DesignCase;
 // height d enters only the moduli about x.
 void Propriedades_H_Soldado_Flexao(DesignCase& dc);
 
+// It and rt of the welded I/H from the dimensions typed (J_I and rt_I of
+// ConstantesTorcao); both 0 while a dimension is not a positive number or
+// the web does not fit in the height.
+struct TorcaoDasDimensoes {
+    double It = 0, rt = 0;
+};
+TorcaoDasDimensoes Torcao_H_Soldado_Flexao(double d, double h, double bf, double tf, double tw);
+
+// Whether a value given is the one computed from the dimensions, as far as
+// the window shows it (three decimals).
+bool calculadoDasDimensoes(double valor, double calculado);
+
 // Welded box (Perfil_Caixa_Flexao): Ag, Ix, Iy, Wx, Wy, Zx, Zy.
 void Propriedades_Caixa_Flexao(DesignCase& dc);
 

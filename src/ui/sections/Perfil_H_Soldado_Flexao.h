@@ -1,8 +1,12 @@
 // Welded I/H for bending: five dimensions, from which the core computes the
-// area, the inertias and the elastic and plastic moduli; It, rt and d0 typed.
+// area, the inertias and the elastic and plastic moduli, and It and rt, shown
+// in their fields as the dimensions are typed (a value typed there wins);
+// d0 typed.
 #pragma once
 
 #include "Perfil_H_Lam_Flexao.h"
+
+class QLineEdit;
 
 class TPerfil_H_Sol_Flexao : public TPerfil_H_La_Flexao {
     Q_OBJECT
@@ -11,4 +15,10 @@ public:
 
 protected:
     void passosProprios() override;
+
+private:
+    void preencheTorcao();
+    // The text last written into It and rt; a field holding another text
+    // was typed by the user and is left as it is.
+    QString textoIt_, textoRt_;
 };

@@ -71,6 +71,7 @@ private slots:
     void properties_data();
     void properties();
     void typedModuliUntouched();
+    void weldedITorsion();
     void faults_data();
     void faults();
 };
@@ -199,6 +200,26 @@ void FlexaoPropriedadesTest::faults()
     }
     QCOMPARE(dc.Ag, Ag);
     QVERIFY(std::isfinite(dc.Ag) && std::isfinite(dc.Ix) && std::isfinite(dc.Iy));
+}
+
+// Welded I, d 40, h 37, bf 15, tf 1,5, tw 0,8 (cm):
+//   It = (2·15·1,5³ + 37·0,8³)/3 = (101,25 + 18,944)/3 = 40,0647
+//   rt: flange 15 × 1,5 plus h/6 = 6,1667 of web, about the web's axis:
+//       I = (1,5·3375 + 6,1667·0,512)/12 = (5062,5 + 3,1573)/12 = 422,138,
+//       A = 22,5 + 4,9333 = 27,4333, rt = √15,3878 = 3,9227
+void FlexaoPropriedadesTest::weldedITorsion()
+{
+    const TorcaoDasDimensoes t = Torcao_H_Soldado_Flexao(40, 37, 15, 1.5, 0.8);
+    QVERIFY(qAbs(t.It - 40.0647) < 1e-4);
+    QVERIFY(qAbs(t.rt - 3.9227) < 1e-4);
+    // The web does not fit, a dimension missing, too large: nothing.
+    QCOMPARE(Torcao_H_Soldado_Flexao(40, 38, 15, 1.5, 0.8).It, 0.0);
+    QCOMPARE(Torcao_H_Soldado_Flexao(40, 37, 15, 0, 0.8).rt, 0.0);
+    QCOMPARE(Torcao_H_Soldado_Flexao(1e200, 1e200, 1e200, 1e200, 1e200).It, 0.0);
+    // As shown (three decimals) it is the computed value; otherwise typed.
+    QVERIFY(calculadoDasDimensoes(40.065, t.It));
+    QVERIFY(!calculadoDasDimensoes(40.07, t.It));
+    QVERIFY(!calculadoDasDimensoes(0, 0));
 }
 
 QTEST_GUILESS_MAIN(FlexaoPropriedadesTest)

@@ -26,6 +26,7 @@ private slots:
     void invalidInput_data();
     void invalidInput();
     void noToConfirmation();
+    void weldedITorsionFromDimensions();
     void computedSections_data();
     void computedSections();
     void typedSections_data();
@@ -265,6 +266,41 @@ void FlexaoJanelasTest::noToConfirmation()
     QCOMPARE(dc->Perfil_H_Soldado_Flexao.Wx, 0.0);
     QCOMPARE(dc->alpha_x, 0.0);
     QCOMPARE(text(w, "Edit3"), QStringLiteral("0,5"));
+}
+
+// d = 32, h = 30, tw = 0,5, bf = 20, tf = 1 (cm):
+//   It = (2·bf·tf³ + h·tw³)/3 = (40 + 3,75)/3 = 14,5833
+//   rt: flange 20 × 1 plus h/6 = 5 of web, about the web's axis:
+//       I = (1·20³ + 5·0,5³)/12 = 666,719, A = 20 + 2,5 = 22,5,
+//       rt = √(666,719/22,5) = √29,6319 = 5,4435
+//   bf = 22: It = (44 + 3,75)/3 = 15,9167,
+//       rt = √((22³ + 0,625)/12/24,5) = √36,2198 = 6,0183
+void FlexaoJanelasTest::weldedITorsionFromDimensions()
+{
+    Window* w = open("TPerfil_H_Sol_Flexao");
+    const char* const dims[] = {"32", "30", "0,5", "20", "1"};
+    for (int i = 0; i < 5; ++i)
+        typeInto(w, QStringLiteral("Edit%1").arg(i + 1), QLatin1String(dims[i]));
+    QCOMPARE(text(w, "Edit6"), QStringLiteral("14,583"));
+    QCOMPARE(text(w, "Edit7"), QStringLiteral("5,444"));
+    QVERIFY(child<QLineEdit>(w, "Edit6")->isEnabled());
+    QVERIFY(!child<QLineEdit>(w, "Edit6")->isReadOnly());
+    // Computed values follow the dimensions; a typed one is kept.
+    typeInto(w, "Edit6", "12");
+    typeInto(w, "Edit4", "22");
+    QCOMPARE(text(w, "Edit6"), QStringLiteral("12"));
+    QCOMPARE(text(w, "Edit7"), QStringLiteral("6,018"));
+    // A web taller than the section: nothing computed is left shown.
+    typeInto(w, "Edit2", "31");
+    QCOMPARE(text(w, "Edit7"), QString());
+    QCOMPARE(text(w, "Edit6"), QStringLiteral("12"));
+    typeInto(w, "Edit2", "30");
+    typeInto(w, "Edit14", "0");
+    driver.no();
+    clickButton(w, "BitBtn1");
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(dc->Perfil_H_Soldado_Flexao.It, 12.0);
+    QCOMPARE(dc->Perfil_H_Soldado_Flexao.rt, 6.018);
 }
 
 void FlexaoJanelasTest::computedSections_data()
