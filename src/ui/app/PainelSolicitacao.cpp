@@ -60,6 +60,7 @@ PainelSolicitacao::PainelSolicitacao(QWidget* window, DesignCase& dc, int tipoEs
             edit->setFont(f);
             edit->setFixedWidth(QFontMetrics(f).horizontalAdvance(QStringLiteral("99999999,99")) + 12);
             edit->setAccessibleName(QStringLiteral("Solicitação de cálculo ") + nome);
+            edit->setToolTip(QStringLiteral("Solicitação de cálculo %1 (%2)").arg(nome, QString::fromLatin1(unidadeDe(c.nome))));
             connect(edit, &QLineEdit::returnPressed, this, &PainelSolicitacao::confirma);
             row->addWidget(edit);
             row->addWidget(pixelLabel(this, QStringLiteral("Unidade") + nome, QString::fromLatin1(unidadeDe(c.nome)), px));

@@ -210,6 +210,8 @@ TForm3::TForm3(DesignCase& state, Windows& windows) : Window(QStringLiteral("TFo
     ComboBox2 = makeCombo(this, QStringLiteral("ComboBox2"));
     ComboBox2->addItems(effortItems);
     setNoSelection(ComboBox2, QStringLiteral("Tipo de esforço"));
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox2, ComboBox2->lineEdit()})
+        w->setToolTip(QStringLiteral("O esforço a verificar na barra; Enter pressiona \"Esforço.\""));
     Button2 = makeButton(QStringLiteral("Button2"), QStringLiteral("&Esforço."));
     grid->addWidget(ComboBox2, 0, 0);
     grid->addWidget(Button2, 0, 1);
@@ -217,6 +219,8 @@ TForm3::TForm3(DesignCase& state, Windows& windows) : Window(QStringLiteral("TFo
     ComboBox1 = makeCombo(this, QStringLiteral("ComboBox1"));
     ComboBox1->addItems(sectionItems);
     setNoSelection(ComboBox1, QStringLiteral("Tipo de perfil"));
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboBox1, ComboBox1->lineEdit()})
+        w->setToolTip(QStringLiteral("A forma da seção da barra; Enter pressiona \"Perfil.\""));
     Button3 = makeButton(QStringLiteral("Button3"), QStringLiteral("&Perfil."));
     grid->addWidget(ComboBox1, 1, 0);
     grid->addWidget(Button3, 1, 1);
@@ -257,6 +261,8 @@ TForm3::TForm3(DesignCase& state, Windows& windows) : Window(QStringLiteral("TFo
     grid->setRowStretch(4, 1);
     Edit1->setEnabled(false);
     Edit2->setEnabled(false);
+    Edit1->setToolTip(QStringLiteral("Tensão de escoamento fy do aço \"Outro\" (MPa, em geral de 200 a 700)"));
+    Edit2->setToolTip(QStringLiteral("Tensão de ruptura fu do aço \"Outro\" (MPa, em geral de 300 a 900)"));
 
     // An editable list hands its keys to its edit box directly.
     for (QWidget* campo : std::initializer_list<QWidget*>{ComboBox2, ComboBox2->lineEdit(), ComboBox1,

@@ -337,6 +337,7 @@ TCatalogo_Perfis::TCatalogo_Perfis(DesignCase& state, Windows& windows, Catalogu
     Edit1 = makeEdit(QStringLiteral("Edit1"));
     Edit1->setPlaceholderText(QStringLiteral("designação, por exemplo 310 ou L 2\""));
     Edit1->setClearButtonEnabled(true);
+    Edit1->setToolTip(QStringLiteral("Parte da designação do perfil procurado na série escolhida"));
     procura->setBuddy(Edit1);
     top->addWidget(serie);
     top->addWidget(ComboBox1);

@@ -90,6 +90,9 @@ TComparacao::TComparacao(QWidget* parent, DesignCase& dc) : QDialog(parent), dc_
     EditJ = campo(dados, "EditJ");
     EditCw = campo(dados, "EditCw");
     EditKzLz = campo(dados, "EditKzLz");
+    EditJ->setToolTip(QStringLiteral("Constante de torção J (cm⁴); vazio ou zero: o valor padrão"));
+    EditCw->setToolTip(QStringLiteral("Constante de empenamento Cw (cm⁶); vazio ou zero: o valor padrão"));
+    EditKzLz->setToolTip(QStringLiteral("Comprimento de flambagem por torção Kz·Lz (cm); vazio ou zero: o valor padrão"));
     form->addRow(QStringLiteral("J (cm⁴):"), EditJ);
     form->addRow(QStringLiteral("Cw (cm⁶):"), EditCw);
     form->addRow(QStringLiteral("Kz·Lz (cm):"), EditKzLz);

@@ -26,6 +26,7 @@ TCalculaCb::TCalculaCb(QWidget* parent) : QDialog(parent)
     auto campo = [this, form](const char* nome, const QString& rotulo) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(nome));
+        e->setToolTip(QStringLiteral("Momento fletor em valor absoluto, %1 (kN.cm)").arg(rotulo.section(QLatin1String(" = "), 0, 0)));
         form->addRow(rotulo, e);
         return e;
     };

@@ -35,6 +35,7 @@ TEnrijece::TEnrijece(DesignCase& state, Windows& windows)
     a->setFont(large);
     Edit1 = makeEdit(QStringLiteral("Edit1"));
     Edit1->setFixedWidth(121);
+    Edit1->setToolTip(QStringLiteral("Distância entre enrijecedores transversais da alma (cm)"));
     BitBtn1 = confirmButton(this, "BitBtn1", QStringLiteral("Continua."));
     row->addWidget(a);
     row->addWidget(Edit1);

@@ -64,6 +64,9 @@ TFlexao_01::TFlexao_01(DesignCase& state, Windows& windows)
     for (const auto& note : notes)
         outer->addWidget(makeLabel(QString::fromLatin1(note[0]), QString::fromUtf8(note[1])));
 
+    Edit1->setToolTip(QStringLiteral("Coeficiente Cb do diagrama de momentos na FLT (sem unidade, 1,0 a favor da segurança)"));
+    Edit2->setToolTip(QStringLiteral("Comprimento sem contenção lateral Lbx (cm)"));
+    Edit3->setToolTip(QStringLiteral("Comprimento sem contenção lateral Lby (cm)"));
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Edit3);
     QWidget::setTabOrder(Edit3, BitBtn1);

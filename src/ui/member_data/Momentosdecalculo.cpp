@@ -38,6 +38,9 @@ TMomentos::TMomentos(DesignCase& state, Windows& windows)
     QPushButton* cancelar = makeCancelButton();
     outer->addLayout(centredRow(BitBtn1, cancelar));
 
+    Edit3->setToolTip(QStringLiteral("Força normal de cálculo Nd (kN)"));
+    Edit1->setToolTip(QStringLiteral("Momento fletor de cálculo em torno do eixo X, Mdx (kN.cm)"));
+    Edit2->setToolTip(QStringLiteral("Momento fletor de cálculo em torno do eixo Y, Mdy (kN.cm)"));
     QWidget::setTabOrder(Edit3, Edit1);
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, BitBtn1);

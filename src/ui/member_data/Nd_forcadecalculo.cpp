@@ -40,6 +40,7 @@ TForcadecalculo::TForcadecalculo(DesignCase& state, Windows& windows)
     options_->addButton(RadioButton2, 1);
     Edit1 = makeEdit(QStringLiteral("Edit1"), GroupBox1);
     Edit1->setFixedWidth(133);
+    Edit1->setToolTip(QStringLiteral("Força normal de cálculo de tração Nd (kN)"));
     Edit1->setEnabled(false);
     grid->addWidget(RadioButton1, 0, 0, 1, 3);
     grid->addWidget(RadioButton2, 1, 0);

@@ -73,6 +73,7 @@ TTraComp1::TTraComp1(const QString& className, DesignCase& state, Windows& windo
     Edit1 = makeEdit(QStringLiteral("Edit1"), GroupBox1);
     Edit1->setFixedWidth(64);
     Edit1->setEnabled(false);
+    Edit1->setToolTip(QStringLiteral("Coeficiente de flambagem K da opção \"Outro\" (sem unidade, em geral de 0,5 a 2,0)"));
     options->addWidget(RadioButton7, 0, 2);
     options->addWidget(Edit1, 1, 2, 2, 1, Qt::AlignTop);
     auto* groupRow = new QHBoxLayout;
@@ -101,6 +102,7 @@ TTraComp1::TTraComp1(const QString& className, DesignCase& state, Windows& windo
     Label2 = makeLabel(QStringLiteral("Label2"), QStringLiteral("Comprimento de flambagem no eixo X:"));
     Edit2 = makeEdit(QStringLiteral("Edit2"));
     Edit2->setFixedWidth(80);
+    Edit2->setToolTip(QStringLiteral("Comprimento da barra entre os pontos travados em relação ao eixo X (cm)"));
     Label3 = makeLabel(QStringLiteral("Label3"), QStringLiteral("cm"));
     Button1 = makeButton(QStringLiteral("Button1"), QStringLiteral("Próxima tela"));
     Button1->setDefault(true);

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "core/app/DesignCase.h"
 #include "core/app/UserDialogs.h"
@@ -15,6 +16,7 @@ TTraComp2::TTraComp2(DesignCase& state, Windows& windows)
     setWindowTitle(QStringLiteral("Dados do Perfil - Vínculos em relação ao eixo Y"));
     GroupBox1->setTitle(QStringLiteral(" Vínculo da peça em relação ao eixo Y "));
     Label2->setText(QStringLiteral("Comprimento de flambagem no eixo Y:"));
+    Edit2->setToolTip(QStringLiteral("Comprimento da barra entre os pontos travados em relação ao eixo Y (cm)"));
 }
 
 void TTraComp2::Button1Click()

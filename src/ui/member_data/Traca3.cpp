@@ -26,6 +26,8 @@ TTracao3::TTracao3(DesignCase& state, Windows& windows)
     QPushButton* cancelar = makeCancelButton();
     grid->addWidget(cancelar, 3, 2, Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
+    Edit1->setToolTip(QStringLiteral("Coeficiente de redução da área líquida Ct (sem unidade, de 0 a 1)"));
+    Edit2->setToolTip(QStringLiteral("Área líquida An, no máximo igual à área bruta Ag (cm²)"));
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, Button1);
     QWidget::setTabOrder(Button1, cancelar);

@@ -39,6 +39,8 @@ TValoresdeCm::TValoresdeCm(DesignCase& state, Windows& windows)
     QPushButton* cancelar = makeCancelButton();
     outer->addLayout(centredRow(BitBtn1, cancelar));
 
+    Edit1->setToolTip(QStringLiteral("Coeficiente de equivalência de momentos Cmx (sem unidade, de 0,4 a 1,0)"));
+    Edit2->setToolTip(QStringLiteral("Coeficiente de equivalência de momentos Cmy (sem unidade, de 0,4 a 1,0)"));
     QWidget::setTabOrder(Edit1, Edit2);
     QWidget::setTabOrder(Edit2, BitBtn1);
     QWidget::setTabOrder(BitBtn1, cancelar);

@@ -13,7 +13,7 @@ std::vector<Entrada> entradasDe(DesignCase& dc, const std::vector<CampoSecao>& c
 {
     std::vector<Entrada> e;
     for (const CampoSecao& c : campos)
-        e.push_back({c.edit, c.rotulo, c.coluna == 0 ? Esquerda : Direita, c.linha, &c.campo(dc), c.limpeza});
+        e.push_back({c.edit, c.rotulo, c.coluna == 0 ? Esquerda : Direita, c.linha, &c.campo(dc), c.limpeza, c.descricao});
     return e;
 }
 

@@ -22,6 +22,7 @@ struct Entrada {
     int linha;
     double* campo;
     Limpeza limpeza = Limpeza::Vazio;
+    const char* descricao = nullptr;  // what a dimension is; null: named by its symbol
 };
 
 // The entry lines of a window of the table of section kinds.

@@ -136,6 +136,7 @@ void TPerfil_H_La::dispoe(const std::vector<Entrada>& entradas)
                 continue;
             l.label->setText(QString::fromUtf8(e.texto));
             l.unidade->setText(unidadeDoCampo(l.label->text()));
+            l.edit->setToolTip(dicaDoCampo(l.label->text(), e.descricao));
             grade_->addWidget(l.label, e.linha, 0);
             grade_->addWidget(l.edit, e.linha, 1);
             grade_->addWidget(l.unidade, e.linha, 2);

@@ -132,6 +132,7 @@ void TPerfil_H_La_Flexao::dispoe(const std::vector<Entrada>& entradas)
         QLabel* unidade = unidades_.value(nome);
         rotulo->setText(QLatin1String(e.texto));
         unidade->setText(unidadeDoCampo(rotulo->text()));
+        edit->setToolTip(dicaDoCampo(rotulo->text(), e.descricao));
         if (e.limpeza == Limpeza::Zero)
             edit->setText(QStringLiteral("0"));
         const int coluna = e.coluna == Esquerda ? 0 : 4;

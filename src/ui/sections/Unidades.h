@@ -8,3 +8,7 @@
 
 // "Ag = " gives "cm²", "Wx = " "cm³", "Iy= " "cm⁴"; an empty label nothing.
 QString unidadeDoCampo(const QString& rotulo);
+
+// The tooltip of an entry field of a section window: what the value is
+// (`descricao`, or the meaning of the label's symbol) and its unit.
+QString dicaDoCampo(const QString& rotulo, const char* descricao);

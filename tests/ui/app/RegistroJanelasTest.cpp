@@ -4,6 +4,8 @@
 // shows what was typed in it.
 #include <QtTest>
 
+#include <QAbstractSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -27,6 +29,8 @@ private slots:
     void startsWithTheSplashOnly();
     void everyWindowByItsName();
     void keepsContentsWhenOpenedAgain();
+    void everyEntryFieldHasATooltip_data();
+    void everyEntryFieldHasATooltip();
 };
 
 void RegistroJanelasTest::startsWithTheSplashOnly()
@@ -79,6 +83,31 @@ void RegistroJanelasTest::keepsContentsWhenOpenedAgain()
     QCOMPARE(kx, QStringLiteral("0,65"));
     QVERIFY(outro);
     QVERIFY(editavel);
+}
+
+void RegistroJanelasTest::everyEntryFieldHasATooltip_data()
+{
+    QTest::addColumn<QString>("janela");
+    for (const QString& name : Windows::classNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+// Every edit box of every window says what it holds, the unit included
+// where the label beside it shows one.
+void RegistroJanelasTest::everyEntryFieldHasATooltip()
+{
+    QFETCH(QString, janela);
+    QDialog* w = reg->find(janela);
+    QVERIFY(w);
+    for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+        if (qobject_cast<QAbstractSpinBox*>(edit->parent()) || !edit->isVisibleTo(w))
+            continue;  // a spin box's own editor, or a line the window's kind does not show
+        const QString onde = janela + QLatin1Char('.') + edit->objectName();
+        QVERIFY2(!edit->toolTip().trimmed().isEmpty(), qPrintable(onde));
+        const auto* unidade = w->findChild<QLabel*>(QStringLiteral("Unidade") + edit->objectName());
+        if (unidade && !unidade->text().isEmpty())
+            QVERIFY2(edit->toolTip().endsWith(QStringLiteral("(%1)").arg(unidade->text())), qPrintable(onde));
+    }
 }
 
 QTEST_MAIN(RegistroJanelasTest)
