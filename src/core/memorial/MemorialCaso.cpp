@@ -598,7 +598,7 @@ void flexao(const DesignCase& dc, Escritor& w)
     const char* const siglas[3] = {"FLT", "FLM", "FLA"};
     const char* const nomes[3] = {"Flambagem lateral com torção (FLT)", "Flambagem local da mesa (FLM)",
                                   "Flambagem local da alma (FLA)"};
-    const double valores[2][3] = {{dc.Mn_FLT_x, dc.Mn_FLM_x, dc.Mn_FLA_x}, {dc.Mn_FLT_y, dc.Mn_FLM_y, dc.Mn_FLA_y}};
+    const double valores[2][3] = {{m->FLT_x.Mn, m->FLM_x.Mn, m->FLA_x.Mn}, {m->FLT_y.Mn, m->FLM_y.Mn, m->FLA_y.Mn}};
     for (int eixo = 0; eixo < 2; ++eixo) {
         const bool* aplica = eixo == 0 ? avaliados.x : avaliados.y;
         const std::string ex = eixo == 0 ? "x" : "y";
@@ -608,7 +608,7 @@ void flexao(const DesignCase& dc, Escritor& w)
             estadoLimite(dc, w, *estados[eixo][k], nomes[k], siglas[k], ex[0]);
         if (eixo == 1 && !avaliados.momentoY())
             continue;
-        const double Mn = eixo == 0 ? dc.Mnx : dc.Mny;
+        const double Mn = eixo == 0 ? m->Mnx : m->Mny;
         // The governing moment: the smallest of the limit states the
         // section has, or its only one.
         std::string estadosDoEixo, substituicao;
@@ -704,21 +704,22 @@ void expressao(Escritor& w, const ExpressaoInteracao& e, const char* const simbo
 
 void flexotracao(const DesignCase& dc, Escritor& w)
 {
-    if (!dc.Registros.flexotracao)
+    const auto& r = dc.Registros.flexotracao;
+    if (!r)
         return;
     const Solicitacoes s = Solicitacoes_de_Calculo(dc);
     w.secao("Interação: flexo-tração");
     w.graficos();
     w.dado("Força normal de cálculo", "N_d", s.Nd, "kN");
-    w.dado("Resistência de cálculo à tração", "φ_tN_n", dc.phiNn, "kN");
-    if (!dc.Estado_Limite_Tracao.empty())
-        w.nota(dc.Estado_Limite_Tracao);
+    w.dado("Resistência de cálculo à tração", "φ_tN_n", r->phiNn, "kN");
+    if (!r->estadoLimite.empty())
+        w.nota(r->estadoLimite);
     w.dado("Momento de cálculo em torno de X", "M_{dx}", s.Mdx, "kN.cm");
-    w.dado("Resistência de cálculo ao momento em torno de X", "φ_bM_{nx}", dc.phiMnx, "kN.cm");
+    w.dado("Resistência de cálculo ao momento em torno de X", "φ_bM_{nx}", r->phiMnx, "kN.cm");
     w.dado("Momento de cálculo em torno de Y", "M_{dy}", s.Mdy, "kN.cm");
-    w.dado("Resistência de cálculo ao momento em torno de Y", "φ_bM_{ny}", dc.phiMny, "kN.cm");
+    w.dado("Resistência de cálculo ao momento em torno de Y", "φ_bM_{ny}", r->phiMny, "kN.cm");
     const char* const simbolos[3] = {"N_d / (φ_tN_n)", "M_{dx} / (φ_bM_{nx})", "M_{dy} / (φ_bM_{ny})"};
-    expressao(w, dc.Registros.flexotracao->expressao, simbolos, "Equação de interação");
+    expressao(w, r->expressao, simbolos, "Equação de interação");
 }
 
 void flexocompressao(const DesignCase& dc, Escritor& w)
@@ -732,25 +733,25 @@ void flexocompressao(const DesignCase& dc, Escritor& w)
     w.dado("Força normal de cálculo", "N_d", s.Nd, "kN");
     w.dado("Momento de cálculo em torno de X", "M_{dx}", s.Mdx, "kN.cm");
     w.dado("Momento de cálculo em torno de Y", "M_{dy}", s.Mdy, "kN.cm");
-    w.dado("Resistência de cálculo à compressão (tensões)", "φ_cN_n", dc.phiNn, "kN");
-    w.dado("Resistência de cálculo à compressão (estabilidade)", "φ_cN_n", dc.phiNn_est, "kN");
-    w.dado("Resistência de cálculo ao momento em torno de X", "φ_bM_{nx}", dc.phiMnx, "kN.cm");
-    w.dado("Resistência de cálculo ao momento em torno de Y", "φ_bM_{ny}", dc.phiMny, "kN.cm");
+    w.dado("Resistência de cálculo à compressão (tensões)", "φ_cN_n", r->phiNn, "kN");
+    w.dado("Resistência de cálculo à compressão (estabilidade)", "φ_cN_n", r->phiNn_est, "kN");
+    w.dado("Resistência de cálculo ao momento em torno de X", "φ_bM_{nx}", r->phiMnx, "kN.cm");
+    w.dado("Resistência de cálculo ao momento em torno de Y", "φ_bM_{ny}", r->phiMny, "kN.cm");
     w.titulo("Cargas de flambagem elástica");
     w.calculo("Esbeltez reduzida sem Q em X", "λ̄_x", "(1/π)·λ_x·√(f_y / E)",
               "(1/" + w.constantes("3.1416") + ")·" + w.n(dc.lambda_x) + "·√(" + w.n(dc.fy) + " / " + w.e(Const::E) + ")",
-              dc.lambdabar_x, "", 3);
+              r->lambdabar_x, "", 3);
     w.calculo("Carga de Euler em X", "N_{ex}", "A_g·f_y / λ̄_x²", w.n(dc.Ag) + "·" + w.n(dc.fy) + " / "
-              + w.n(dc.lambdabar_x, 3) + "²", dc.Nex, "kN");
+              + w.n(r->lambdabar_x, 3) + "²", r->Nex, "kN");
     w.calculo("Esbeltez reduzida sem Q em Y", "λ̄_y", "(1/π)·λ_y·√(f_y / E)",
               "(1/" + w.constantes("3.1416") + ")·" + w.n(dc.lambda_y) + "·√(" + w.n(dc.fy) + " / " + w.e(Const::E) + ")",
-              dc.lambdabar_y, "", 3);
+              r->lambdabar_y, "", 3);
     w.calculo("Carga de Euler em Y", "N_{ey}", "A_g·f_y / λ̄_y²", w.n(dc.Ag) + "·" + w.n(dc.fy) + " / "
-              + w.n(dc.lambdabar_y, 3) + "²", dc.Ney, "kN");
+              + w.n(r->lambdabar_y, 3) + "²", r->Ney, "kN");
     w.calculo("Fator de amplificação em X", "", "1 − N_d / (0.73·N_{ex})",
-              "1 − " + w.n(s.Nd) + " / (" + w.constantes("0.73") + "·" + w.n(dc.Nex) + ")", dc.Reducao_Nex, "");
+              "1 − " + w.n(s.Nd) + " / (" + w.constantes("0.73") + "·" + w.n(r->Nex) + ")", r->Reducao_Nex, "");
     w.calculo("Fator de amplificação em Y", "", "1 − N_d / (0.73·N_{ey})",
-              "1 − " + w.n(s.Nd) + " / (" + w.constantes("0.73") + "·" + w.n(dc.Ney) + ")", dc.Reducao_Ney, "");
+              "1 − " + w.n(s.Nd) + " / (" + w.constantes("0.73") + "·" + w.n(r->Ney) + ")", r->Reducao_Ney, "");
     const char* const tensoes[3] = {"N_d / (φ_cN_n)", "M_{dx} / (φ_bM_{nx})", "M_{dy} / (φ_bM_{ny})"};
     const char* const estabilidade[3] = {"N_d / (φ_cN_n)", "C_{mx}·M_{dx} / ((1 − N_d/(0.73·N_{ex}))·φ_bM_{nx})",
                                          "C_{my}·M_{dy} / ((1 − N_d/(0.73·N_{ey}))·φ_bM_{ny})"};

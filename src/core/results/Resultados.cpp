@@ -225,14 +225,15 @@ void tracao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
         r.calculado = false;
         return;
     }
+    const RegistroTracao& t = *dc.Registros.tracao;
     l.titulo("Resistências de Cálculo:");
     l.titulo("a) Estado limite último de escoamento da seção bruta:");
-    l.valor("Label1", "Nn_esc", "φt", "Nn = ", dc.Nn_esc, " kN");
+    l.valor("Label1", "Nn_esc", "φt", "Nn = ", t.Nn_esc, " kN");
     l.titulo("b) Estado limite último de ruptura da seção líquida efetiva:");
-    l.valor("Label19", "Nn_rup", "φt", "Nn = ", dc.Nn_rup, " kN");
+    l.valor("Label19", "Nn_rup", "φt", "Nn = ", t.Nn_rup, " kN");
     l.titulo("Características Geométricas:");
-    l.valor("Label2", "Ag", "", "Ag = ", dc.Ag, "", " cm²");
-    l.valor("Label22", "Ae", "", "Ae = ", dc.Ae, "", " cm²");
+    l.valor("Label2", "Ag", "", "Ag = ", t.Ag, "", " cm²");
+    l.valor("Label22", "Ae", "", "Ae = ", t.Ae, "", " cm²");
     l.valor("Label3", "Ix", "", "Ix = ", dc.Ix, "", " cm⁴");
     l.valor("Label6", "Iy", "", "Iy = ", dc.Iy, "", " cm⁴");
     l.valor("Label4", "rx", "", "rx = ", dc.rx, " cm");
@@ -240,9 +241,9 @@ void tracao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     l.valor("Label9", "lambda_x", "λ", "x = ", dc.lambda_x, "");
     l.valor("Label10", "lambda_y", "λ", "y = ", dc.lambda_y, "");
     const char sep = ui.decimalSeparator();
-    if (!resistenciaValida(ui, dc.Nn_esc, "escoamento da seção bruta", "φt·Nn", "kN",
+    if (!resistenciaValida(ui, t.Nn_esc, "escoamento da seção bruta", "φt·Nn", "kN",
                            [&] { return entradas(dc, {"Ag"}, "fy", sep, false); })
-        || !resistenciaValida(ui, dc.Nn_rup, "ruptura da seção líquida efetiva", "φt·Nn", "kN",
+        || !resistenciaValida(ui, t.Nn_rup, "ruptura da seção líquida efetiva", "φt·Nn", "kN",
                               [&] { return entradas(dc, {"An", "Ct"}, "fu", sep, false); })) {
         semResultado(r);
         return;
@@ -250,8 +251,8 @@ void tracao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     if (dc.Informada.Nd) {
         bool titulo = false;
         solicitacao(l, titulo, "Nd", "Nd", std::fabs(dc.Nd), "kN");
-        const bool ruptura = dc.Nn_rup < dc.Nn_esc;
-        compara(r, sep, "Nd / φt·Nn", dc.Nd, ruptura ? dc.Nn_rup : dc.Nn_esc,
+        const bool ruptura = t.Nn_rup < t.Nn_esc;
+        compara(r, sep, "Nd / φt·Nn", dc.Nd, ruptura ? t.Nn_rup : t.Nn_esc,
                 ruptura ? "ruptura da seção líquida efetiva" : "escoamento da seção bruta");
     }
 }
@@ -306,14 +307,15 @@ void flexao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
 {
     r.titulo = "Barras fletidas - Momento fletor.";
     Momento_Resistente(dc, ui);
+    const ResultadoMomento& m = *dc.Registros.momento;
     const EstadosAvaliados avaliados = estadosAvaliados(dc.Tipo_Perfil);
     l.titulo("Resistências de Cálculo ao momento fletor - Vigas com contenção lateral "
              "descontínua - Estado limite de flambagem lateral com torção:");
     l.titulo("a) Resistência de Cálculo em torno do eixo X:");
-    l.valor("Label1", "phiMnx", "φb", "Mn = ", Const::deCalculo(dc.Mnx), " kN.cm");
+    l.valor("Label1", "phiMnx", "φb", "Mn = ", Const::deCalculo(m.Mnx), " kN.cm");
     l.titulo("b) Resistência de Cálculo em torno do eixo Y:");
     if (avaliados.momentoY())
-        l.valor("Label2", "phiMny", "φb", "Mn = ", Const::deCalculo(dc.Mny), " kN.cm");
+        l.valor("Label2", "phiMny", "φb", "Mn = ", Const::deCalculo(m.Mny), " kN.cm");
     else
         l.texto("Label2", "phiMny", std::string("Mn: ") + textoNaoSeAplica, false, "φb");
     l.titulo("Discriminação das resistências nominais:");
@@ -324,16 +326,16 @@ void flexao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
         const char* chave;
         const char* chaveIntervalo;
         const char* sigla;
+        const EstadoLimite& registro;
         double Mn;
-        const std::string* faixa;
     };
     const Estado estados[2][3] = {
-        {{"Label7", "Label8", "Label40", "Mn_FLT_x", "Intervalo_FLT_x", "FLT", dc.Mn_FLT_x, &dc.Intervalo_FLT_x},
-         {"Label9", "Label10", "Label41", "Mn_FLM_x", "Intervalo_FLM_x", "FLM", dc.Mn_FLM_x, &dc.Intervalo_FLM_x},
-         {"Label11", "Label12", "Label42", "Mn_FLA_x", "Intervalo_FLA_x", "FLA", dc.Mn_FLA_x, &dc.Intervalo_FLA_x}},
-        {{"Label13", "Label14", "Label43", "Mn_FLT_y", "Intervalo_FLT_y", "FLT", dc.Mn_FLT_y, &dc.Intervalo_FLT_y},
-         {"Label15", "Label16", "Label44", "Mn_FLM_y", "Intervalo_FLM_y", "FLM", dc.Mn_FLM_y, &dc.Intervalo_FLM_y},
-         {"Label17", "Label18", "Label45", "Mn_FLA_y", "Intervalo_FLA_y", "FLA", dc.Mn_FLA_y, &dc.Intervalo_FLA_y}},
+        {{"Label7", "Label8", "Label40", "Mn_FLT_x", "Intervalo_FLT_x", "FLT", m.FLT_x, m.FLT_x.Mn},
+         {"Label9", "Label10", "Label41", "Mn_FLM_x", "Intervalo_FLM_x", "FLM", m.FLM_x, m.FLM_x.Mn},
+         {"Label11", "Label12", "Label42", "Mn_FLA_x", "Intervalo_FLA_x", "FLA", m.FLA_x, m.FLA_x.Mn}},
+        {{"Label13", "Label14", "Label43", "Mn_FLT_y", "Intervalo_FLT_y", "FLT", m.FLT_y, m.FLT_y.Mn},
+         {"Label15", "Label16", "Label44", "Mn_FLM_y", "Intervalo_FLM_y", "FLM", m.FLM_y, m.FLM_y.Mn},
+         {"Label17", "Label18", "Label45", "Mn_FLA_y", "Intervalo_FLA_y", "FLA", m.FLA_y, m.FLA_y.Mn}},
     };
     for (int eixo = 0; eixo < 2; ++eixo) {
         l.titulo(eixo == 0 ? "a) Em relação ao eixo X:" : "b) Em relação ao eixo Y:");
@@ -343,7 +345,7 @@ void flexao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
             if (aplica[k]) {
                 l.valor(e.rotuloValor, e.chave, "", std::string(e.sigla) + ": Mn = ", e.Mn, " kN.cm");
                 l.texto(e.rotuloIntervalo, "", "Intervalo: ", true);
-                l.intervalo(e.rotuloFaixa, e.chaveIntervalo, *e.faixa);
+                l.intervalo(e.rotuloFaixa, e.chaveIntervalo, textoIntervalo(e.registro, l.sep()));
             } else {
                 // No value, so no range either.
                 l.texto(e.rotuloValor, e.chave, std::string(e.sigla) + ": " + textoNaoSeAplica);
@@ -391,7 +393,7 @@ void flexao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
         for (int k = 0; k < 3; ++k)
             if (aplica[k] && (governa < 0 || estados[eixo][k].Mn < estados[eixo][governa].Mn))
                 governa = k;
-        compara(r, sep, nome, Md, Const::deCalculo(eixo == 0 ? dc.Mnx : dc.Mny), nomes[governa]);
+        compara(r, sep, nome, Md, Const::deCalculo(eixo == 0 ? m.Mnx : m.Mny), nomes[governa]);
     }
 }
 
@@ -430,25 +432,30 @@ void cisalhamento(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     }
 }
 
+// The design resistances of the combined actions as the interaction took them.
+struct Combinadas {
+    double phiNn, phiNn_est, phiMnx, phiMny;
+};
+
 // The design resistances of the combined actions, through the last net.
-bool resistenciasCombinadas(const DesignCase& dc, UserDialogs& ui, bool compressao)
+bool resistenciasCombinadas(const DesignCase& dc, UserDialogs& ui, bool compressao, const Combinadas& c)
 {
     const char sep = ui.decimalSeparator();
     const auto barra = [&] { return entradas(dc, {"Kx", "Lx", "Ky", "Ly", "Lbx", "Lby", "Cb"}, "fy", sep); };
-    if (!resistenciaValida(ui, dc.phiNn, compressao ? "compressão" : "tração", compressao ? "φc·Nn" : "φt·Nn",
+    if (!resistenciaValida(ui, c.phiNn, compressao ? "compressão" : "tração", compressao ? "φc·Nn" : "φt·Nn",
                            "kN", barra)
-        || (compressao && !resistenciaValida(ui, dc.phiNn_est, "compressão (estabilidade)", "φc·Nn", "kN", barra))
-        || !resistenciaValida(ui, dc.phiMnx, "momento fletor em torno de X", "φb·Mnx", "kN.cm", barra))
+        || (compressao && !resistenciaValida(ui, c.phiNn_est, "compressão (estabilidade)", "φc·Nn", "kN", barra))
+        || !resistenciaValida(ui, c.phiMnx, "momento fletor em torno de X", "φb·Mnx", "kN.cm", barra))
         return false;
     return !estadosAvaliados(dc.Tipo_Perfil).momentoY()
-        || resistenciaValida(ui, dc.phiMny, "momento fletor em torno de Y", "φb·Mny", "kN.cm", barra);
+        || resistenciaValida(ui, c.phiMny, "momento fletor em torno de Y", "φb·Mny", "kN.cm", barra);
 }
 
 // φb·Mny of the combined actions; double angles have none.
-void phiMny(Linhas& l, const DesignCase& dc)
+void phiMny(Linhas& l, const DesignCase& dc, double phiMny)
 {
     if (estadosAvaliados(dc.Tipo_Perfil).momentoY())
-        l.valor("Label29", "phiMny", "φb Mny", igual, dc.phiMny, " kN.cm");
+        l.valor("Label29", "phiMny", "φb Mny", igual, phiMny, " kN.cm");
     else
         l.texto("Label29", "phiMny", std::string(": ") + textoNaoSeAplica, false, "φb Mny");
 }
@@ -462,59 +469,63 @@ void flexotracao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
         r.calculado = false;
         return;
     }
-    if (!resistenciasCombinadas(dc, ui, false)) {
+    const RegistroFlexotracao& f = *dc.Registros.flexotracao;
+    if (!resistenciasCombinadas(dc, ui, false, {f.phiNn, 0, f.phiMnx, f.phiMny})) {
         semResultado(r);
         return;
     }
     // The loads as the check used them.
     const Solicitacoes s = Solicitacoes_de_Calculo(dc);
+    const ExpressaoInteracao& e = f.expressao;
     l.titulo("Resultados para o esforço de Flexo-tração:");
-    l.texto("Label3", "Sinal_Interacao", dc.Sinal_Interacao, true);
-    l.interacao("Label33", "Interacao", "Equação de interação", v, dc.Interacao, dc.Sinal_Interacao);
+    l.texto("Label3", "Sinal_Interacao", e.sinal, true);
+    l.interacao("Label33", "Interacao", "Equação de interação", v, e.soma, e.sinal);
     l.titulo("Resultados obtidos:");
     l.valor("Label8", "Nd", "Nd", igual, s.Nd, " kN");
-    l.valor("Label11", "phiNn", "φt Nn", igual, dc.phiNn, " kN");
-    l.texto("Label32", "Estado_Limite_Tracao", dc.Estado_Limite_Tracao);
+    l.valor("Label11", "phiNn", "φt Nn", igual, f.phiNn, " kN");
+    l.texto("Label32", "Estado_Limite_Tracao", f.estadoLimite);
     l.valor("Label17", "Mdx", "Mdx", igual, s.Mdx, " kN.cm");
-    l.valor("Label20", "phiMnx", "φb Mnx", igual, dc.phiMnx, " kN.cm");
+    l.valor("Label20", "phiMnx", "φb Mnx", igual, f.phiMnx, " kN.cm");
     l.valor("Label26", "Mdy", "Mdy", igual, s.Mdy, " kN.cm");
-    phiMny(l, dc);
+    phiMny(l, dc, f.phiMny);
 }
 
 void flexocompressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
 {
     r.titulo = "Barras sujeitas à flexão composta.";
-    const ResultadoFlexocompressao f = Calcula_Flexocompressao(dc, ui);
-    if (f.abandonado) {
+    if (Calcula_Flexocompressao(dc, ui).abandonado) {
         r.calculado = false;
         return;
     }
-    if (!resistenciasCombinadas(dc, ui, true)) {
+    const RegistroFlexocompressao& f = *dc.Registros.flexocompressao;
+    if (!resistenciasCombinadas(dc, ui, true, {f.phiNn, f.phiNn_est, f.phiMnx, f.phiMny})) {
         semResultado(r);
         return;
     }
     // The loads as the checks used them.
     const Solicitacoes s = Solicitacoes_de_Calculo(dc);
     const std::string eixos = f.instavelX && f.instavelY ? "X e de Y" : f.instavelX ? "X" : "Y";
-    l.texto("Label3", "Sinal_Tensoes", dc.Sinal_Tensoes, true);
-    l.interacao("Label40", "Interacao", "Interação de tensões", f.tensoes, dc.Interacao, dc.Sinal_Tensoes);
-    l.texto("Label5", "Sinal_Estabilidade", dc.Sinal_Estabilidade, true);
-    l.interacao("Label41", "Interacao_Est", "Interação de estabilidade", f.estabilidade, dc.Interacao_Est,
-                dc.Sinal_Estabilidade,
-                f.estabilidade == Verificacao::Instavel ? "Não satisfeita: barra instável em torno de " + eixos
-                                                        : std::string());
+    l.texto("Label3", "Sinal_Tensoes", f.tensoes.sinal, true);
+    l.interacao("Label40", "Interacao", "Interação de tensões", f.tensoes.verificacao, f.tensoes.soma,
+                f.tensoes.sinal);
+    l.texto("Label5", "Sinal_Estabilidade", f.estabilidade.sinal, true);
+    l.interacao("Label41", "Interacao_Est", "Interação de estabilidade", f.estabilidade.verificacao,
+                f.estabilidade.soma, f.estabilidade.sinal,
+                f.estabilidade.verificacao == Verificacao::Instavel
+                    ? "Não satisfeita: barra instável em torno de " + eixos
+                    : std::string());
     l.titulo("Discriminação dos resultados obtidos:");
-    l.valor("Label45", "phiNn", "φc Nn", igual, dc.phiNn, " kN");
-    l.valor("Label13", "phiNn_est", "φc Nn", igual, dc.phiNn_est, " kN");
+    l.valor("Label45", "phiNn", "φc Nn", igual, f.phiNn, " kN");
+    l.valor("Label13", "phiNn_est", "φc Nn", igual, f.phiNn_est, " kN");
     l.valor("Label9", "Nd", "Nd", igual, s.Nd, " kN");
     l.valor("Label18", "Mdx", "Mdx", igual, s.Mdx, " kN.cm");
-    l.valor("Label21", "phiMnx", "φb Mnx", igual, dc.phiMnx, " kN.cm");
+    l.valor("Label21", "phiMnx", "φb Mnx", igual, f.phiMnx, " kN.cm");
     l.valor("Label26", "Mdy", "Mdy", igual, s.Mdy, " kN.cm");
-    phiMny(l, dc);
-    l.valor("Label34", "Nex", "Nex", igual, dc.Nex, " kN");
-    l.valor("Label37", "Ney", "Ney", igual, dc.Ney, " kN");
-    l.valor("Label38", "Reducao_Nex", "1 - Nd/(0,73 Nex)", igual, dc.Reducao_Nex, "");
-    l.valor("Label39", "Reducao_Ney", "1 - Nd/(0,73 Ney)", igual, dc.Reducao_Ney, "");
+    phiMny(l, dc, f.phiMny);
+    l.valor("Label34", "Nex", "Nex", igual, f.Nex, " kN");
+    l.valor("Label37", "Ney", "Ney", igual, f.Ney, " kN");
+    l.valor("Label38", "Reducao_Nex", "1 - Nd/(0,73 Nex)", igual, f.Reducao_Nex, "");
+    l.valor("Label39", "Reducao_Ney", "1 - Nd/(0,73 Ney)", igual, f.Reducao_Ney, "");
 }
 }  // namespace
 
