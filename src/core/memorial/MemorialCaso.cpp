@@ -270,10 +270,13 @@ void propriedades(const DesignCase& dc, Escritor& w)
         w.dado("Módulo resistente elástico em torno de Y", "W_y", p.Wy, "cm³");
         w.dado("Módulo resistente plástico em torno de X", "Z_x", p.Zx, "cm³");
         w.dado("Módulo resistente plástico em torno de Y", "Z_y", p.Zy, "cm³");
-        if (dc.Tipo_Perfil == Perfil::H_Soldado) {
-            // The welded I/H: say whether It and rt are those of the dimensions.
+        if (dc.Tipo_Perfil == Perfil::H_Soldado || dc.Tipo_Perfil == Perfil::Caixao_Soldado) {
+            // The welded I/H and box: say whether It and rt are those of the dimensions.
             const auto& g = dc.Perfil_H_Soldado_Flexao;
-            const TorcaoDasDimensoes t = Torcao_H_Soldado_Flexao(g.d, g.h, g.bf, g.tf, g.tw);
+            const auto& cx = dc.Perfil_Caixa_Flexao;
+            const TorcaoDasDimensoes t = dc.Tipo_Perfil == Perfil::H_Soldado
+                ? Torcao_H_Soldado_Flexao(g.d, g.h, g.bf, g.tf, g.tw)
+                : Torcao_Caixao_Flexao(cx.A, cx.B, cx.tw, cx.tf, cx.e);
             const auto origem = [](double v, double c) {
                 return calculadoDasDimensoes(v, c) ? std::string(" (calculado das dimensões)")
                                                    : std::string(" (informado)");

@@ -22,6 +22,13 @@ double rt_I(double bf, double tf, double h, double tw)
     return csqrt(cdiv(I, bf * tf + hc * tw));
 }
 
+double rt_Caixao(double A, double tf, double h, double tw, double xw)
+{
+    const double hc = h / 6.0;
+    const double I = tf * cubo(A) / 12.0 + 2 * (hc * cubo(tw) / 12.0 + hc * tw * xw * xw);
+    return csqrt(cdiv(I, A * tf + 2 * hc * tw));
+}
+
 double Cw_I(double Iy, double d, double tf)
 {
     return cfinite(Iy * (d - tf) * (d - tf) / 4.0);

@@ -9,6 +9,10 @@ double J_I(double bf, double tf, double h, double tw);
 // reads it: radius of gyration, about the web's axis, of the compression
 // flange bf × tf plus one third of the compressed web (h/6 × tw).
 double rt_I(double bf, double tf, double h, double tw);
+// rt of a welded box by the same definition: radius of gyration, about the
+// vertical axis, of the compression flange A × tf plus one third of each
+// compressed web (h/6 × tw, centre line at xw from the axis).
+double rt_Caixao(double A, double tf, double h, double tw, double xw);
 // Cw = Iy·(d − tf)²/4 of a doubly symmetric I/H.
 double Cw_I(double Iy, double d, double tf);
 // U: Σ b·t³/3 of two flanges bf × tf and the web h × tw.

@@ -55,6 +55,26 @@ TorcaoDasDimensoes Torcao_H_Soldado_Flexao(double d, double h, double bf, double
     return {};
 }
 
+TorcaoDasDimensoes Torcao_Caixao_Flexao(double A, double B, double tw, double tf, double e)
+{
+    const double v[] = {A, B, tw, tf};
+    for (double x : v)
+        if (!(std::isfinite(x) && x > 0))
+            return {};
+    if (!(std::isfinite(e) && e >= 0) || !(2 * tf < B) || !(2 * e + 2 * tw < A))
+        return {};
+    try {
+        const double bm = A - 2 * e - tw;  // between the webs' centre lines
+        const double hw = B - 2 * tf;
+        TorcaoDasDimensoes t{J_Celula(bm, B - tf, tf, tw), rt_Caixao(A, tf, hw, tw, bm / 2)};
+        if (t.It > 0 && t.rt > 0)
+            return t;
+    } catch (const FloatingPointFault&) {
+        // Dimensions too large to compute with: nothing to show.
+    }
+    return {};
+}
+
 bool calculadoDasDimensoes(double valor, double calculado)
 {
     return calculado > 0 && std::abs(valor - calculado) <= 0.0005 * (1 + 1e-9);

@@ -20,6 +20,14 @@ struct TorcaoDasDimensoes {
 };
 TorcaoDasDimensoes Torcao_H_Soldado_Flexao(double d, double h, double bf, double tf, double tw);
 
+// It and rt of the welded box from the dimensions typed: It by Bredt of the
+// cell between the web and flange centre lines (J_Celula; the flange
+// projections e outside the webs are left out, as the 2008 check does), rt
+// by rt_Caixao. The box's own limit states read √(It·Ag) and ry; rt enters
+// no box limit state and is given for the record. Both 0 while a dimension
+// is not a positive number (e may be 0) or the plates do not fit.
+TorcaoDasDimensoes Torcao_Caixao_Flexao(double A, double B, double tw, double tf, double e);
+
 // Whether a value given is the one computed from the dimensions, as far as
 // the window shows it (three decimals).
 bool calculadoDasDimensoes(double valor, double calculado);

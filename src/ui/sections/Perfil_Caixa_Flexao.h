@@ -1,5 +1,6 @@
 // Welded box for bending: five dimensions, from which the core computes the
-// area, the inertias and the elastic and plastic moduli; It and rt typed.
+// area, the inertias and the elastic and plastic moduli, and It and rt, shown
+// in their fields as the dimensions are typed (a value typed there wins).
 #pragma once
 
 #include "Perfil_H_Lam_Flexao.h"
@@ -11,4 +12,10 @@ public:
 
 protected:
     void passosProprios() override;
+
+private:
+    void preencheTorcao();
+    // The text last written into It and rt; a field holding another text
+    // was typed by the user and is left as it is.
+    QString textoIt_, textoRt_;
 };

@@ -72,6 +72,7 @@ private slots:
     void properties();
     void typedModuliUntouched();
     void weldedITorsion();
+    void weldedBoxTorsion();
     void faults_data();
     void faults();
 };
@@ -220,6 +221,27 @@ void FlexaoPropriedadesTest::weldedITorsion()
     QVERIFY(calculadoDasDimensoes(40.065, t.It));
     QVERIFY(!calculadoDasDimensoes(40.07, t.It));
     QVERIFY(!calculadoDasDimensoes(0, 0));
+}
+
+// Welded box, A 20, B 30, tw 1, tf 1,5, e 2 (cm):
+//   cell between centre lines: bm = 20 − 2·2 − 1 = 15, hm = 30 − 1,5 = 28,5,
+//   Am = 427,5; It = 4·Am²/(2·bm/tf + 2·hm/tw) = 731025/(20 + 57) = 9493,8312
+//   rt: flange 20 × 1,5 plus h/6 = 27/6 = 4,5 of each web, webs at xw = 7,5:
+//       I = 1,5·20³/12 + 2·(4,5·1³/12 + 4,5·1·7,5²) = 1000 + 507 = 1507,
+//       A = 30 + 2·4,5 = 39, rt = √38,6410 = 6,2162
+void FlexaoPropriedadesTest::weldedBoxTorsion()
+{
+    const TorcaoDasDimensoes t = Torcao_Caixao_Flexao(20, 30, 1, 1.5, 2);
+    QVERIFY(qAbs(t.It - 9493.8312) < 1e-4);
+    QVERIFY(qAbs(t.rt - 6.2162) < 1e-4);
+    // No projection is a box too; flanges or webs that do not fit, a
+    // dimension missing, too large: nothing.
+    QVERIFY(Torcao_Caixao_Flexao(20, 30, 1, 1.5, 0).It > 0);
+    QCOMPARE(Torcao_Caixao_Flexao(20, 3, 1, 1.5, 2).It, 0.0);
+    QCOMPARE(Torcao_Caixao_Flexao(20, 30, 1, 1.5, 9).rt, 0.0);
+    QCOMPARE(Torcao_Caixao_Flexao(20, 30, 1, 1.5, -1).It, 0.0);
+    QCOMPARE(Torcao_Caixao_Flexao(20, 30, 0, 1.5, 2).It, 0.0);
+    QCOMPARE(Torcao_Caixao_Flexao(1e200, 1e200, 1e199, 1e199, 0).It, 0.0);
 }
 
 QTEST_GUILESS_MAIN(FlexaoPropriedadesTest)

@@ -27,6 +27,7 @@ private slots:
     void invalidInput();
     void noToConfirmation();
     void weldedITorsionFromDimensions();
+    void boxTorsionFromDimensions();
     void computedSections_data();
     void computedSections();
     void typedSections_data();
@@ -301,6 +302,38 @@ void FlexaoJanelasTest::weldedITorsionFromDimensions()
     QVERIFY(driver.waitFinished());
     QCOMPARE(dc->Perfil_H_Soldado_Flexao.It, 12.0);
     QCOMPARE(dc->Perfil_H_Soldado_Flexao.rt, 6.018);
+}
+
+// Box A = 20, B = 30, tw = 1, tf = 1,5, e = 2 (cm), Bredt on the cell
+// between centre lines (bm = 15, hm = 28,5, Am = 427,5):
+//   It = 4·427,5²/(2·15/1,5 + 2·28,5/1) = 731025/77 = 9493,831
+//   rt: flange 20 × 1,5 plus 4,5 of each web at xw = 7,5:
+//       √((1000 + 507)/39) = 6,2162
+//   A = 22: bm = 17, Am = 484,5, It = 938961/79,6667 = 11786,121,
+//       rt = √((1,5·22³/12 + 2·(0,375 + 4,5·8,5²))/42) = √(1982/42) = 6,8695
+void FlexaoJanelasTest::boxTorsionFromDimensions()
+{
+    Window* w = open("TPerfil_Caixao_Flexao");
+    const char* const dims[] = {"20", "30", "1", "1,5", "2"};
+    for (int i = 0; i < 5; ++i)
+        typeInto(w, QStringLiteral("Edit%1").arg(i + 1), QLatin1String(dims[i]));
+    QCOMPARE(text(w, "Edit6"), QStringLiteral("9493,831"));
+    QCOMPARE(text(w, "Edit7"), QStringLiteral("6,216"));
+    QVERIFY(!child<QLineEdit>(w, "Edit7")->isReadOnly());
+    // Computed values follow the dimensions; a typed one is kept.
+    typeInto(w, "Edit7", "5");
+    typeInto(w, "Edit1", "22");
+    QCOMPARE(text(w, "Edit6"), QStringLiteral("11786,121"));
+    QCOMPARE(text(w, "Edit7"), QStringLiteral("5"));
+    // Flanges taller than the box: nothing computed is left shown.
+    typeInto(w, "Edit4", "16");
+    QCOMPARE(text(w, "Edit6"), QString());
+    typeInto(w, "Edit4", "1,5");
+    driver.no();
+    clickButton(w, "BitBtn1");
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(dc->Perfil_Caixa_Flexao.It, 11786.121);
+    QCOMPARE(dc->Perfil_Caixa_Flexao.rt, 5.0);
 }
 
 void FlexaoJanelasTest::computedSections_data()
