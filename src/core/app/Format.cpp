@@ -90,5 +90,43 @@ std::string formatFixed(double value, int decimals, char decimalSeparator)
     return out;
 }
 
-std::string fmt2(double value, char decimalSeparator) { return formatFixed(value, 2, decimalSeparator); }
-std::string fmt3(double value, char decimalSeparator) { return formatFixed(value, 3, decimalSeparator); }
+std::string formatShown(double value, int decimals, char decimalSeparator)
+{
+    constexpr int significativos = 15;
+    if (!std::isfinite(value) || decimals < 0)
+        return formatFixed(value, decimals, decimalSeparator);
+    // The magnitude's first 15 digits, rounded, and where the point falls.
+    char buf[64];
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significativos - 1);
+    if (ec != std::errc{})
+        return formatFixed(value, decimals, decimalSeparator);
+    const std::string sci(buf, end);
+    const size_t e = sci.find('e');
+    int expoente = 0;
+    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), expoente);
+    const int inteiros = std::max(expoente + 1, 1);
+    if (inteiros + decimals <= significativos)
+        return formatFixed(value, decimals, decimalSeparator);
+    std::string out;
+    if (inteiros < significativos) {
+        // Fewer decimals written exactly, the rest as zeros.
+        const int casas = significativos - inteiros;
+        out = formatFixed(value, casas, decimalSeparator);
+        out.append(static_cast<size_t>(decimals - casas), '0');
+        return out;
+    }
+    if (value < 0)
+        out += '-';
+    std::string digitos = sci.substr(0, 1) + sci.substr(2, e - 2);
+    digitos.resize(static_cast<size_t>(inteiros), '0');
+    out += digitos;
+    if (decimals > 0) {
+        out += decimalSeparator;
+        out.append(static_cast<size_t>(decimals), '0');
+    }
+    return out;
+}
+
+std::string fmt2(double value, char decimalSeparator) { return formatShown(value, 2, decimalSeparator); }
+std::string fmt3(double value, char decimalSeparator) { return formatShown(value, 3, decimalSeparator); }

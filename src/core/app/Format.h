@@ -5,6 +5,9 @@
 
 #include <string>
 
+// A result as shown: formatFixed with at most 15 significant digits, the
+// digits beyond them written as zeros (a double holds no more).
+std::string formatShown(double value, int decimals, char decimalSeparator);
 // Two decimals ("%2f" in the program's texts).
 std::string fmt2(double value, char decimalSeparator);
 // Three decimals ("%1.3f").

@@ -87,11 +87,11 @@ std::string valorDoPasso(const PassoMemorial& p, char separador)
     if (!std::isfinite(p.valor))
         return "—";
     if (p.decimais >= 0)
-        return formatFixed(p.valor, p.decimais, separador);
+        return formatShown(p.valor, p.decimais, separador);
     // A value typed: as short as reads back the same.
     char buf[64];
     const auto [fim, ec] = std::to_chars(buf, buf + sizeof buf, p.valor);
-    std::string s = ec == std::errc{} ? std::string(buf, fim) : formatFixed(p.valor, 2, separador);
+    std::string s = ec == std::errc{} ? std::string(buf, fim) : formatShown(p.valor, 2, separador);
     for (char& c : s)
         if (c == '.')
             c = separador;

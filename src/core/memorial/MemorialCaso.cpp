@@ -100,7 +100,7 @@ public:
     // A computed number as the results windows write it.
     std::string n(double v, int decimais = 2) const
     {
-        return std::isfinite(v) ? formatFixed(v, decimais, sep_) : std::string("—");
+        return std::isfinite(v) ? formatShown(v, decimais, sep_) : std::string("—");
     }
     // A number the user typed, as short as reads back the same.
     std::string e(double v) const

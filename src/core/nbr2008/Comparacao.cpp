@@ -134,7 +134,7 @@ bool LinhaComparacao::temMotivo() const
 
 std::string valorComparacao(std::optional<double> v, int decimais, char sep)
 {
-    return v && std::isfinite(*v) ? formatFixed(*v, decimais, sep) : std::string("—");
+    return v && std::isfinite(*v) ? formatShown(*v, decimais, sep) : std::string("—");
 }
 
 std::string diferencaTexto(const LinhaComparacao& l, char sep)
@@ -142,7 +142,7 @@ std::string diferencaTexto(const LinhaComparacao& l, char sep)
     const auto d = l.diferenca();
     if (!d)
         return "—";
-    return (*d > 0 ? "+" : "") + formatFixed(*d, 1, sep) + " %";
+    return (*d > 0 ? "+" : "") + formatShown(*d, 1, sep) + " %";
 }
 
 Comparacao montaComparacao(const DesignCase& dc, const ResultadoCaso& r1986, const Resultado2008& r, char sep)

@@ -13,7 +13,7 @@ struct Escrita {
     char sep;
     SecaoMemorial* secao = nullptr;
 
-    std::string n(double v, int d = 2) const { return formatFixed(v, d, sep); }
+    std::string n(double v, int d = 2) const { return formatShown(v, d, sep); }
     void titulo(const std::string& t)
     {
         PassoMemorial p;
@@ -347,7 +347,7 @@ Memorial Monta_Memorial2008(const DesignCase& dc, const Entradas2008& in, const 
             } else {
                 w.texto("Expressão", it.expressao);
                 w.calculo("Interação (5.5.1.2)", "", "", "", it.valor, "", 4);
-                w.conclusao(formatFixed(it.valor, 2, sep) + (it.valor <= 1 ? " ≤ 1: satisfeita" : " > 1: não satisfeita"),
+                w.conclusao(formatShown(it.valor, 2, sep) + (it.valor <= 1 ? " ≤ 1: satisfeita" : " > 1: não satisfeita"),
                             it.valor <= 1);
             }
         }

@@ -41,7 +41,7 @@ public:
         l.rotulo = rotulo;
         l.chave = chave;
         l.simbolo = simbolo;
-        l.texto = prefixo + formatFixed(v, decimais, sep_) + sufixo;
+        l.texto = prefixo + formatShown(v, decimais, sep_) + sufixo;
         l.unidade = unidade;
         l.valor = v;
         l.temValor = true;
@@ -82,7 +82,7 @@ public:
         c.nome = nome;
         c.solicitacao = true;
         if (v == Verificacao::Calculada) {
-            c.texto = formatFixed(valor, 2, sep_) + " " + sinal + " 1";
+            c.texto = formatShown(valor, 2, sep_) + " " + sinal + " 1";
             l.valor = c.valor = valor;
             l.temValor = c.temValor = true;
             c.satisfeita = valor <= 1.0;
@@ -126,7 +126,7 @@ std::string curto(double v, char sep)
 {
     char buf[64];
     const auto [fim, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    std::string s = ec == std::errc{} ? std::string(buf, fim) : formatFixed(v, 2, sep);
+    std::string s = ec == std::errc{} ? std::string(buf, fim) : formatShown(v, 2, sep);
     for (char& c : s)
         if (c == '.')
             c = sep;

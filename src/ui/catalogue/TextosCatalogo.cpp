@@ -31,7 +31,7 @@ QString textoMmCom(double mm, int decimals)
 
 QString textoCmDeMm(double mm) { return semZerosFinais(formatFixed(mm / 10, 5, userDecimalSeparator())); }
 
-QString textoDuasCasas(double value) { return QString::fromStdString(formatFixed(value, 2, userDecimalSeparator())); }
+QString textoDuasCasas(double value) { return QString::fromStdString(formatShown(value, 2, userDecimalSeparator())); }
 
 QString textoQuatroAlgarismos(double value)
 {

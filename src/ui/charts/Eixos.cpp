@@ -38,7 +38,7 @@ QString numero(double valor, int decimais)
     // -0,00 reads as a fault to a student.
     if (std::fabs(valor) < 0.5 * std::pow(10.0, -decimais))
         valor = 0;
-    return QString::fromStdString(formatFixed(valor, decimais, userDecimalSeparator()));
+    return QString::fromStdString(formatShown(valor, decimais, userDecimalSeparator()));
 }
 
 QCategoryAxis* eixoDeValores(const Escala& e, const QString& titulo)

@@ -38,7 +38,7 @@ QLineEdit* campo(QWidget* pai, const char* nome)
     return e;
 }
 
-QString numeroOuVazio(double v) { return v > 0 ? QString::fromStdString(formatFixed(v, 2, userDecimalSeparator())) : QString(); }
+QString numeroOuVazio(double v) { return v > 0 ? QString::fromStdString(formatShown(v, 2, userDecimalSeparator())) : QString(); }
 }  // namespace
 
 TComparacao::TComparacao(QWidget* parent, DesignCase& dc) : QDialog(parent), dc_(dc)

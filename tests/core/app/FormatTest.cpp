@@ -35,6 +35,11 @@ void FormatTest::twoDecimals_data()
     QTest::newRow("tiny negative shows no sign") << -0.001 << "0,00" << "0.00";
     QTest::newRow("zero") << 0.0 << "0,00" << "0.00";
     QTest::newRow("large") << 1e20 << "100000000000000000000,00" << "100000000000000000000.00";
+    // A double holds 15 significant digits: what lies beyond shows as zeros.
+    QTest::newRow("huge") << 1.2345678901234567e20 << "123456789012346000000,00" << "123456789012346000000.00";
+    QTest::newRow("huge negative") << -9.87654321098765432e30 << "-9876543210987650000000000000000,00"
+                                   << "-9876543210987650000000000000000.00";
+    QTest::newRow("fifteen digits with a decimal") << 12345678901234.567 << "12345678901234,60" << "12345678901234.60";
 }
 
 void FormatTest::twoDecimals()
@@ -54,6 +59,7 @@ void FormatTest::threeDecimals_data()
     QTest::newRow("one") << 1.0 << "1,000";
     QTest::newRow("tie") << 0.0625 << "0,063";
     QTest::newRow("small") << 0.0004 << "0,000";
+    QTest::newRow("fifteen digits") << 1234567890123.4567 << "1234567890123,460";
 }
 
 void FormatTest::threeDecimals()
