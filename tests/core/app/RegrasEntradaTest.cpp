@@ -258,7 +258,9 @@ void RegrasEntradaTest::rules_data()
     regra("TPerfil_H_Sol", "Perfil_H_Soldado.bf", 500, 501, "A largura da mesa bf deve ser no máximo 500 cm.");
     regra("TCant_Abas_Iguais", "Cantoneira_Abas_Iguais.A", 500, 600, "A aba A deve ser no máximo 500 cm.");
     regra("TPerfil_Caixao", "Perfil_Caixa.tf", 2, 20.5, "A espessura da mesa tf deve ser no máximo 20 cm.");
-    maximo("TPerfil_H_La1", "Ix", "O momento de inércia Ix");
+    regra("TPerfil_H_La1", "Ix", 1e10, 1.01e10, "O momento de inércia Ix deve ser no máximo 10¹⁰ cm⁴.");
+    regra("TPerfil_H_La1", "Ag", 1e6, 1.01e6, "A área Ag deve ser no máximo 10⁶ cm².");
+    regra("TPerfil_H_La_Flexao", "Perfil_H_Lam_Flexao.Zx", 1e8, 1.01e8, "O módulo plástico Zx deve ser no máximo 10⁸ cm³.");
     positivo("TPerfil_H_La", "Perfil_H_Lam.B", "A largura da mesa B");
     regra("TPerfil_H_La", "Perfil_H_Lam.D", 14.999, 15, "A espessura da mesa D deve ser menor que a metade da altura H.");
     regra("TPerfil_H_La", "Perfil_H_Lam.e", 14.999, 15, "A espessura da alma e deve ser menor que a largura da mesa B.");
@@ -323,7 +325,7 @@ void RegrasEntradaTest::rules_data()
     // Member data.
     positivo("TTraComp1", "Kx", "O coeficiente de flambagem K");
     positivo("TTraComp1", "Lx", "O comprimento de flambagem no eixo X");
-    maximo("TTraComp1", "Lx", "O comprimento de flambagem no eixo X");
+    regra("TTraComp1", "Lx", 10000, 10000.01, "O comprimento de flambagem no eixo X deve ser no máximo 10000 cm (100 m).");
     positivo("TTraComp2", "Ky", "O coeficiente de flambagem K");
     positivo("TTraComp2", "Ly", "O comprimento de flambagem no eixo Y");
     const char* ct = "O coeficiente Ct deve ser maior que 0 e no máximo 1.";
@@ -335,7 +337,8 @@ void RegrasEntradaTest::rules_data()
     positivo("TFlexao_01", "Cb", "O coeficiente Cb");
     naoNegativo("TFlexao_01", "Lbx", "O comprimento Lbx");
     naoNegativo("TFlexao_01", "Lby", "O comprimento Lby");
-    maximo("TFlexao_01", "Lby", "O comprimento Lby");
+    maximo("TFlexao_01", "Cb", "O coeficiente Cb");
+    regra("TFlexao_01", "Lby", 10000, 1e12, "O comprimento Lby deve ser no máximo 10000 cm (100 m).");
     positivo("TEnrijece", "a", "A distância entre enrijecedores a");
     regra("TMomentos", "Nd", -1e12, -1.01e12, "A força Nd deve estar entre -10¹² e 10¹².");
     regra("TMomentos", "Mdx", 0, 1.01e12, "O momento Mdx deve estar entre -10¹² e 10¹².");
