@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 #include "Constants.h"
@@ -545,12 +547,13 @@ std::optional<Recusa> verificaCampo(const DesignCase& dc, std::string_view nomeJ
                                     double valor)
 {
     const Janela* j = janela(nomeJanela);
-    if (!j)
-        return std::nullopt;
-    for (const Campo& c : j->campos)
-        if (c.nome == nomeCampo)
-            return recusaDoCampo(dc, c, valor);
-    return std::nullopt;
+    if (j)
+        for (const Campo& c : j->campos)
+            if (c.nome == nomeCampo)
+                return recusaDoCampo(dc, c, valor);
+    // A name without rules is a caller's mistake, never a value accepted unchecked.
+    throw std::invalid_argument("no entry rule for field \"" + std::string(nomeCampo) + "\" of window \""
+                                + std::string(nomeJanela) + "\"");
 }
 
 std::optional<Recusa> verificaJanela(const DesignCase& dc, std::string_view nomeJanela)

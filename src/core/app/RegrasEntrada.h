@@ -56,7 +56,8 @@ std::optional<Recusa> verificaJanela(const DesignCase& dc, std::string_view jane
 // --- Asked by a window. ---
 
 // The value about to be stored into `campo` by `janela`; the fields the
-// window reads before it already hold their new values in dc.
+// window reads before it already hold their new values in dc. A window or
+// field without rules throws std::invalid_argument.
 std::optional<Recusa> verificaCampo(const DesignCase& dc, std::string_view janela,
                                     std::string_view campo, double valor);
 

@@ -18,6 +18,7 @@
 #include "core/sections/CurvasFlambagem.h"
 #include "core/sections/FlexaoPropriedades.h"
 #include "core/sections/Propriedades.h"
+#include "core/sections/TipoPerfil.h"
 
 // The ranges of the typed values: each rule with a value just inside and one
 // just outside, the message it shows; whole cases as a case file would hold
@@ -26,6 +27,7 @@ class RegrasEntradaTest : public QObject {
     Q_OBJECT
 private slots:
     void everyWindowReadsKnownFields();
+    void everyCallersFieldHasRules();
     void validCaseAccepted_data();
     void validCaseAccepted();
     void rules_data();
@@ -139,6 +141,47 @@ void RegrasEntradaTest::everyWindowReadsKnownFields()
         QCOMPARE(nomeDoCampo(dc, campoPorNome(dc, c)), c);
     QVERIFY(!campoPorNome(dc, "Perfil_H_Lam.X"));
     QCOMPARE(nomeDoCampo(dc, &dc.lambda_x), std::string());
+}
+
+namespace {
+bool temRegra(const char* janela, const std::string& campo)
+{
+    try {
+        verificaCampo(DesignCase{}, janela, campo, 1.0);
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+}  // namespace
+
+// A name that has no rules would store whatever is typed: each name a
+// window passes is known, and an unknown one is an error.
+void RegrasEntradaTest::everyCallersFieldHasRules()
+{
+    const auto conhecido = [](const char* janela, const std::string& campo) {
+        QVERIFY2(temRegra(janela, campo), qPrintable(QStringLiteral("%1: %2").arg(janela, QString::fromStdString(campo))));
+    };
+    // The section windows and the direct window, from the section kinds.
+    for (const TipoSecao& t : tiposSecao())
+        for (const auto& [lista, janela] : {std::pair{&t.campos, t.janela}, std::pair{&t.propriedades, t.janelaPropriedades}})
+            for (const CampoSecao& c : *lista)
+                conhecido(janela, c.doGrupo ? std::string(t.nomeGrupo) + "." + c.chave : std::string(c.chave));
+    // The member-data dialogs, the design forces of the results windows
+    // and the steel typed under "Outro".
+    const std::pair<const char*, std::vector<std::string>> chamadores[] = {
+        {"TTraComp1", {"Kx", "Lx"}}, {"TTraComp2", {"Ky", "Ly"}}, {"TTracao3", {"Ct", "An"}},
+        {"TFlexao_01", {"Cb", "Lbx", "Lby"}}, {"TEnrijece", {"a"}}, {"TMomentos", {"Nd", "Mdx", "Mdy"}},
+        {"TValoresdeCm", {"Cmx", "Cmy"}}, {"TForcadecalculo", {"Nd_E"}},
+        {"TSolicitacao", {"Nd", "Mdx", "Mdy", "Vdx", "Vdy"}}, {"TForm3", {"fy", "fu"}},
+    };
+    for (const auto& [janela, campos] : chamadores)
+        for (const std::string& c : campos)
+            conhecido(janela, c);
+    QVERIFY(!temRegra("TTraComp1", "Ky"));
+    QVERIFY(!temRegra("TPerfil_H_La", "Perfil_H_Lam.X"));
+    QVERIFY(!temRegra("TPerfil_H_La", ""));
+    QVERIFY(!temRegra("TJanelaQueNaoExiste", "Kx"));
 }
 
 void RegrasEntradaTest::validCaseAccepted_data()
