@@ -565,56 +565,50 @@ bool satisfeita(const TermosInteracao& t) { return t.calculada && t.valor <= 1.0
 Montado graficoInteracao(const QString& titulo, const std::vector<Expressao>& expressoes)
 {
     QChart* chart = novoGrafico(titulo);
-    const QString nomes[3] = {QStringLiteral("Parcela de Nd"), QStringLiteral("Parcela de Mdx"),
-                              QStringLiteral("Parcela de Mdy")};
+    const QString termos[3] = {QStringLiteral("Nd"), QStringLiteral("Mdx"), QStringLiteral("Mdy")};
     const QColor verdes[3] = {QColor(27, 120, 55), QColor(90, 174, 97), QColor(166, 219, 160)};
     const QColor vermelhos[3] = {QColor(178, 24, 43), QColor(214, 96, 77), QColor(244, 165, 130)};
-    QBarSet* conjuntos[2][3];
-    for (int k = 0; k < 3; ++k) {
-        // Green where the expression is satisfied, red where not.
-        conjuntos[0][k] = new QBarSet(nomes[k]);
-        conjuntos[0][k]->setColor(verdes[k]);
-        conjuntos[1][k] = new QBarSet(nomes[k]);
-        conjuntos[1][k]->setColor(vermelhos[k]);
-        for (auto* c : {conjuntos[0][k], conjuntos[1][k]})
-            c->setBorderColor(Qt::white);
-    }
+    // Three sets per expression, named by it when there are several ("Tensões:
+    // parcela de Nd"), green where it is satisfied, red where not; each holds
+    // its bar in its own category only.
+    const bool variasExpressoes = expressoes.size() > 1;
+    auto* barras = new QStackedBarSeries;
+    barras->setBarWidth(0.45);
     QStringList categorias;
     std::vector<QString> dicas;
     std::vector<std::pair<double, QString>> sobreAsBarras;
+    std::vector<bool> usados;
     double topo = 1;
-    bool usados[2] = {false, false};
-    for (const Expressao& e : expressoes) {
+    for (size_t i = 0; i < expressoes.size(); ++i) {
+        const Expressao& e = expressoes[i];
         const TermosInteracao& t = e.termos;
-        const int grupo = satisfeita(t) ? 0 : 1;
+        const bool ok = satisfeita(t);
         const double valores[3] = {t.N, t.Mx, t.My};
         for (int k = 0; k < 3; ++k) {
-            conjuntos[grupo][k]->append(t.calculada ? valores[k] : 0);
-            conjuntos[1 - grupo][k]->append(0);
+            auto* conjunto = new QBarSet(variasExpressoes ? e.nome + QStringLiteral(": parcela de ") + termos[k]
+                                                          : QStringLiteral("Parcela de ") + termos[k]);
+            conjunto->setColor(ok ? verdes[k] : vermelhos[k]);
+            conjunto->setBorderColor(Qt::white);
+            for (size_t j = 0; j < expressoes.size(); ++j)
+                conjunto->append(j == i && t.calculada ? valores[k] : 0);
+            barras->append(conjunto);
         }
+        usados.push_back(t.calculada);
+        categorias << e.nome;
         if (t.calculada) {
-            usados[grupo] = true;
             topo = std::max(topo, t.valor);
             const QString comparacao = fmt2q(t.valor) + QString::fromStdString(t.sinal) + QStringLiteral("1");
-            categorias << e.nome;
-            sobreAsBarras.emplace_back(t.valor, comparacao + (grupo == 0 ? QStringLiteral("\nsatisfeita")
-                                                                            : QStringLiteral("\nnão satisfeita")));
+            sobreAsBarras.emplace_back(t.valor, comparacao + (ok ? QStringLiteral("\nsatisfeita")
+                                                                 : QStringLiteral("\nnão satisfeita")));
             dicas.push_back(e.nome + QStringLiteral("\n") + e.termoN + QStringLiteral(" = ") + fmt3q(t.N)
                             + QStringLiteral("\nParcela de Mdx = ") + fmt3q(t.Mx)
                             + QStringLiteral("\nParcela de Mdy = ") + fmt3q(t.My) + QStringLiteral("\nTotal: ")
                             + comparacao
-                            + (grupo == 0 ? QStringLiteral(" (satisfeita)") : QStringLiteral(" (não satisfeita)")));
+                            + (ok ? QStringLiteral(" (satisfeita)") : QStringLiteral(" (não satisfeita)")));
         } else {
-            categorias << e.nome;
             sobreAsBarras.emplace_back(0, e.semValor);
             dicas.push_back(e.nome + QStringLiteral(": ") + e.semValor);
         }
-    }
-    auto* barras = new QStackedBarSeries;
-    barras->setBarWidth(0.45);
-    for (int g = 0; g < 2; ++g) {
-        for (int k = 0; k < 3; ++k)
-            barras->append(conjuntos[g][k]);
     }
     chart->addSeries(barras);
     auto* x = new QBarCategoryAxis;
@@ -628,7 +622,7 @@ Montado graficoInteracao(const QString& titulo, const std::vector<Expressao>& ex
     // Only the sets that hold a bar in the legend.
     const QList<QLegendMarker*> marcadores = chart->legend()->markers(barras);
     for (int i = 0; i < marcadores.size(); ++i)
-        marcadores[i]->setVisible(usados[i / 3]);
+        marcadores[i]->setVisible(usados[size_t(i / 3)]);
     // Each expression's value, compared with 1, over its bar.
     for (size_t i = 0; i < sobreAsBarras.size(); ++i)
         new Anotacao(chart, barras, QPointF(double(i), sobreAsBarras[i].first), sobreAsBarras[i].second,

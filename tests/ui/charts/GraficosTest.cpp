@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
@@ -229,6 +231,8 @@ private slots:
     void pontos_data();
     void pontos();
     void legendaEmOrdem();
+    void legendaDaInteracao_data();
+    void legendaDaInteracao();
     void dicaEEixos();
     void exporta();
     void exportaNumDiscoRuim_data();
@@ -505,6 +509,41 @@ void GraficosJanelaTest::legendaEmOrdem()
         if (s->name().startsWith(QLatin1String("Curva ")))
             curvas << s->name().left(7);
     QCOMPARE(curvas, (QStringList{"Curva a", "Curva b", "Curva c", "Curva d"}));
+}
+
+void GraficosJanelaTest::legendaDaInteracao_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<Preparo>("preparo");
+    QTest::addColumn<QStringList>("legenda");
+    QTest::newRow("bending with tension")
+        << int(TipoGrafico::Flexotracao) << Preparo(flexotracao)
+        << QStringList{"Parcela de Nd", "Parcela de Mdx", "Parcela de Mdy", "Limite 1"};
+    QTest::newRow("bending with compression")
+        << int(TipoGrafico::Flexocompressao) << Preparo(flexocompressao)
+        << QStringList{"Tensões: parcela de Nd",      "Tensões: parcela de Mdx",      "Tensões: parcela de Mdy",
+                       "Estabilidade: parcela de Nd", "Estabilidade: parcela de Mdx", "Estabilidade: parcela de Mdy",
+                       "Limite 1"};
+}
+
+// The interaction legend names each term by its expression when there are
+// several, and lists each only once.
+void GraficosJanelaTest::legendaDaInteracao()
+{
+    QFETCH(int, tipo);
+    QFETCH(Preparo, preparo);
+    QFETCH(QStringList, legenda);
+    preparo(*dc);
+    TGrafico g(nullptr);
+    g.monta(TipoGrafico(tipo), *dc);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QChart* chart = g.findChild<VistaGrafico*>(QStringLiteral("ChartView1"))->chart();
+    QStringList vistos;
+    for (QLegendMarker* m : chart->legend()->markers())
+        if (m->isVisible())
+            vistos << m->label();
+    QCOMPARE(vistos, legenda);
 }
 
 void GraficosJanelaTest::dicaEEixos()
