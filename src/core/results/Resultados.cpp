@@ -406,6 +406,13 @@ void flexao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     }
 }
 
+// The range of h/tw of a shear direction checked by the web method; none
+// for the plastic method (a direction without a resistance shows nothing).
+std::string faixaCortante(const std::optional<RegistroCisalhamento>& c, char sep)
+{
+    return c && c->metodoAlma && !c->aHAlta && c->faixa ? textoIntervalo(*c->faixa, c->h_tw, sep) : std::string();
+}
+
 void cisalhamento(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
 {
     r.titulo = "Barras fletidas - Força cortante.";
@@ -418,10 +425,10 @@ void cisalhamento(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     l.titulo("Resistências de cálculo à força cortante:");
     l.titulo("a) Resistência de Cálculo em torno do eixo X:");
     l.valor("Label1", "phiVn_x", "φv", "Vn = ", Vn_x, " kN");
-    l.intervalo("Label40", "Intervalo_Vx", dc.Intervalo_Vx);
+    l.intervalo("Label40", "Intervalo_Vx", faixaCortante(dc.Registros.cisalhamentoX, l.sep()));
     l.titulo("b) Resistência de Cálculo em torno do eixo Y:");
     l.valor("Label2", "phiVn_y", "φv", "Vn = ", Vn_y, " kN");
-    l.intervalo("Label41", "Intervalo_Vy", dc.Intervalo_Vy);
+    l.intervalo("Label41", "Intervalo_Vy", faixaCortante(dc.Registros.cisalhamentoY, l.sep()));
     const char sep = ui.decimalSeparator();
     if (!resistenciaValida(ui, Vn_x, "força cortante em torno de X", "φv·Vn", "kN",
                            [&] { return entradas(dc, {"a"}, "fy", sep); })
