@@ -242,7 +242,8 @@ VistaGrafico* TGrafico::adiciona(QChart* chart)
 {
     auto* vista = new VistaGrafico(chart, conteudo_);
     vista->setObjectName(QStringLiteral("ChartView%1").arg(graficos_ + 1));
-    vista->setMinimumSize(520, 400);
+    // Wide enough for the legend beside the plot without eliding it.
+    vista->setMinimumSize(700, 420);
     // Side by side, two at most in a row; notes go below all of them.
     grade_->addWidget(vista, 0, graficos_);
     ++graficos_;
