@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStackedBarSeries>
 #include <QStandardPaths>
@@ -196,7 +198,14 @@ TGrafico::TGrafico(QWidget* parent) : QDialog(parent)
     grade_ = new QGridLayout(conteudo_);
     grade_->setContentsMargins(0, 0, 0, 0);
     grade_->setSpacing(6);
-    layout->addWidget(conteudo_, 1);
+    // Inside a scroll area: on a small or scaled screen the charts keep a
+    // legible size and the window stays within the screen.
+    rolagem_ = new QScrollArea(this);
+    rolagem_->setObjectName(QStringLiteral("Rolagem"));
+    rolagem_->setWidgetResizable(true);
+    rolagem_->setFrameShape(QFrame::NoFrame);
+    rolagem_->setWidget(conteudo_);
+    layout->addWidget(rolagem_, 1);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -278,20 +287,34 @@ void TGrafico::monta(TipoGrafico tipo, const DesignCase& dc)
         flexocompressao(dc);
         break;
     }
-    // Notes laid out before the chart count was known span every column.
-    for (int i = 0; i < notas_; ++i) {
-        if (QLayoutItem* item = grade_->itemAtPosition(1 + i, 0)) {
-            QWidget* w = item->widget();
-            grade_->removeWidget(w);
-            grade_->addWidget(w, 1 + i, 0, 1, std::max(1, graficos_));
-        }
-    }
+    // Side by side where the screen holds them at a legible width, else
+    // one under the other; the notes below them all, across every column.
+    const QScreen* tela = parentWidget() ? parentWidget()->screen() : screen();
+    const QSize disponivel = tela ? tela->availableGeometry().size() * 0.95 : QSize(1280, 720);
+    constexpr int largura = 700, altura = 470;
+    const int n = std::max(1, graficos_);
+    const bool empilha = graficos_ > 1 && n * largura + 16 > disponivel.width();
+    std::vector<QWidget*> vistas, notas;
+    for (int i = 0; i < graficos_; ++i)
+        vistas.push_back(conteudo_->findChild<QWidget*>(QStringLiteral("ChartView%1").arg(i + 1)));
+    for (int i = 0; i < notas_; ++i)
+        notas.push_back(conteudo_->findChild<QWidget*>(QStringLiteral("Nota%1").arg(i + 1)));
+    for (QWidget* w : vistas)
+        grade_->removeWidget(w);
+    for (QWidget* w : notas)
+        grade_->removeWidget(w);
+    for (int i = 0; i < graficos_; ++i)
+        grade_->addWidget(vistas[size_t(i)], empilha ? i : 0, empilha ? 0 : i);
+    const int linhas = empilha ? graficos_ : 1;
+    const int colunas = empilha ? 1 : n;
+    for (int i = 0; i < notas_; ++i)
+        grade_->addWidget(notas[size_t(i)], linhas + i, 0, 1, colunas);
     // Each chart wide enough for its legend beside the plot, within the
-    // screen; the window can be resized and maximised.
-    QSize tamanho(std::max(1, graficos_) * 700 + 16, 470 + 40 * notas_ + 50);
-    if (const QScreen* tela = (parentWidget() ? parentWidget()->screen() : screen()))
-        tamanho = tamanho.boundedTo(tela->availableGeometry().size() * 0.95);
-    resize(tamanho.expandedTo(minimumSizeHint()));
+    // screen; the window can be resized and maximised, the rest scrolls.
+    const int barra = rolagem_->verticalScrollBar()->sizeHint().width();
+    QSize tamanho(colunas * largura + 16 + barra, linhas * altura + 40 * notas_ + 50);
+    tamanho = tamanho.boundedTo(disponivel);
+    resize(tamanho);
 }
 
 void TGrafico::compressao(const DesignCase& dc)

@@ -233,6 +233,8 @@ private slots:
     void legendaEmOrdem();
     void legendaDaInteracao_data();
     void legendaDaInteracao();
+    void cabeNaTela_data();
+    void cabeNaTela();
     void dicaEEixos();
     void exporta();
     void exportaNumDiscoRuim_data();
@@ -544,6 +546,44 @@ void GraficosJanelaTest::legendaDaInteracao()
         if (m->isVisible())
             vistos << m->label();
     QCOMPARE(vistos, legenda);
+}
+
+void GraficosJanelaTest::cabeNaTela_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<Preparo>("preparo");
+    QTest::newRow("compression") << int(TipoGrafico::Compressao) << Preparo([](DesignCase& d) { compressao(d, 300); });
+    QTest::newRow("bending") << int(TipoGrafico::Flexao) << Preparo(caixao);
+    QTest::newRow("shear") << int(TipoGrafico::Cisalhamento) << Preparo(cisalhamento);
+    QTest::newRow("bending with tension") << int(TipoGrafico::Flexotracao) << Preparo(flexotracao);
+    QTest::newRow("bending with compression") << int(TipoGrafico::Flexocompressao) << Preparo(flexocompressao);
+}
+
+// On a screen smaller than the charts (the offscreen one, 800×600) the
+// window stays within it; the charts keep their legible size, one under
+// the other, titles whole, and the rest scrolls.
+void GraficosJanelaTest::cabeNaTela()
+{
+    QFETCH(int, tipo);
+    QFETCH(Preparo, preparo);
+    preparo(*dc);
+    TGrafico g(nullptr);
+    g.monta(TipoGrafico(tipo), *dc);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    const QRect tela = g.screen()->availableGeometry();
+    QVERIFY2(g.frameGeometry().width() <= tela.width() && g.frameGeometry().height() <= tela.height(),
+             qPrintable(QStringLiteral("%1×%2").arg(g.frameGeometry().width()).arg(g.frameGeometry().height())));
+    const QList<VistaGrafico*> vistas = g.findChildren<VistaGrafico*>();
+    QVERIFY(!vistas.isEmpty());
+    for (VistaGrafico* v : vistas) {
+        QVERIFY(v->width() >= v->minimumWidth() && v->height() >= v->minimumHeight());
+        QFont f = v->chart()->titleFont();
+        QVERIFY2(QFontMetrics(f).horizontalAdvance(v->chart()->title()) <= v->width(),
+                 qPrintable(v->chart()->title()));
+    }
+    for (int i = 1; i < vistas.size(); ++i)
+        QVERIFY(vistas[i]->geometry().top() >= vistas[i - 1]->geometry().bottom());
 }
 
 void GraficosJanelaTest::dicaEEixos()
