@@ -560,7 +560,7 @@ std::optional<Recusa> verificaJanela(const DesignCase& dc, std::string_view nome
 {
     const Janela* j = janela(nomeJanela);
     if (!j)
-        return std::nullopt;
+        throw std::invalid_argument("no entry rules for window \"" + std::string(nomeJanela) + "\"");
     for (const Campo& c : j->campos)
         if (auto recusa = recusaDoCampo(dc, c, *campoPorNome(dc, c.nome)))
             return recusa;

@@ -50,7 +50,8 @@ std::optional<Recusa> verificaAco(const DesignCase& dc);
 
 // The fields one window reads from dc, in its order; the design force of
 // the local-buckling dialog, "TForcadecalculo", is checked only this way
-// (it is asked during a calculation, not as part of the problem).
+// (it is asked during a calculation, not as part of the problem). A window
+// without rules throws std::invalid_argument.
 std::optional<Recusa> verificaJanela(const DesignCase& dc, std::string_view janela);
 
 // --- Asked by a window. ---

@@ -182,6 +182,7 @@ void RegrasEntradaTest::everyCallersFieldHasRules()
     QVERIFY(!temRegra("TPerfil_H_La", "Perfil_H_Lam.X"));
     QVERIFY(!temRegra("TPerfil_H_La", ""));
     QVERIFY(!temRegra("TJanelaQueNaoExiste", "Kx"));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, verificaJanela(DesignCase{}, "TJanelaQueNaoExiste"));
 }
 
 void RegrasEntradaTest::validCaseAccepted_data()
