@@ -320,8 +320,8 @@ void VerificarTest::mensagensUmaVez_data()
         << "Não foi possível verificar o caso \"%1\": A área líquida An = 20,00 cm² deve ser maior que zero e no "
            "máximo igual à área bruta Ag = 13,60 cm².\n";
     QTest::newRow("slenderness declined")
-        << "\"Lx\": 300.0" << "\"Lx\": 30000.0, \"Resposta_Esbeltez\": 7"
-        << "Aviso: Índice de Esbeltez em torno de X acima de 240! Índice de Esbeltez = 12957,67\n"
+        << "\"Lx\": 300.0" << "\"Lx\": 10000.0, \"Resposta_Esbeltez\": 7"
+        << "Aviso: Índice de Esbeltez em torno de X acima de 240! Índice de Esbeltez = 4319,22\n"
            "Não foi possível ler o caso \"%1\": o perfil foi recusado pela resposta do campo \"Resposta_Esbeltez\" "
            "(7, Não).\n";
 }

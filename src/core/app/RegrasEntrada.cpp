@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 #include "Constants.h"
@@ -81,6 +83,13 @@ const Exigencia grandeComSinal{[](const DesignCase&, double v) { return std::fab
 // 500 cm is a slip of the keyboard.
 const Exigencia espessuraReal{[](const DesignCase&, double v) { return v <= 20; }, "deve ser no máximo 20 cm"};
 const Exigencia dimensaoReal{[](const DesignCase&, double v) { return v <= 500; }, "deve ser no máximo 500 cm"};
+// A member longer than 100 m; the properties of a section no deeper than
+// 500 cm, solid, stay below these.
+const Exigencia comprimentoReal{[](const DesignCase&, double v) { return v <= 10000; },
+                                "deve ser no máximo 10000 cm (100 m)"};
+const Exigencia areaReal{[](const DesignCase&, double v) { return v <= 1e6; }, "deve ser no máximo 10⁶ cm²"};
+const Exigencia inerciaReal{[](const DesignCase&, double v) { return v <= 1e10; }, "deve ser no máximo 10¹⁰ cm⁴"};
+const Exigencia moduloReal{[](const DesignCase&, double v) { return v <= 1e8; }, "deve ser no máximo 10⁸ cm³"};
 
 const Exigencia* limiteReal(const std::string& sujeito)
 {
@@ -88,9 +97,18 @@ const Exigencia* limiteReal(const std::string& sujeito)
     if (comeca("A espessura"))
         return &espessuraReal;
     for (const char* p : {"A altura", "A largura", "A aba", "O diâmetro", "O raio externo", "A distância x",
-                          "A distância Y0", "O espaçamento", "A projeção"})
+                          "A distância Y0", "O espaçamento", "A projeção", "O raio de giração"})
         if (comeca(p))
             return &dimensaoReal;
+    for (const char* p : {"O comprimento", "A distância entre enrijecedores"})
+        if (comeca(p))
+            return &comprimentoReal;
+    if (comeca("A área"))
+        return &areaReal;
+    if (comeca("O momento de inércia"))
+        return &inerciaReal;
+    if (comeca("O módulo"))
+        return &moduloReal;
     return nullptr;
 }
 
@@ -529,19 +547,20 @@ std::optional<Recusa> verificaCampo(const DesignCase& dc, std::string_view nomeJ
                                     double valor)
 {
     const Janela* j = janela(nomeJanela);
-    if (!j)
-        return std::nullopt;
-    for (const Campo& c : j->campos)
-        if (c.nome == nomeCampo)
-            return recusaDoCampo(dc, c, valor);
-    return std::nullopt;
+    if (j)
+        for (const Campo& c : j->campos)
+            if (c.nome == nomeCampo)
+                return recusaDoCampo(dc, c, valor);
+    // A name without rules is a caller's mistake, never a value accepted unchecked.
+    throw std::invalid_argument("no entry rule for field \"" + std::string(nomeCampo) + "\" of window \""
+                                + std::string(nomeJanela) + "\"");
 }
 
 std::optional<Recusa> verificaJanela(const DesignCase& dc, std::string_view nomeJanela)
 {
     const Janela* j = janela(nomeJanela);
     if (!j)
-        return std::nullopt;
+        throw std::invalid_argument("no entry rules for window \"" + std::string(nomeJanela) + "\"");
     for (const Campo& c : j->campos)
         if (auto recusa = recusaDoCampo(dc, c, *campoPorNome(dc, c.nome)))
             return recusa;

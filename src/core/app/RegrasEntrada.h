@@ -50,13 +50,15 @@ std::optional<Recusa> verificaAco(const DesignCase& dc);
 
 // The fields one window reads from dc, in its order; the design force of
 // the local-buckling dialog, "TForcadecalculo", is checked only this way
-// (it is asked during a calculation, not as part of the problem).
+// (it is asked during a calculation, not as part of the problem). A window
+// without rules throws std::invalid_argument.
 std::optional<Recusa> verificaJanela(const DesignCase& dc, std::string_view janela);
 
 // --- Asked by a window. ---
 
 // The value about to be stored into `campo` by `janela`; the fields the
-// window reads before it already hold their new values in dc.
+// window reads before it already hold their new values in dc. A window or
+// field without rules throws std::invalid_argument.
 std::optional<Recusa> verificaCampo(const DesignCase& dc, std::string_view janela,
                                     std::string_view campo, double valor);
 

@@ -444,12 +444,12 @@ void fatorQ(const DesignCase& dc, Escritor& w, const RegistroQ& q)
     w.calculo("Fator de redução total", "Q", "Q_s·Q_a", w.n(q.Qs, 3) + "·" + w.n(q.Qa, 3), q.Q, "", 3);
 }
 
-void compressaoEixo(const DesignCase& dc, Escritor& w, const RegistroFlambagem& f)
+void compressaoEixo(const DesignCase& dc, Escritor& w, const RegistroFlambagem& f, double Q)
 {
     const std::string ex(1, f.eixo);
     w.titulo(f.eixo == 'x' ? "Flambagem por flexão em torno do eixo X" : "Flambagem por flexão em torno do eixo Y");
     w.calculo("Esbeltez reduzida", "λ̄_" + ex, "(1/π)·λ_" + ex + "·√(Q·f_y / E)",
-              "(1/" + w.constantes("3.1416") + ")·" + w.n(f.lambda) + "·√(" + w.n(dc.Q, 3) + "·" + w.n(dc.fy) + " / "
+              "(1/" + w.constantes("3.1416") + ")·" + w.n(f.lambda) + "·√(" + w.n(Q, 3) + "·" + w.n(dc.fy) + " / "
                   + w.e(Const::E) + ")",
               f.lambdabar, "", 3);
     const char* letra = letraDaCurva(f.alpha);
@@ -474,7 +474,7 @@ void compressaoEixo(const DesignCase& dc, Escritor& w, const RegistroFlambagem& 
     }
     if (f.Nn && f.rho)
         w.calculo("Resistência de cálculo", "φ_cN_n", "0.9·ρ·Q·A_g·f_y",
-                  w.constantes("0.9·") + w.n(*f.rho, 3) + "·" + w.n(dc.Q, 3) + "·" + w.n(dc.Ag) + "·" + w.n(dc.fy),
+                  w.constantes("0.9·") + w.n(*f.rho, 3) + "·" + w.n(Q, 3) + "·" + w.n(dc.Ag) + "·" + w.n(dc.fy),
                   *f.Nn, "kN");
 }
 
@@ -488,7 +488,7 @@ void compressao(const DesignCase& dc, Escritor& w)
     fatorQ(dc, w, r->Q);
     for (const auto* f : {&r->x, &r->y})
         if (*f)
-            compressaoEixo(dc, w, **f);
+            compressaoEixo(dc, w, **f, r->Q.Q);
     if (r->desfecho == DesfechoCompressao::Abandonada)
         w.nota("O perfil foi abandonado: a verificação não foi concluída");
 }

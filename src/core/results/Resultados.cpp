@@ -261,25 +261,34 @@ void compressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
 {
     r.titulo = "Barras comprimidas.";
     const bool abandonada = Resistencia_Compressao(dc, ui) == DesfechoCompressao::Abandonada;
+    const ResultadoCompressao& c = *dc.Registros.compressao;
+    // An axis the run did not reach (the section was given up before it)
+    // keeps what the window showed.
+    const auto doEixo = [](const std::optional<RegistroFlambagem>& e, std::optional<double> RegistroFlambagem::*v,
+                           double mostrado) {
+        return e && ((*e).*v).has_value() ? *((*e).*v) : mostrado;
+    };
+    const double Nn_x = doEixo(c.x, &RegistroFlambagem::Nn, dc.Nn_x);
+    const double Nn_y = doEixo(c.y, &RegistroFlambagem::Nn, dc.Nn_y);
     l.titulo("Resistências de Cálculo - Flambagem por Flexão:");
     l.titulo("a) Resistência de Cálculo em torno do eixo X:");
-    l.valor("Label1", "Nn_x", "φc", "Nn = ", dc.Nn_x, " kN");
+    l.valor("Label1", "Nn_x", "φc", "Nn = ", Nn_x, " kN");
     l.titulo("b) Resistência de Cálculo em torno do eixo Y:");
-    l.valor("Label2", "Nn_y", "φc", "Nn = ", dc.Nn_y, " kN");
+    l.valor("Label2", "Nn_y", "φc", "Nn = ", Nn_y, " kN");
     l.titulo("Características Geométricas:");
-    l.valor("Label7", "Ag", "", "Ag = ", dc.Ag, "", " cm²");
-    l.valor("Label8", "Aef", "", "Aef = ", dc.Aef, "", " cm²");
+    l.valor("Label7", "Ag", "", "Ag = ", c.Q.Ag, "", " cm²");
+    l.valor("Label8", "Aef", "", "Aef = ", c.Q.Aef, "", " cm²");
     l.valor("Label9", "Ix", "", "Ix = ", dc.Ix, "", " cm⁴");
     l.valor("Label11", "Iy", "", "Iy = ", dc.Iy, "", " cm⁴");
     l.valor("Label10", "rx", "", "rx = ", dc.rx, " cm");
     l.valor("Label12", "ry", "", "ry = ", dc.ry, " cm");
     l.valor("Label13", "lambda_x", "λx", igual, dc.lambda_x, "");
     l.valor("Label14", "lambda_y", "λy", igual, dc.lambda_y, "");
-    l.valor("Label33", "rho_x", "ρx", igual, dc.rho_x, "", "", 3);
-    l.valor("Label35", "rho_y", "ρy", igual, dc.rho_y, "", "", 3);
-    l.valor("Label29", "Qs", "", "Qs = ", dc.Qs, "", "", 3);
-    l.valor("Label30", "Qa", "", "Qa = ", dc.Qa, "", "", 3);
-    l.valor("Label31", "Q", "", "Q = ", dc.Q, "", "", 3);
+    l.valor("Label33", "rho_x", "ρx", igual, doEixo(c.x, &RegistroFlambagem::rho, dc.rho_x), "", "", 3);
+    l.valor("Label35", "rho_y", "ρy", igual, doEixo(c.y, &RegistroFlambagem::rho, dc.rho_y), "", "", 3);
+    l.valor("Label29", "Qs", "", "Qs = ", c.Q.Qs, "", "", 3);
+    l.valor("Label30", "Qa", "", "Qa = ", c.Q.Qa, "", "", 3);
+    l.valor("Label31", "Q", "", "Q = ", c.Q.Q, "", "", 3);
     // A section given up in the middle of the check (its window already
     // closed) is not verified.
     if (abandonada) {
@@ -287,9 +296,9 @@ void compressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
         return;
     }
     const char sep = ui.decimalSeparator();
-    if (!resistenciaValida(ui, dc.Nn_x, "flambagem por flexão em torno de X", "φc·Nn", "kN",
+    if (!resistenciaValida(ui, Nn_x, "flambagem por flexão em torno de X", "φc·Nn", "kN",
                            [&] { return entradas(dc, {"Kx", "Lx"}, "fy", sep); })
-        || !resistenciaValida(ui, dc.Nn_y, "flambagem por flexão em torno de Y", "φc·Nn", "kN",
+        || !resistenciaValida(ui, Nn_y, "flambagem por flexão em torno de Y", "φc·Nn", "kN",
                               [&] { return entradas(dc, {"Ky", "Ly"}, "fy", sep); })) {
         semResultado(r);
         return;
@@ -297,8 +306,8 @@ void compressao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     if (dc.Informada.Nd) {
         bool titulo = false;
         solicitacao(l, titulo, "Nd", "Nd", std::fabs(dc.Nd), "kN");
-        const bool y = dc.Nn_y < dc.Nn_x;
-        compara(r, sep, "Nd / φc·Nn", dc.Nd, y ? dc.Nn_y : dc.Nn_x,
+        const bool y = Nn_y < Nn_x;
+        compara(r, sep, "Nd / φc·Nn", dc.Nd, y ? Nn_y : Nn_x,
                 y ? "flambagem em torno de Y" : "flambagem em torno de X");
     }
 }
@@ -397,6 +406,13 @@ void flexao(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     }
 }
 
+// The range of h/tw of a shear direction checked by the web method; none
+// for the plastic method (a direction without a resistance shows nothing).
+std::string faixaCortante(const std::optional<RegistroCisalhamento>& c, char sep)
+{
+    return c && c->metodoAlma && !c->aHAlta && c->faixa ? textoIntervalo(*c->faixa, c->h_tw, sep) : std::string();
+}
+
 void cisalhamento(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
 {
     r.titulo = "Barras fletidas - Força cortante.";
@@ -409,10 +425,10 @@ void cisalhamento(DesignCase& dc, UserDialogs& ui, ResultadoCaso& r, Linhas& l)
     l.titulo("Resistências de cálculo à força cortante:");
     l.titulo("a) Resistência de Cálculo em torno do eixo X:");
     l.valor("Label1", "phiVn_x", "φv", "Vn = ", Vn_x, " kN");
-    l.intervalo("Label40", "Intervalo_Vx", dc.Intervalo_Vx);
+    l.intervalo("Label40", "Intervalo_Vx", faixaCortante(dc.Registros.cisalhamentoX, l.sep()));
     l.titulo("b) Resistência de Cálculo em torno do eixo Y:");
     l.valor("Label2", "phiVn_y", "φv", "Vn = ", Vn_y, " kN");
-    l.intervalo("Label41", "Intervalo_Vy", dc.Intervalo_Vy);
+    l.intervalo("Label41", "Intervalo_Vy", faixaCortante(dc.Registros.cisalhamentoY, l.sep()));
     const char sep = ui.decimalSeparator();
     if (!resistenciaValida(ui, Vn_x, "força cortante em torno de X", "φv·Vn", "kN",
                            [&] { return entradas(dc, {"a"}, "fy", sep); })

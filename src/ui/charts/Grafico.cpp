@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QStackedBarSeries>
 #include <QStandardPaths>
@@ -196,7 +198,14 @@ TGrafico::TGrafico(QWidget* parent) : QDialog(parent)
     grade_ = new QGridLayout(conteudo_);
     grade_->setContentsMargins(0, 0, 0, 0);
     grade_->setSpacing(6);
-    layout->addWidget(conteudo_, 1);
+    // Inside a scroll area: on a small or scaled screen the charts keep a
+    // legible size and the window stays within the screen.
+    rolagem_ = new QScrollArea(this);
+    rolagem_->setObjectName(QStringLiteral("Rolagem"));
+    rolagem_->setWidgetResizable(true);
+    rolagem_->setFrameShape(QFrame::NoFrame);
+    rolagem_->setWidget(conteudo_);
+    layout->addWidget(rolagem_, 1);
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -233,7 +242,8 @@ VistaGrafico* TGrafico::adiciona(QChart* chart)
 {
     auto* vista = new VistaGrafico(chart, conteudo_);
     vista->setObjectName(QStringLiteral("ChartView%1").arg(graficos_ + 1));
-    vista->setMinimumSize(520, 400);
+    // Wide enough for the legend beside the plot without eliding it.
+    vista->setMinimumSize(700, 420);
     // Side by side, two at most in a row; notes go below all of them.
     grade_->addWidget(vista, 0, graficos_);
     ++graficos_;
@@ -278,20 +288,34 @@ void TGrafico::monta(TipoGrafico tipo, const DesignCase& dc)
         flexocompressao(dc);
         break;
     }
-    // Notes laid out before the chart count was known span every column.
-    for (int i = 0; i < notas_; ++i) {
-        if (QLayoutItem* item = grade_->itemAtPosition(1 + i, 0)) {
-            QWidget* w = item->widget();
-            grade_->removeWidget(w);
-            grade_->addWidget(w, 1 + i, 0, 1, std::max(1, graficos_));
-        }
-    }
+    // Side by side where the screen holds them at a legible width, else
+    // one under the other; the notes below them all, across every column.
+    const QScreen* tela = parentWidget() ? parentWidget()->screen() : screen();
+    const QSize disponivel = tela ? tela->availableGeometry().size() * 0.95 : QSize(1280, 720);
+    constexpr int largura = 700, altura = 470;
+    const int n = std::max(1, graficos_);
+    const bool empilha = graficos_ > 1 && n * largura + 16 > disponivel.width();
+    std::vector<QWidget*> vistas, notas;
+    for (int i = 0; i < graficos_; ++i)
+        vistas.push_back(conteudo_->findChild<QWidget*>(QStringLiteral("ChartView%1").arg(i + 1)));
+    for (int i = 0; i < notas_; ++i)
+        notas.push_back(conteudo_->findChild<QWidget*>(QStringLiteral("Nota%1").arg(i + 1)));
+    for (QWidget* w : vistas)
+        grade_->removeWidget(w);
+    for (QWidget* w : notas)
+        grade_->removeWidget(w);
+    for (int i = 0; i < graficos_; ++i)
+        grade_->addWidget(vistas[size_t(i)], empilha ? i : 0, empilha ? 0 : i);
+    const int linhas = empilha ? graficos_ : 1;
+    const int colunas = empilha ? 1 : n;
+    for (int i = 0; i < notas_; ++i)
+        grade_->addWidget(notas[size_t(i)], linhas + i, 0, 1, colunas);
     // Each chart wide enough for its legend beside the plot, within the
-    // screen; the window can be resized and maximised.
-    QSize tamanho(std::max(1, graficos_) * 700 + 16, 470 + 40 * notas_ + 50);
-    if (const QScreen* tela = (parentWidget() ? parentWidget()->screen() : screen()))
-        tamanho = tamanho.boundedTo(tela->availableGeometry().size() * 0.95);
-    resize(tamanho.expandedTo(minimumSizeHint()));
+    // screen; the window can be resized and maximised, the rest scrolls.
+    const int barra = rolagem_->verticalScrollBar()->sizeHint().width();
+    QSize tamanho(colunas * largura + 16 + barra, linhas * altura + 40 * notas_ + 50);
+    tamanho = tamanho.boundedTo(disponivel);
+    resize(tamanho);
 }
 
 void TGrafico::compressao(const DesignCase& dc)
@@ -565,56 +589,50 @@ bool satisfeita(const TermosInteracao& t) { return t.calculada && t.valor <= 1.0
 Montado graficoInteracao(const QString& titulo, const std::vector<Expressao>& expressoes)
 {
     QChart* chart = novoGrafico(titulo);
-    const QString nomes[3] = {QStringLiteral("Parcela de Nd"), QStringLiteral("Parcela de Mdx"),
-                              QStringLiteral("Parcela de Mdy")};
+    const QString termos[3] = {QStringLiteral("Nd"), QStringLiteral("Mdx"), QStringLiteral("Mdy")};
     const QColor verdes[3] = {QColor(27, 120, 55), QColor(90, 174, 97), QColor(166, 219, 160)};
     const QColor vermelhos[3] = {QColor(178, 24, 43), QColor(214, 96, 77), QColor(244, 165, 130)};
-    QBarSet* conjuntos[2][3];
-    for (int k = 0; k < 3; ++k) {
-        // Green where the expression is satisfied, red where not.
-        conjuntos[0][k] = new QBarSet(nomes[k]);
-        conjuntos[0][k]->setColor(verdes[k]);
-        conjuntos[1][k] = new QBarSet(nomes[k]);
-        conjuntos[1][k]->setColor(vermelhos[k]);
-        for (auto* c : {conjuntos[0][k], conjuntos[1][k]})
-            c->setBorderColor(Qt::white);
-    }
+    // Three sets per expression, named by it when there are several ("Tensões:
+    // parcela de Nd"), green where it is satisfied, red where not; each holds
+    // its bar in its own category only.
+    const bool variasExpressoes = expressoes.size() > 1;
+    auto* barras = new QStackedBarSeries;
+    barras->setBarWidth(0.45);
     QStringList categorias;
     std::vector<QString> dicas;
     std::vector<std::pair<double, QString>> sobreAsBarras;
+    std::vector<bool> usados;
     double topo = 1;
-    bool usados[2] = {false, false};
-    for (const Expressao& e : expressoes) {
+    for (size_t i = 0; i < expressoes.size(); ++i) {
+        const Expressao& e = expressoes[i];
         const TermosInteracao& t = e.termos;
-        const int grupo = satisfeita(t) ? 0 : 1;
+        const bool ok = satisfeita(t);
         const double valores[3] = {t.N, t.Mx, t.My};
         for (int k = 0; k < 3; ++k) {
-            conjuntos[grupo][k]->append(t.calculada ? valores[k] : 0);
-            conjuntos[1 - grupo][k]->append(0);
+            auto* conjunto = new QBarSet(variasExpressoes ? e.nome + QStringLiteral(": parcela de ") + termos[k]
+                                                          : QStringLiteral("Parcela de ") + termos[k]);
+            conjunto->setColor(ok ? verdes[k] : vermelhos[k]);
+            conjunto->setBorderColor(Qt::white);
+            for (size_t j = 0; j < expressoes.size(); ++j)
+                conjunto->append(j == i && t.calculada ? valores[k] : 0);
+            barras->append(conjunto);
         }
+        usados.push_back(t.calculada);
+        categorias << e.nome;
         if (t.calculada) {
-            usados[grupo] = true;
             topo = std::max(topo, t.valor);
             const QString comparacao = fmt2q(t.valor) + QString::fromStdString(t.sinal) + QStringLiteral("1");
-            categorias << e.nome;
-            sobreAsBarras.emplace_back(t.valor, comparacao + (grupo == 0 ? QStringLiteral("\nsatisfeita")
-                                                                            : QStringLiteral("\nnão satisfeita")));
+            sobreAsBarras.emplace_back(t.valor, comparacao + (ok ? QStringLiteral("\nsatisfeita")
+                                                                 : QStringLiteral("\nnão satisfeita")));
             dicas.push_back(e.nome + QStringLiteral("\n") + e.termoN + QStringLiteral(" = ") + fmt3q(t.N)
                             + QStringLiteral("\nParcela de Mdx = ") + fmt3q(t.Mx)
                             + QStringLiteral("\nParcela de Mdy = ") + fmt3q(t.My) + QStringLiteral("\nTotal: ")
                             + comparacao
-                            + (grupo == 0 ? QStringLiteral(" (satisfeita)") : QStringLiteral(" (não satisfeita)")));
+                            + (ok ? QStringLiteral(" (satisfeita)") : QStringLiteral(" (não satisfeita)")));
         } else {
-            categorias << e.nome;
             sobreAsBarras.emplace_back(0, e.semValor);
             dicas.push_back(e.nome + QStringLiteral(": ") + e.semValor);
         }
-    }
-    auto* barras = new QStackedBarSeries;
-    barras->setBarWidth(0.45);
-    for (int g = 0; g < 2; ++g) {
-        for (int k = 0; k < 3; ++k)
-            barras->append(conjuntos[g][k]);
     }
     chart->addSeries(barras);
     auto* x = new QBarCategoryAxis;
@@ -628,7 +646,7 @@ Montado graficoInteracao(const QString& titulo, const std::vector<Expressao>& ex
     // Only the sets that hold a bar in the legend.
     const QList<QLegendMarker*> marcadores = chart->legend()->markers(barras);
     for (int i = 0; i < marcadores.size(); ++i)
-        marcadores[i]->setVisible(usados[i / 3]);
+        marcadores[i]->setVisible(usados[size_t(i / 3)]);
     // Each expression's value, compared with 1, over its bar.
     for (size_t i = 0; i < sobreAsBarras.size(); ++i)
         new Anotacao(chart, barras, QPointF(double(i), sobreAsBarras[i].first), sobreAsBarras[i].second,

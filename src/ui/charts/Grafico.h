@@ -15,6 +15,7 @@ class QChartView;
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class VistaGrafico;
 
 enum class TipoGrafico { Compressao, Flexao, Cisalhamento, Flexotracao, Flexocompressao };
@@ -53,6 +54,7 @@ private:
     void flexocompressao(const DesignCase& dc);
 
     QWidget* conteudo_ = nullptr;  // what is saved and copied
+    QScrollArea* rolagem_ = nullptr;
     QGridLayout* grade_ = nullptr;
     int graficos_ = 0;
     int notas_ = 0;

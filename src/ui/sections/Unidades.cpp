@@ -40,6 +40,10 @@ QString dicaDoCampo(const QString& rotulo, const char* descricao)
     QString texto = significado(simbolo);
     if (texto.isEmpty())
         texto = descricao ? QString::fromUtf8(descricao) : simbolo;
+    // "Ix (eixo principal de maior inércia) = ": which axis X is.
+    const qsizetype abre = rotulo.indexOf(QLatin1Char('(')), fecha = rotulo.indexOf(QLatin1Char(')'));
+    if (abre >= 0 && fecha > abre)
+        texto += QStringLiteral(", ") + rotulo.mid(abre + 1, fecha - abre - 1);
     const QString unidade = unidadeDoCampo(rotulo);
     return unidade.isEmpty() ? texto : QStringLiteral("%1 (%2)").arg(texto, unidade);
 }

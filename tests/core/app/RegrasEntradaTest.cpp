@@ -18,6 +18,7 @@
 #include "core/sections/CurvasFlambagem.h"
 #include "core/sections/FlexaoPropriedades.h"
 #include "core/sections/Propriedades.h"
+#include "core/sections/TipoPerfil.h"
 
 // The ranges of the typed values: each rule with a value just inside and one
 // just outside, the message it shows; whole cases as a case file would hold
@@ -26,6 +27,7 @@ class RegrasEntradaTest : public QObject {
     Q_OBJECT
 private slots:
     void everyWindowReadsKnownFields();
+    void everyCallersFieldHasRules();
     void validCaseAccepted_data();
     void validCaseAccepted();
     void rules_data();
@@ -141,6 +143,48 @@ void RegrasEntradaTest::everyWindowReadsKnownFields()
     QCOMPARE(nomeDoCampo(dc, &dc.lambda_x), std::string());
 }
 
+namespace {
+bool temRegra(const char* janela, const std::string& campo)
+{
+    try {
+        verificaCampo(DesignCase{}, janela, campo, 1.0);
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+}  // namespace
+
+// A name that has no rules would store whatever is typed: each name a
+// window passes is known, and an unknown one is an error.
+void RegrasEntradaTest::everyCallersFieldHasRules()
+{
+    const auto conhecido = [](const char* janela, const std::string& campo) {
+        QVERIFY2(temRegra(janela, campo), qPrintable(QStringLiteral("%1: %2").arg(janela, QString::fromStdString(campo))));
+    };
+    // The section windows and the direct window, from the section kinds.
+    for (const TipoSecao& t : tiposSecao())
+        for (const auto& [lista, janela] : {std::pair{&t.campos, t.janela}, std::pair{&t.propriedades, t.janelaPropriedades}})
+            for (const CampoSecao& c : *lista)
+                conhecido(janela, c.doGrupo ? std::string(t.nomeGrupo) + "." + c.chave : std::string(c.chave));
+    // The member-data dialogs, the design forces of the results windows
+    // and the steel typed under "Outro".
+    const std::pair<const char*, std::vector<std::string>> chamadores[] = {
+        {"TTraComp1", {"Kx", "Lx"}}, {"TTraComp2", {"Ky", "Ly"}}, {"TTracao3", {"Ct", "An"}},
+        {"TFlexao_01", {"Cb", "Lbx", "Lby"}}, {"TEnrijece", {"a"}}, {"TMomentos", {"Nd", "Mdx", "Mdy"}},
+        {"TValoresdeCm", {"Cmx", "Cmy"}}, {"TForcadecalculo", {"Nd_E"}},
+        {"TSolicitacao", {"Nd", "Mdx", "Mdy", "Vdx", "Vdy"}}, {"TForm3", {"fy", "fu"}},
+    };
+    for (const auto& [janela, campos] : chamadores)
+        for (const std::string& c : campos)
+            conhecido(janela, c);
+    QVERIFY(!temRegra("TTraComp1", "Ky"));
+    QVERIFY(!temRegra("TPerfil_H_La", "Perfil_H_Lam.X"));
+    QVERIFY(!temRegra("TPerfil_H_La", ""));
+    QVERIFY(!temRegra("TJanelaQueNaoExiste", "Kx"));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, verificaJanela(DesignCase{}, "TJanelaQueNaoExiste"));
+}
+
 void RegrasEntradaTest::validCaseAccepted_data()
 {
     QTest::addColumn<int>("esforco");
@@ -215,7 +259,9 @@ void RegrasEntradaTest::rules_data()
     regra("TPerfil_H_Sol", "Perfil_H_Soldado.bf", 500, 501, "A largura da mesa bf deve ser no máximo 500 cm.");
     regra("TCant_Abas_Iguais", "Cantoneira_Abas_Iguais.A", 500, 600, "A aba A deve ser no máximo 500 cm.");
     regra("TPerfil_Caixao", "Perfil_Caixa.tf", 2, 20.5, "A espessura da mesa tf deve ser no máximo 20 cm.");
-    maximo("TPerfil_H_La1", "Ix", "O momento de inércia Ix");
+    regra("TPerfil_H_La1", "Ix", 1e10, 1.01e10, "O momento de inércia Ix deve ser no máximo 10¹⁰ cm⁴.");
+    regra("TPerfil_H_La1", "Ag", 1e6, 1.01e6, "A área Ag deve ser no máximo 10⁶ cm².");
+    regra("TPerfil_H_La_Flexao", "Perfil_H_Lam_Flexao.Zx", 1e8, 1.01e8, "O módulo plástico Zx deve ser no máximo 10⁸ cm³.");
     positivo("TPerfil_H_La", "Perfil_H_Lam.B", "A largura da mesa B");
     regra("TPerfil_H_La", "Perfil_H_Lam.D", 14.999, 15, "A espessura da mesa D deve ser menor que a metade da altura H.");
     regra("TPerfil_H_La", "Perfil_H_Lam.e", 14.999, 15, "A espessura da alma e deve ser menor que a largura da mesa B.");
@@ -280,7 +326,7 @@ void RegrasEntradaTest::rules_data()
     // Member data.
     positivo("TTraComp1", "Kx", "O coeficiente de flambagem K");
     positivo("TTraComp1", "Lx", "O comprimento de flambagem no eixo X");
-    maximo("TTraComp1", "Lx", "O comprimento de flambagem no eixo X");
+    regra("TTraComp1", "Lx", 10000, 10000.01, "O comprimento de flambagem no eixo X deve ser no máximo 10000 cm (100 m).");
     positivo("TTraComp2", "Ky", "O coeficiente de flambagem K");
     positivo("TTraComp2", "Ly", "O comprimento de flambagem no eixo Y");
     const char* ct = "O coeficiente Ct deve ser maior que 0 e no máximo 1.";
@@ -292,7 +338,8 @@ void RegrasEntradaTest::rules_data()
     positivo("TFlexao_01", "Cb", "O coeficiente Cb");
     naoNegativo("TFlexao_01", "Lbx", "O comprimento Lbx");
     naoNegativo("TFlexao_01", "Lby", "O comprimento Lby");
-    maximo("TFlexao_01", "Lby", "O comprimento Lby");
+    maximo("TFlexao_01", "Cb", "O coeficiente Cb");
+    regra("TFlexao_01", "Lby", 10000, 1e12, "O comprimento Lby deve ser no máximo 10000 cm (100 m).");
     positivo("TEnrijece", "a", "A distância entre enrijecedores a");
     regra("TMomentos", "Nd", -1e12, -1.01e12, "A força Nd deve estar entre -10¹² e 10¹².");
     regra("TMomentos", "Mdx", 0, 1.01e12, "O momento Mdx deve estar entre -10¹² e 10¹².");

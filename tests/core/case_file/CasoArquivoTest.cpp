@@ -215,9 +215,9 @@ void CasoArquivoTest::arquivoRuimRecusado_data()
     // Refused as the window refuses it, before any property could overflow.
     row("huge dimension", trocado("\"h\": 37.5", "\"h\": 1e200"),
         "o campo \"Perfil_H_Soldado.h\" = 1e+200 não é aceito: a altura da alma h deve ser no máximo 500 cm");
-    row("slenderness above the limit, no answer", trocado("\"Lx\": 400.0", "\"Lx\": 40000"),
+    row("slenderness above the limit, no answer", trocado("\"Lx\": 400.0", "\"Lx\": 10000"),
         "falta o campo \"Resposta_Esbeltez\" (6 Sim, 7 Não), a resposta a \"Deseja continuar com este perfil?\"");
-    row("section given up", trocado("\"Lx\": 400.0", "\"Lx\": 40000, \"Resposta_Esbeltez\": 7"),
+    row("section given up", trocado("\"Lx\": 400.0", "\"Lx\": 10000, \"Resposta_Esbeltez\": 7"),
         "o perfil foi recusado pela resposta do campo \"Resposta_Esbeltez\" (7, Não)");
     row("2008 inputs not an object", trocado("\"Nd_E\": 800.0", "\"Nd_E\": 800.0, \"NBR8800_2008\": 3"),
         "o campo \"NBR8800_2008\" deve ser um objeto com os dados da NBR 8800:2008");
@@ -275,7 +275,7 @@ void CasoArquivoTest::respostasDoArquivo()
 {
     // Above the limit with the answer Yes: read, and the message is kept.
     const LeituraCaso lido =
-        leCaso(trocado("\"Lx\": 400.0", "\"Lx\": 40000, \"Resposta_Esbeltez\": 6"), nome);
+        leCaso(trocado("\"Lx\": 400.0", "\"Lx\": 10000, \"Resposta_Esbeltez\": 6"), nome);
     QVERIFY2(lido.ok, lido.erro.c_str());
     QCOMPARE(lido.avisos.size(), size_t(1));
     QVERIFY2(lido.avisos[0].rfind("Índice de Esbeltez em torno de X acima de 200! Índice de Esbeltez = ", 0) == 0,

@@ -20,8 +20,9 @@ const char* const cabecalho =
     R"("formato": "tarvena-caso", "versao": 1, "aco": "MR-250", "fy": 25.0, "fu": 40.0, )";
 std::string caso(const std::string& corpo) { return "{" + std::string(cabecalho) + corpo + "}"; }
 
-const char* const barra = R"("Kx": 1.0, "Lx": 300.0, "Ky": 1.0, "Ly": 300.0, )";
-const char* const flexao = R"("Cb": 1.0, "Lbx": 300.0, "Lby": 300.0, )";
+// Lengths of 10 cm: scaled, they span 0,01 cm to the 100 m a length may have.
+const char* const barra = R"("Kx": 1.0, "Lx": 10.0, "Ky": 1.0, "Ly": 10.0, )";
+const char* const flexao = R"("Cb": 1.0, "Lbx": 10.0, "Lby": 10.0, )";
 
 // One section of each type in each window group.
 const std::vector<std::pair<const char*, std::string>> bases = {

@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
@@ -229,6 +231,10 @@ private slots:
     void pontos_data();
     void pontos();
     void legendaEmOrdem();
+    void legendaDaInteracao_data();
+    void legendaDaInteracao();
+    void cabeNaTela_data();
+    void cabeNaTela();
     void dicaEEixos();
     void exporta();
     void exportaNumDiscoRuim_data();
@@ -505,6 +511,79 @@ void GraficosJanelaTest::legendaEmOrdem()
         if (s->name().startsWith(QLatin1String("Curva ")))
             curvas << s->name().left(7);
     QCOMPARE(curvas, (QStringList{"Curva a", "Curva b", "Curva c", "Curva d"}));
+}
+
+void GraficosJanelaTest::legendaDaInteracao_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<Preparo>("preparo");
+    QTest::addColumn<QStringList>("legenda");
+    QTest::newRow("bending with tension")
+        << int(TipoGrafico::Flexotracao) << Preparo(flexotracao)
+        << QStringList{"Parcela de Nd", "Parcela de Mdx", "Parcela de Mdy", "Limite 1"};
+    QTest::newRow("bending with compression")
+        << int(TipoGrafico::Flexocompressao) << Preparo(flexocompressao)
+        << QStringList{"Tensões: parcela de Nd",      "Tensões: parcela de Mdx",      "Tensões: parcela de Mdy",
+                       "Estabilidade: parcela de Nd", "Estabilidade: parcela de Mdx", "Estabilidade: parcela de Mdy",
+                       "Limite 1"};
+}
+
+// The interaction legend names each term by its expression when there are
+// several, and lists each only once.
+void GraficosJanelaTest::legendaDaInteracao()
+{
+    QFETCH(int, tipo);
+    QFETCH(Preparo, preparo);
+    QFETCH(QStringList, legenda);
+    preparo(*dc);
+    TGrafico g(nullptr);
+    g.monta(TipoGrafico(tipo), *dc);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    QChart* chart = g.findChild<VistaGrafico*>(QStringLiteral("ChartView1"))->chart();
+    QStringList vistos;
+    for (QLegendMarker* m : chart->legend()->markers())
+        if (m->isVisible())
+            vistos << m->label();
+    QCOMPARE(vistos, legenda);
+}
+
+void GraficosJanelaTest::cabeNaTela_data()
+{
+    QTest::addColumn<int>("tipo");
+    QTest::addColumn<Preparo>("preparo");
+    QTest::newRow("compression") << int(TipoGrafico::Compressao) << Preparo([](DesignCase& d) { compressao(d, 300); });
+    QTest::newRow("bending") << int(TipoGrafico::Flexao) << Preparo(caixao);
+    QTest::newRow("shear") << int(TipoGrafico::Cisalhamento) << Preparo(cisalhamento);
+    QTest::newRow("bending with tension") << int(TipoGrafico::Flexotracao) << Preparo(flexotracao);
+    QTest::newRow("bending with compression") << int(TipoGrafico::Flexocompressao) << Preparo(flexocompressao);
+}
+
+// On a screen smaller than the charts (the offscreen one, 800×600) the
+// window stays within it; the charts keep their legible size, one under
+// the other, titles whole, and the rest scrolls.
+void GraficosJanelaTest::cabeNaTela()
+{
+    QFETCH(int, tipo);
+    QFETCH(Preparo, preparo);
+    preparo(*dc);
+    TGrafico g(nullptr);
+    g.monta(TipoGrafico(tipo), *dc);
+    g.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&g));
+    const QRect tela = g.screen()->availableGeometry();
+    QVERIFY2(g.frameGeometry().width() <= tela.width() && g.frameGeometry().height() <= tela.height(),
+             qPrintable(QStringLiteral("%1×%2").arg(g.frameGeometry().width()).arg(g.frameGeometry().height())));
+    const QList<VistaGrafico*> vistas = g.findChildren<VistaGrafico*>();
+    QVERIFY(!vistas.isEmpty());
+    for (VistaGrafico* v : vistas) {
+        QVERIFY(v->width() >= v->minimumWidth() && v->height() >= v->minimumHeight());
+        QFont f = v->chart()->titleFont();
+        QVERIFY2(QFontMetrics(f).horizontalAdvance(v->chart()->title()) <= v->width(),
+                 qPrintable(v->chart()->title()));
+    }
+    for (int i = 1; i < vistas.size(); ++i)
+        QVERIFY(vistas[i]->geometry().top() >= vistas[i - 1]->geometry().bottom());
 }
 
 void GraficosJanelaTest::dicaEEixos()

@@ -334,7 +334,7 @@ void BucklingLengthTest::noSectionSkipsTheCheck()
     dc->rx = 3;
     dc->lambda_x = 7;
     dc->Resposta_Esbeltez = 6;
-    driver.expect(QStringLiteral("TTraComp1"), pass(QStringLiteral("RadioButton5"), QString(), QStringLiteral("100000")));
+    driver.expect(QStringLiteral("TTraComp1"), pass(QStringLiteral("RadioButton5"), QString(), QStringLiteral("10000")));
     driver.expect(QStringLiteral("TTraComp2"), pass(QStringLiteral("RadioButton4"), QString(), QStringLiteral("1000,02")));
     driver.ok();
     driver.no();
@@ -346,7 +346,7 @@ void BucklingLengthTest::noSectionSkipsTheCheck()
              QStringLiteral("Índice de Esbeltez em torno de Y acima de 200! Índice de Esbeltez = 200,00"));
     QCOMPARE(int(dc->Resposta_Esbeltez), 7);
     QCOMPARE(dc->Kx, 2.0);
-    QCOMPARE(dc->Lx, 100000.0);
+    QCOMPARE(dc->Lx, 10000.0);
 }
 
 void BucklingLengthTest::newProblemAsksNothing_data()
