@@ -147,6 +147,26 @@ Outline doubleAngleOutline(const NominalShape& angle, double gap)
     return pair;
 }
 
+DuplaFlexao doubleAngleFlexure(const NominalShape& angle, double ItOfOne, double gap)
+{
+    const Outline pair = doubleAngleOutline(angle, gap);
+    const SectionProperties p = sectionProperties(pair);
+    const double e = angle.tf / 10;  // mm to cm
+    DuplaFlexao d;
+    d.Ag = p.A;
+    d.Ix = p.Ix;
+    d.Iy = p.Iy;
+    d.Wx = p.Wx;
+    d.Wy = p.Wy;
+    d.Zx = p.Zx;
+    d.Zy = p.Zy;
+    d.x = p.yc;  // the heels on y = 0
+    d.Y0 = p.yc - e / 2;
+    d.It = cfinite(2 * ItOfOne);
+    d.rt = radiusAboutOwnVerticalAxis(clip(pair, Coordinate::Y, e + (p.yc - e) / 3, false));
+    return d;
+}
+
 EixosPrincipais eixosPrincipais(double Ix, double Iy, double Ixy)
 {
     EixosPrincipais e;

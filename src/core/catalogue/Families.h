@@ -52,6 +52,22 @@ Outline shapeOutline(const NominalShape& shape);
 // may be given with either leg along y.
 Outline doubleAngleOutline(const NominalShape& angle, double gap);
 
+// What the double-angle flexure windows hold, of the pair `gap` cm apart
+// (doubleAngleOutline: the long legs vertical, back to back; the short legs
+// at the bottom are the flange). Their limit state (FLT_X_Cantoneiras)
+// bends the pair about the horizontal axis x and buckles it laterally about
+// the vertical symmetry axis y: Ix, Wx (smaller modulus, at the legs' tips)
+// and Zx about x; Iy, Wy, Zy about y. x is the centroid's distance from the
+// flange's outer face, Y0 = x − e/2 the distance from the centroid to the
+// shear centre (on the flange's mid-line), as S and βx read them. It is
+// twice the single angle's. rt, which that limit state does not read, by
+// the catalogue's definition: radius of gyration about y of the flange and a
+// third of the compressed web (between the flange and the centroid).
+struct DuplaFlexao {
+    double Ag = 0, Ix = 0, Iy = 0, Wx = 0, Wy = 0, Zx = 0, Zy = 0, x = 0, Y0 = 0, It = 0, rt = 0;
+};
+DuplaFlexao doubleAngleFlexure(const NominalShape& angle, double ItOfOne, double gap);
+
 // Steel density, kg/m³, for the mass per metre.
 constexpr double kSteelDensity = 7850.0;
 

@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 #include "TextosCatalogo.h"
 #include "core/app/DesignCase.h"
 #include "core/catalogue/Catalogue.h"
 #include "core/catalogue/SectionProperties.h"
+#include "ui/kit/Numbers.h"
 
 std::optional<CatalogueUse> catalogoDaJanela(const QString& janela)
 {
@@ -71,6 +73,26 @@ CamposPreenchidos camposDoPerfil(const QString& janela, const CatalogueEntry& pe
     if (janela == QLatin1String("TCantoneira_Dupla_Desiguais_Flexao"))
         return {{"Edit1", bf}, {"Edit2", d}, {"Edit3", tf}};
     return {};
+}
+
+CamposPreenchidos propriedadesDaDupla(const QString& janela, const CatalogueEntry& perfil, const QString& gap)
+{
+    const bool iguais = janela == QLatin1String("TCantoneira_Dupla_Iguais_Flexao");
+    if (!iguais && janela != QLatin1String("TCantoneira_Dupla_Desiguais_Flexao"))
+        return {};
+    const std::optional<double> t = readNumber(gap);
+    if (!t || !(*t >= 0) || !std::isfinite(*t))
+        return {};
+    const DuplaFlexao d = doubleAngleFlexure(perfil.shape, perfil.properties.It, *t);
+    const auto q = [](double v) { return textoQuatroAlgarismos(v); };
+    const auto c = [](double v) { return textoDuasCasas(v); };
+    if (iguais)
+        return {{"Edit4", c(d.Ag)}, {"Edit5", q(d.Ix)}, {"Edit6", q(d.Iy)}, {"Edit7", q(d.Wx)},
+                {"Edit8", q(d.Wy)}, {"Edit9", q(d.It)}, {"Edit10", c(d.rt)}, {"Edit11", q(d.Zx)},
+                {"Edit12", q(d.Zy)}, {"Edit13", c(d.Y0)}, {"Edit14", c(d.x)}};
+    return {{"Edit5", c(d.Ag)}, {"Edit6", q(d.Ix)}, {"Edit7", q(d.Iy)}, {"Edit8", q(d.Wx)},
+            {"Edit9", q(d.Wy)}, {"Edit10", q(d.It)}, {"Edit11", c(d.rt)}, {"Edit12", q(d.Zx)},
+            {"Edit13", q(d.Zy)}, {"Edit14", c(d.x)}, {"Edit15", c(d.Y0)}};
 }
 
 CamposPreenchidos propriedadesDoPerfil(const QString& janela, const CatalogueEntry& perfil, const DesignCase& dc)
@@ -137,7 +159,12 @@ QPushButton* criaBotaoCatalogo(QWidget* janela, DesignCase& dc, Windows& reg,
         const CatalogueEntry* perfil = uso ? pickShape(dc, reg, *uso) : nullptr;
         if (!perfil)
             return;
-        const CamposPreenchidos campos = camposDoPerfil(janela->objectName(), *perfil);
+        CamposPreenchidos campos = camposDoPerfil(janela->objectName(), *perfil);
+        // A double angle in bending: the pair's properties with the gap typed
+        // (Edit3 of equal legs, Edit4 of unequal ones).
+        const bool iguais = janela->objectName() == QLatin1String("TCantoneira_Dupla_Iguais_Flexao");
+        if (const auto* gap = janela->findChild<QLineEdit*>(iguais ? QStringLiteral("Edit3") : QStringLiteral("Edit4")))
+            campos += propriedadesDaDupla(janela->objectName(), *perfil, gap->text());
         for (const auto& [edit, texto] : campos)
             janela->findChild<QLineEdit*>(edit)->setText(texto);
         escolhido(*perfil, campos);

@@ -31,6 +31,11 @@ std::optional<CatalogueUse> catalogoDaJanela(const QString& janela);
 // the user's.
 CamposPreenchidos camposDoPerfil(const QString& janela, const CatalogueEntry& perfil);
 
+// The double-angle flexure windows: Ag, Ix, Iy, Wx, Wy, It, rt, Zx, Zy, x and
+// Y0 of the pair with the gap typed (doubleAngleFlexure); nothing for the
+// other windows or while the gap is not a number ≥ 0.
+CamposPreenchidos propriedadesDaDupla(const QString& janela, const CatalogueEntry& perfil, const QString& gap);
+
 // The fields of the property window (TPerfil_H_La1, TCant_Dup_Abas_Iguais1,
 // …) that follows a dimension window filled from the catalogue: Ix, Iy (or
 // ry) and Ag; for a double angle, of the pair with the gap c the dimension

@@ -19,6 +19,7 @@ private slots:
     void arcsAsChords();
     void doubleAngleBackToBack_data();
     void doubleAngleBackToBack();
+    void doubleAngleFlexureByHand();
     void principalAxesOfAnglesByHand_data();
     void principalAxesOfAnglesByHand();
     void emptyOutlineIsAFault();
@@ -195,6 +196,29 @@ void SectionPropertiesTest::doubleAngleBackToBack()
     QVERIFY(near(pair.yc, one.yc, 1e-12));
     QVERIFY(near(pair.Ix, 2 * one.Ix, 1e-12));
     QVERIFY(near(pair.Iy, 2 * (one.Iy + one.A * std::pow(one.xc + gap / 2, 2)), 1e-12));
+}
+
+// L 100 x 10 without fillet, the pair 1 cm apart (cm): one angle A1 = 10 + 9
+// = 19, centroid from the heel x̄ = ȳ = (10·5 + 9·0,5)/19 = 2,868421.
+//   Ag = 38; x = 2,868421; Y0 = x − e/2 = 2,368421
+//   Ix = 2·[10³/12 + 10·2,131579² + 9/12 + 9·2,368421²]
+//      = 2·(83,3333 + 45,4363 + 0,75 + 50,4848) = 360,0088; Wx = Ix/(10 − x) = 50,4809
+//   Iy about the gap's mid-line, legs at x 0,5..1,5 (10 high) and 1,5..10,5 (1 high):
+//      2·[10·(1,5³ − 0,5³)/3 + (10,5³ − 1,5³)/3] = 2·(10,8333 + 384,75) = 791,1667; Wy = Iy/10,5 = 75,3492
+//   Zx: the areas balance at y = 0,95 (10 × 0,95 = 9,5 of each 19):
+//      2·[10·0,95²/2 + 10·0,05²/2 + (9,05² − 0,05²)/2] = 2·(4,5125 + 0,0125 + 40,95) = 90,95
+//   Zy = ∫|x| dA = 2·(10·1,0 + 9·6,0) = 128
+//   It = 2·6 = 12 (one angle's given as 6)
+//   rt: flange and a third of the web up to the centroid, y ≤ 1 + 1,868421/3 = 1,622807:
+//      I = 2·[(10,5³ − 0,5³)/3 + 0,622807·(1,5³ − 0,5³)/3] = 2·(385,8333 + 0,6747) = 773,0161,
+//      A = 2·(10 + 0,622807) = 21,2456, rt = √36,3847 = 6,0320
+void SectionPropertiesTest::doubleAngleFlexureByHand()
+{
+    const DuplaFlexao d = doubleAngleFlexure(NominalShape{Series::L, "", 100, 100, 0, 10, 0}, 6, 1);
+    const double got[] = {d.Ag, d.x, d.Y0, d.Ix, d.Wx, d.Iy, d.Wy, d.Zx, d.Zy, d.It, d.rt};
+    const double hand[] = {38, 2.868421, 2.368421, 360.0088, 50.4809, 791.1667, 75.3492, 90.95, 128, 12, 6.0320};
+    for (int i = 0; i < 11; ++i)
+        QVERIFY2(near(got[i], hand[i], 1e-5), qPrintable(QString::number(i) + ": " + QString::number(got[i])));
 }
 
 void SectionPropertiesTest::principalAxesOfAnglesByHand_data()

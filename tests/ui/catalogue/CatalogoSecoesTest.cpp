@@ -170,6 +170,25 @@ void CatalogoSecoesTest::pickFillsTheFields_data()
     QTest::newRow("flexure, double equal angles: A, e; the gap stays")
         << "TCantoneira_Dupla_Iguais_Flexao" << Campos{{"Edit3", "1"}} << "50,8 x 4,76"
         << Campos{{"Edit1", "5,08"}, {"Edit2", "0,47625"}};
+    // The pair 1 cm apart: Ag and Ix twice the angle's (9,39 and 22,79, as the
+    // pair of the axial window), Iy ≈ 2·(11,39 + 4,70·(1,43 + 0,5)²) = 57,8,
+    // Wx = 22,79/(5,08 − 1,43) = 6,24, Wy = 57,81/(5,08 + 0,5) = 10,36, x the
+    // angle's centroid from the heel 1,43, Y0 = x − e/2 = 1,43 − 0,238 = 1,19.
+    // Unequal, 0,8 apart: Wx = 791,4/(12,7 − 4,41) = 95,5,
+    // Wy = 473,7/(7,62 + 0,4) = 59,06, Y0 = 4,41 − 0,635 = 3,78.
+    QTest::newRow("flexure, double equal angles: the pair's properties with the gap typed")
+        << "TCantoneira_Dupla_Iguais_Flexao" << Campos{{"Edit3", "1"}} << "50,8 x 4,76"
+        << Campos{{"Edit4", "9,39"}, {"Edit5", "22,79"}, {"Edit6", "57,81"}, {"Edit7", "6,246"},
+                  {"Edit8", "10,36"}, {"Edit9", "0,7663"}, {"Edit10", "3,24"}, {"Edit11", "11,27"},
+                  {"Edit12", "18,14"}, {"Edit13", "1,19"}, {"Edit14", "1,43"}};
+    QTest::newRow("flexure, double equal angles: no gap typed, no properties")
+        << "TCantoneira_Dupla_Iguais_Flexao" << Campos{{"Edit3", ""}} << "50,8 x 4,76"
+        << Campos{{"Edit1", "5,08"}, {"Edit4", ""}, {"Edit9", ""}, {"Edit14", ""}};
+    QTest::newRow("flexure, double unequal angles: the pair's properties")
+        << "TCantoneira_Dupla_Desiguais_Flexao" << Campos{{"Edit4", "0,8"}} << "127 x 76,2 x 12,7"
+        << Campos{{"Edit5", "48,92"}, {"Edit6", "791,4"}, {"Edit7", "473,7"}, {"Edit8", "95,51"},
+                  {"Edit9", "59,06"}, {"Edit10", "27,25"}, {"Edit11", "4,43"}, {"Edit12", "169,8"},
+                  {"Edit13", "112,5"}, {"Edit14", "4,41"}, {"Edit15", "3,78"}};
     QTest::newRow("flexure, double unequal angles: A horizontal short, B vertical long")
         << "TCantoneira_Dupla_Desiguais_Flexao" << Campos{{"Edit4", "1"}} << "127 x 76,2 x 12,7"
         << Campos{{"Edit1", "7,62"}, {"Edit2", "12,7"}, {"Edit3", "1,27"}};
