@@ -6,12 +6,12 @@
 #include "CatalogueData.h"
 #include "CatalogueProperties.h"
 #include "Families.h"
+#include "GravaTabela.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <string>
 
 int main(int argc, char** argv)
@@ -56,20 +56,5 @@ int main(int argc, char** argv)
     }
     text += "};\nconst int kCataloguePropertiesCount = " + std::to_string(kCatalogueRowCount) + ";\n";
 
-    // Written beside the target and renamed over it only when whole.
-    const std::string temporary = output + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "%s: cannot write\n", temporary.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(temporary.c_str(), output.c_str()) != 0) {
-        std::fprintf(stderr, "%s: cannot rename to %s\n", temporary.c_str(), output.c_str());
-        return 1;
-    }
-    return 0;
+    return gravaTabela(output, text);
 }

@@ -4,13 +4,13 @@
 //   gera-torcao OUTPUT.cpp
 #include "CatalogueData.h"
 #include "Families.h"
+#include "GravaTabela.h"
 #include "Torsion.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -68,20 +68,5 @@ int main(int argc, char** argv)
     }
     text += "};\nconst int kCatalogueTorsionCount = " + std::to_string(kCatalogueRowCount) + ";\n";
 
-    // Written beside the target and renamed over it only when whole.
-    const std::string temporary = output + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.close();
-        if (!out) {
-            std::fprintf(stderr, "%s: cannot write\n", temporary.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(temporary.c_str(), output.c_str()) != 0) {
-        std::fprintf(stderr, "%s: cannot rename to %s\n", temporary.c_str(), output.c_str());
-        return 1;
-    }
-    return 0;
+    return gravaTabela(output, text);
 }

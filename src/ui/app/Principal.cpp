@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <iterator>
 #include <QLocale>
@@ -74,8 +73,6 @@ const LinhaEtapa etapas[] = {
     /* OutroPerfil */ {perfil, calculo, Etapas::OutroPerfil},
     /* MesmoPerfil */ {esforco, calculo, Etapas::MesmoPerfil},
 };
-
-const QString casoFilter = QStringLiteral("Casos Tarvena (*.tarvena)");
 
 // Opens a case once the main window is up, so that a message about a bad
 // file shows over it.
@@ -520,13 +517,9 @@ void TForm3::Abrir1Click()
 {
     if (!podeDeixarOCaso())
         return;
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(casoFilter);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        abreCaso(dialog.selectedFiles().constFirst());
+    const QString caminho = escolheCasoParaAbrir(this);
+    if (!caminho.isEmpty())
+        abreCaso(caminho);
 }
 
 bool TForm3::Salvar1Click()
@@ -538,16 +531,9 @@ bool TForm3::Salvar1Click()
 
 bool TForm3::SalvarComo1Click()
 {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(casoFilter);
-    dialog.setDefaultSuffix(QStringLiteral("tarvena"));
-    if (!arquivo_.isEmpty())
-        dialog.selectFile(QFile::decodeName(arquivo_));
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
-        && salvaCaso(dialog.selectedFiles().constFirst());
+    const QString caminho =
+        escolheCasoParaSalvar(this, arquivo_.isEmpty() ? QString() : QFile::decodeName(arquivo_));
+    return !caminho.isEmpty() && salvaCaso(caminho);
 }
 
 bool TForm3::podeDeixarOCaso()

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -40,7 +39,6 @@
 #include "ui/kit/Numbers.h"
 
 namespace {
-const QString filtroCasos = QStringLiteral("Casos Tarvena (*.tarvena)");
 const QString naoNumero = QStringLiteral("É necessário inserir um número.");
 
 // The member-data dialogs of each effort's chain, in its order.
@@ -904,13 +902,9 @@ bool TVerificacaoDireta::salva(const QString& caminho)
 
 void TVerificacaoDireta::abrirClick()
 {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("OpenDialog1"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(filtroCasos);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        abre(dialog.selectedFiles().constFirst());
+    const QString caminho = escolheCasoParaAbrir(this);
+    if (!caminho.isEmpty())
+        abre(caminho);
 }
 
 void TVerificacaoDireta::salvarClick()
@@ -923,14 +917,9 @@ void TVerificacaoDireta::salvarClick()
 
 void TVerificacaoDireta::salvarComoClick()
 {
-    QFileDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("SaveDialog1"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(filtroCasos);
-    dialog.setDefaultSuffix(QStringLiteral("tarvena"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        salva(dialog.selectedFiles().constFirst());
+    const QString caminho = escolheCasoParaSalvar(this);
+    if (!caminho.isEmpty())
+        salva(caminho);
 }
 
 void TVerificacaoDireta::perfisClick()

@@ -1,6 +1,7 @@
 #include "Arquivos.h"
 
 #include <QFile>
+#include <QFileDialog>
 #include <string_view>
 
 #include "core/app/NomeArquivo.h"
@@ -21,3 +22,34 @@ QString nomeLegivel(const QByteArray& bytes)
 }
 
 QString nomeLegivel(const QString& nome) { return nomeLegivel(QFile::encodeName(nome)); }
+
+namespace {
+QString escolheCaso(QWidget* janela, bool salvar, const QString& atual)
+{
+    QFileDialog dialog(janela);
+    dialog.setObjectName(salvar ? QStringLiteral("SaveDialog1") : QStringLiteral("OpenDialog1"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(QStringLiteral("Casos Tarvena (*.tarvena)"));
+    if (salvar) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("tarvena"));
+        if (!atual.isEmpty())
+            dialog.selectFile(atual);
+    } else {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+}  // namespace
+
+QString escolheCasoParaAbrir(QWidget* janela)
+{
+    return escolheCaso(janela, false, QString());
+}
+
+QString escolheCasoParaSalvar(QWidget* janela, const QString& atual)
+{
+    return escolheCaso(janela, true, atual);
+}

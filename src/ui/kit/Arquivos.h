@@ -7,6 +7,8 @@
 
 #include "core/app/Gravacao.h"
 
+class QWidget;
+
 // Writes `bytes` at `caminho` (a name as the toolkit holds it).
 Gravacao::Resultado gravaBytes(const QString& caminho, const QByteArray& bytes);
 // Writes at a path given as the system's bytes.
@@ -17,3 +19,9 @@ Gravacao::Resultado gravaBytes(const QByteArray& caminho, const QByteArray& byte
 QString nomeLegivel(const QByteArray& bytes);
 // A name as the toolkit holds it, shown the same way.
 QString nomeLegivel(const QString& nome);
+
+// The file dialogs of a case file (Qt's own, "OpenDialog1" and "SaveDialog1",
+// showing the case files only): the name chosen, or empty when the user
+// gave up. `atual` is preselected when a case is saved under a new name.
+QString escolheCasoParaAbrir(QWidget* janela);
+QString escolheCasoParaSalvar(QWidget* janela, const QString& atual = QString());
