@@ -49,6 +49,12 @@ const std::string cisalhamentoEnrijecido = caso(R"("Tipo_Esforco": 3, "Tipo_Perf
     "Perfil_H_Soldado_Flexao": {"d": 62.5, "h": 60.0, "tw": 0.5, "bf": 20.0, "tf": 1.25, "It": 10.0, "rt": 5.0,
                                 "d0": 0.0})");
 
+// Welded box A 20, B 30, tw 1, tf 1,5, e 2: It as computed from them
+// (4·427,5²/77 = 9493,831), rt typed (the computed one is 6,216).
+const std::string flexaoCaixao = caso(R"("Tipo_Esforco": 2, "Tipo_Perfil": 7, "aco": "MR-250", "fy": 25.0,
+    "fu": 40.0, "Cb": 1.0, "Lbx": 300.0, "Lby": 300.0,
+    "Perfil_Caixa_Flexao": {"A": 20.0, "B": 30.0, "tw": 1.0, "tf": 1.5, "e": 2.0, "It": 9493.831, "rt": 5.0})");
+
 const std::string flexotracaoTubo = caso(R"("Tipo_Esforco": 4, "Tipo_Perfil": 10, "aco": "MR-250", "fy": 25.0,
     "fu": 40.0, "Kx": 1.0, "Lx": 400.0, "Ky": 1.0, "Ly": 400.0, "Ct": 1.0, "An": 45.0,
     "Cb": 1.0, "Lbx": 400.0, "Lby": 400.0, "Nd": 500.0, "Mdx": 10000.0, "Mdy": 2000.0,
@@ -121,6 +127,10 @@ void MemorialTest::linhas_data()
                        "4. Resumo",
                        "Solicitação de cálculo não informada: resistências calculadas, sem verificação"};
     // 300 / 270 = 1.11: the design force exceeds the governing rupture.
+    QTest::newRow("bending, welded box: It computed, rt typed")
+        << QString::fromStdString(flexaoCaixao)
+        << QStringList{"Momento de inércia à torção (calculado das dimensões)",
+                       "Raio de giração da seção T (informado)"};
     QTest::newRow("tension, equal angle, Nd 300")
         << QString::fromStdString(comForca(tracaoCantoneira, "\"Nd\": 300.0"))
         << QStringList{"4. Resumo",
