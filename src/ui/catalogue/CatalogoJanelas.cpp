@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <memory>
 
 #include "TextosCatalogo.h"
 #include "core/app/DesignCase.h"
@@ -154,7 +155,38 @@ QPushButton* criaBotaoCatalogo(QWidget* janela, DesignCase& dc, Windows& reg,
     botao->setToolTip(QStringLiteral("Escolher um perfil do catálogo"));
     botao->hide();
     new MostraSeHaCatalogo(janela, botao);
-    QObject::connect(botao, &QPushButton::clicked, janela, [janela, &dc, &reg, escolhido = std::move(escolhido)] {
+    // A double angle picked for bending: its pair's properties follow the gap
+    // as it is retyped, in the fields that still hold what was written.
+    struct Dupla {
+        const CatalogueEntry* perfil = nullptr;
+        CamposPreenchidos escritos;
+    };
+    auto dupla = std::make_shared<Dupla>();
+    const auto segueEspacamento = [janela, dupla](const QString& gap) {
+        if (!dupla->perfil)
+            return;
+        CamposPreenchidos novos = propriedadesDaDupla(janela->objectName(), *dupla->perfil, gap);
+        for (auto& [edit, escrito] : dupla->escritos) {
+            auto* campo = janela->findChild<QLineEdit*>(edit);
+            if (!campo || campo->text() != escrito)
+                continue;  // typed over by the user
+            QString texto;
+            for (const auto& [e, t] : novos)
+                if (e == edit)
+                    texto = t;
+            campo->setText(texto);
+            escrito = texto;
+        }
+    };
+    for (const char* nome : {"Edit3", "Edit4"})
+        if (auto* gap = janela->findChild<QLineEdit*>(QLatin1String(nome)))
+            QObject::connect(gap, &QLineEdit::textEdited, botao, [janela, gap, segueEspacamento] {
+                const bool iguais = janela->objectName() == QLatin1String("TCantoneira_Dupla_Iguais_Flexao");
+                if (gap->objectName() == (iguais ? QLatin1String("Edit3") : QLatin1String("Edit4")))
+                    segueEspacamento(gap->text());
+            });
+    QObject::connect(botao, &QPushButton::clicked, janela,
+                     [janela, &dc, &reg, dupla, escolhido = std::move(escolhido)] {
         const std::optional<CatalogueUse> uso = catalogoDaJanela(janela->objectName());
         const CatalogueEntry* perfil = uso ? pickShape(dc, reg, *uso) : nullptr;
         if (!perfil)
@@ -163,8 +195,15 @@ QPushButton* criaBotaoCatalogo(QWidget* janela, DesignCase& dc, Windows& reg,
         // A double angle in bending: the pair's properties with the gap typed
         // (Edit3 of equal legs, Edit4 of unequal ones).
         const bool iguais = janela->objectName() == QLatin1String("TCantoneira_Dupla_Iguais_Flexao");
-        if (const auto* gap = janela->findChild<QLineEdit*>(iguais ? QStringLiteral("Edit3") : QStringLiteral("Edit4")))
-            campos += propriedadesDaDupla(janela->objectName(), *perfil, gap->text());
+        if (const auto* gap = janela->findChild<QLineEdit*>(iguais ? QStringLiteral("Edit3") : QStringLiteral("Edit4"))) {
+            const CamposPreenchidos par = propriedadesDaDupla(janela->objectName(), *perfil, gap->text());
+            campos += par;
+            // No gap yet: the empty fields are filled once it is typed.
+            CamposPreenchidos vazios = propriedadesDaDupla(janela->objectName(), *perfil, QStringLiteral("0"));
+            for (auto& campo : vazios)
+                campo.second.clear();
+            *dupla = {vazios.isEmpty() ? nullptr : perfil, par.isEmpty() ? vazios : par};
+        }
         for (const auto& [edit, texto] : campos)
             janela->findChild<QLineEdit*>(edit)->setText(texto);
         escolhido(*perfil, campos);

@@ -28,6 +28,7 @@ private slots:
     void buttonInTheWindowsOfRolledShapes();
     void pickFillsTheFields_data();
     void pickFillsTheFields();
+    void pairFollowsTheGap();
     void propertiesFollowIntoThePropertyWindow_data();
     void propertiesFollowIntoThePropertyWindow();
     void pickedMemberEqualsTypedMember_data();
@@ -220,6 +221,34 @@ void CatalogoSecoesTest::pickFillsTheFields()
     QCOMPARE(kept, before);
     // The user goes on as after typing: "OK!" (or "Continuar!") is next.
     QCOMPARE(focus, QStringLiteral("BitBtn1"));
+}
+
+// L 50,8 x 4,76 picked 1 cm apart, then the gap retyped 0,8: Ix stays
+// 22,79; Iy = 2·[Iy1 + A1·(x1 + c/2)²] drops by 2·4,70·0,1·(2·1,43 + 0,9)
+// = 3,53, from 57,81 to about 54,28; a value typed over (Wx) stays.
+void CatalogoSecoesTest::pairFollowsTheGap()
+{
+    QString Ix, Iy, Wx, x;
+    driver.expect("TCantoneira_Dupla_Iguais_Flexao", [](QWidget* w) {
+        typeInto(w, "Edit3", "1");
+        clickLater(w, "BitBtn2");
+    });
+    pick(QStringLiteral("50,8 x 4,76"));
+    driver.expect("TCantoneira_Dupla_Iguais_Flexao", [&](QWidget* w) {
+        typeInto(w, "Edit7", "6");
+        typeInto(w, "Edit3", "0,8");
+        Ix = child<QLineEdit>(w, "Edit5")->text();
+        Iy = child<QLineEdit>(w, "Edit6")->text();
+        Wx = child<QLineEdit>(w, "Edit7")->text();
+        x = child<QLineEdit>(w, "Edit14")->text();
+        static_cast<Window*>(w)->finish();
+    });
+    execWindow(reg->find("TCantoneira_Dupla_Iguais_Flexao"));
+    QVERIFY(driver.waitFinished());
+    QCOMPARE(Ix, QStringLiteral("22,79"));
+    QCOMPARE(Iy, QStringLiteral("54,28"));
+    QCOMPARE(Wx, QStringLiteral("6"));
+    QCOMPARE(x, QStringLiteral("1,43"));
 }
 
 void CatalogoSecoesTest::propertiesFollowIntoThePropertyWindow_data()
