@@ -270,13 +270,19 @@ void propriedades(const DesignCase& dc, Escritor& w)
         w.dado("Módulo resistente elástico em torno de Y", "W_y", p.Wy, "cm³");
         w.dado("Módulo resistente plástico em torno de X", "Z_x", p.Zx, "cm³");
         w.dado("Módulo resistente plástico em torno de Y", "Z_y", p.Zy, "cm³");
-        if (dc.Tipo_Perfil == Perfil::H_Soldado || dc.Tipo_Perfil == Perfil::Caixao_Soldado) {
-            // The welded I/H and box: say whether It and rt are those of the dimensions.
+        if (dc.Tipo_Perfil == Perfil::H_Soldado || dc.Tipo_Perfil == Perfil::Caixao_Soldado
+            || dc.Tipo_Perfil == Perfil::Retangular_Cheia || dc.Tipo_Perfil == Perfil::Tubular_Circular) {
+            // The sections whose It and rt the window computes: say whether
+            // those given are the ones of the dimensions.
             const auto& g = dc.Perfil_H_Soldado_Flexao;
             const auto& cx = dc.Perfil_Caixa_Flexao;
+            const auto& rc = dc.Perfil_Ret_Cheia_Flexao;
+            const auto& tc = dc.Perfil_Circ_Flexao;
             const TorcaoDasDimensoes t = dc.Tipo_Perfil == Perfil::H_Soldado
                 ? Torcao_H_Soldado_Flexao(g.d, g.h, g.bf, g.tf, g.tw)
-                : Torcao_Caixao_Flexao(cx.A, cx.B, cx.tw, cx.tf, cx.e);
+                : dc.Tipo_Perfil == Perfil::Caixao_Soldado ? Torcao_Caixao_Flexao(cx.A, cx.B, cx.tw, cx.tf, cx.e)
+                : dc.Tipo_Perfil == Perfil::Retangular_Cheia ? Torcao_Ret_Cheia_Flexao(rc.H, rc.B)
+                                                               : Torcao_Circ_Flexao(tc.R, tc.e);
             const auto origem = [](double v, double c) {
                 return calculadoDasDimensoes(v, c) ? std::string(" (calculado das dimensões)")
                                                    : std::string(" (informado)");

@@ -75,6 +75,35 @@ TorcaoDasDimensoes Torcao_Caixao_Flexao(double A, double B, double tw, double tf
     return {};
 }
 
+TorcaoDasDimensoes Torcao_Ret_Cheia_Flexao(double H, double B)
+{
+    if (!(std::isfinite(H) && H > 0 && std::isfinite(B) && B > 0))
+        return {};
+    try {
+        TorcaoDasDimensoes t{J_Retangulo(H, B), csqrt(cdiv(B * B, 12.0))};
+        if (t.It > 0 && t.rt > 0)
+            return t;
+    } catch (const FloatingPointFault&) {
+        // Dimensions too large to compute with: nothing to show.
+    }
+    return {};
+}
+
+TorcaoDasDimensoes Torcao_Circ_Flexao(double R, double e)
+{
+    if (!(std::isfinite(R) && R > 0 && std::isfinite(e) && e > 0 && e <= R))
+        return {};
+    try {
+        const double ri = R - e;
+        TorcaoDasDimensoes t{J_TuboCircular(R, e), csqrt(cfinite((R * R + ri * ri) / 4.0))};
+        if (t.It > 0 && t.rt > 0)
+            return t;
+    } catch (const FloatingPointFault&) {
+        // Dimensions too large to compute with: nothing to show.
+    }
+    return {};
+}
+
 bool calculadoDasDimensoes(double valor, double calculado)
 {
     return calculado > 0 && std::abs(valor - calculado) <= 0.0005 * (1 + 1e-9);

@@ -28,6 +28,23 @@ TorcaoDasDimensoes Torcao_H_Soldado_Flexao(double d, double h, double bf, double
 // is not a positive number (e may be 0) or the plates do not fit.
 TorcaoDasDimensoes Torcao_Caixao_Flexao(double A, double B, double tw, double tf, double e);
 
+// It and rt of the solid rectangle, height H and width B, bent about the
+// horizontal axis: It = β·b·t³ by the closed approximation of the
+// Saint-Venant series (J_Retangulo, t the smaller side). Its limit state reads
+// √(It·Ag) and ry, not rt; rt is given for the record by the definition the
+// welded windows use, the radius of gyration of the compressed half
+// (H/2 × B) about the vertical axis: B/√12. Both 0 while a dimension is not
+// a positive number.
+TorcaoDasDimensoes Torcao_Ret_Cheia_Flexao(double H, double B);
+
+// It and rt of the circular tube, outer radius R and wall e: It = π(D⁴ − d⁴)/32,
+// the polar moment of the ring (J_TuboCircular). Its limit states read no rt;
+// rt is given for the record as the radius of gyration of the compressed half
+// ring about the vertical axis, which is that of the whole ring:
+// √((R² + ri²)/4). Both 0 while a dimension is not a positive number or the
+// wall is thicker than the radius.
+TorcaoDasDimensoes Torcao_Circ_Flexao(double R, double e);
+
 // Whether a value given is the one computed from the dimensions, as far as
 // the window shows it (three decimals).
 bool calculadoDasDimensoes(double valor, double calculado);

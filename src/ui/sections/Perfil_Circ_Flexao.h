@@ -1,6 +1,7 @@
 // Circular tube for bending: outer radius and wall, from which the core
-// computes the area, the inertias and the elastic moduli; It, rt, Zx and Zy
-// typed.
+// computes the area, the inertias and the elastic moduli, and It and rt, shown
+// in their fields as the dimensions are typed (a value typed there wins); Zx
+// and Zy typed.
 #pragma once
 
 #include "Perfil_H_Lam_Flexao.h"
@@ -12,4 +13,10 @@ public:
 
 protected:
     void passosProprios() override;
+
+private:
+    void preencheTorcao();
+    // The text last written into It and rt; a field holding another text
+    // was typed by the user and is left as it is.
+    QString textoIt_, textoRt_;
 };

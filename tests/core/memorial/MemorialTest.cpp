@@ -55,6 +55,12 @@ const std::string flexaoCaixao = caso(R"("Tipo_Esforco": 2, "Tipo_Perfil": 7, "a
     "fu": 40.0, "Cb": 1.0, "Lbx": 300.0, "Lby": 300.0,
     "Perfil_Caixa_Flexao": {"A": 20.0, "B": 30.0, "tw": 1.0, "tf": 1.5, "e": 2.0, "It": 9493.831, "rt": 5.0})");
 
+// Solid rectangle H 20, B 10: It typed, rt as computed (10/√12 = 2,887);
+// the computed It is 0,686625/3 · 20 · 10³ = 4577,5.
+const std::string flexaoRetangular = caso(R"("Tipo_Esforco": 2, "Tipo_Perfil": 9, "aco": "MR-250", "fy": 25.0,
+    "fu": 40.0, "Cb": 1.0, "Lbx": 300.0, "Lby": 300.0,
+    "Perfil_Ret_Cheia_Flexao": {"H": 20.0, "B": 10.0, "It": 4000.0, "rt": 2.887, "Zx": 1000.0, "Zy": 500.0})");
+
 const std::string flexotracaoTubo = caso(R"("Tipo_Esforco": 4, "Tipo_Perfil": 10, "aco": "MR-250", "fy": 25.0,
     "fu": 40.0, "Kx": 1.0, "Lx": 400.0, "Ky": 1.0, "Ly": 400.0, "Ct": 1.0, "An": 45.0,
     "Cb": 1.0, "Lbx": 400.0, "Lby": 400.0, "Nd": 500.0, "Mdx": 10000.0, "Mdy": 2000.0,
@@ -131,6 +137,10 @@ void MemorialTest::linhas_data()
         << QString::fromStdString(flexaoCaixao)
         << QStringList{"Momento de inércia à torção (calculado das dimensões)",
                        "Raio de giração da seção T (informado)"};
+    QTest::newRow("bending, solid rectangle: It typed, rt computed")
+        << QString::fromStdString(flexaoRetangular)
+        << QStringList{"Momento de inércia à torção (informado)",
+                       "Raio de giração da seção T (calculado das dimensões)"};
     QTest::newRow("tension, equal angle, Nd 300")
         << QString::fromStdString(comForca(tracaoCantoneira, "\"Nd\": 300.0"))
         << QStringList{"4. Resumo",

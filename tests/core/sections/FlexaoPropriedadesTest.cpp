@@ -73,6 +73,7 @@ private slots:
     void typedModuliUntouched();
     void weldedITorsion();
     void weldedBoxTorsion();
+    void solidAndTubeTorsion();
     void faults_data();
     void faults();
 };
@@ -242,6 +243,32 @@ void FlexaoPropriedadesTest::weldedBoxTorsion()
     QCOMPARE(Torcao_Caixao_Flexao(20, 30, 1, 1.5, -1).It, 0.0);
     QCOMPARE(Torcao_Caixao_Flexao(20, 30, 0, 1.5, 2).It, 0.0);
     QCOMPARE(Torcao_Caixao_Flexao(1e200, 1e200, 1e199, 1e199, 0).It, 0.0);
+}
+
+// Solid rectangle H 20, B 10 (cm): t/b = 0,5,
+//   It = (1 − 0,63·0,5 + 0,052·0,5⁵)/3 · 20 · 10³ = 0,686625/3 · 20000 = 4577,5
+//   rt = B/√12 = 10/3,4641 = 2,8868 (compressed half 10 × 10)
+// Circular tube R 10, e 1 (cm): ri = 9,
+//   It = π·(10⁴ − 9⁴)/2 = π·3439/2 = 5401,9686, rt = √((100 + 81)/4) = 6,7268
+void FlexaoPropriedadesTest::solidAndTubeTorsion()
+{
+    const TorcaoDasDimensoes r = Torcao_Ret_Cheia_Flexao(20, 10);
+    QVERIFY(qAbs(r.It - 4577.5) < 1e-4);
+    QVERIFY(qAbs(r.rt - 2.8868) < 1e-4);
+    // The smaller side is t whichever is the height; rt follows the width.
+    QVERIFY(qAbs(Torcao_Ret_Cheia_Flexao(10, 20).It - 4577.5) < 1e-4);
+    QVERIFY(qAbs(Torcao_Ret_Cheia_Flexao(10, 20).rt - 5.7735) < 1e-4);
+    QCOMPARE(Torcao_Ret_Cheia_Flexao(0, 10).It, 0.0);
+    QCOMPARE(Torcao_Ret_Cheia_Flexao(20, -1).rt, 0.0);
+    QCOMPARE(Torcao_Ret_Cheia_Flexao(1e200, 1e200).It, 0.0);
+
+    const TorcaoDasDimensoes t = Torcao_Circ_Flexao(10, 1);
+    QVERIFY(qAbs(t.It - 5401.9686) < 1e-4);
+    QVERIFY(qAbs(t.rt - 6.7268) < 1e-4);
+    // A wall thicker than the radius, a dimension missing, too large: nothing.
+    QCOMPARE(Torcao_Circ_Flexao(10, 11).It, 0.0);
+    QCOMPARE(Torcao_Circ_Flexao(10, 0).rt, 0.0);
+    QCOMPARE(Torcao_Circ_Flexao(1e200, 1).It, 0.0);
 }
 
 QTEST_GUILESS_MAIN(FlexaoPropriedadesTest)

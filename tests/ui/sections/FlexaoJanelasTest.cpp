@@ -28,6 +28,8 @@ private slots:
     void noToConfirmation();
     void weldedITorsionFromDimensions();
     void boxTorsionFromDimensions();
+    void solidAndTubeTorsionFromDimensions_data();
+    void solidAndTubeTorsionFromDimensions();
     void computedSections_data();
     void computedSections();
     void typedSections_data();
@@ -334,6 +336,68 @@ void FlexaoJanelasTest::boxTorsionFromDimensions()
     QVERIFY(driver.waitFinished());
     QCOMPARE(dc->Perfil_Caixa_Flexao.It, 11786.121);
     QCOMPARE(dc->Perfil_Caixa_Flexao.rt, 5.0);
+}
+
+// Solid rectangle H 20, B 10 (cm): It = 0,686625/3 · 20 · 10³ = 4577,5,
+//   rt = 10/√12 = 2,887; H 20, B 5: t/b = 0,25,
+//   It = (1 − 0,1575 + 0,052·0,25⁵)/3 · 20 · 5³ = 0,842551/3 · 2500 = 702,126
+// Circular tube R 10, e 1: It = π·(10⁴ − 9⁴)/2 = 5401,969; R 12, e 1:
+//   It = π·(12⁴ − 11⁴)/2 = π·6095/2 = 9574,004 (rt typed)
+void FlexaoJanelasTest::solidAndTubeTorsionFromDimensions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("it");
+    QTest::addColumn<QString>("rt");
+    QTest::addColumn<QString>("a2");
+    QTest::addColumn<QString>("b2");
+    QTest::addColumn<QString>("it2");
+    QTest::addColumn<double>("itGravado");
+    QTest::newRow("solid rectangle") << "TPerfil_Retangular_Cheio_Flexao" << "20" << "10" << "4577,500" << "2,887"
+                                     << "20" << "5" << "702,126" << 702.126;
+    QTest::newRow("circular tube") << "TPerfil_Circular_Flexao" << "10" << "1" << "5401,969" << "6,727"
+                                   << "12" << "1" << "9574,004" << 9574.004;
+}
+
+void FlexaoJanelasTest::solidAndTubeTorsionFromDimensions()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(QString, it);
+    QFETCH(QString, rt);
+    QFETCH(QString, a2);
+    QFETCH(QString, b2);
+    QFETCH(QString, it2);
+    QFETCH(double, itGravado);
+    Window* w = open(window);
+    typeInto(w, "Edit1", a);
+    typeInto(w, "Edit2", b);
+    QCOMPARE(text(w, "Edit3"), it);
+    QCOMPARE(text(w, "Edit4"), rt);
+    QVERIFY(!child<QLineEdit>(w, "Edit3")->isReadOnly());
+    // Computed values follow the dimensions; a typed one is kept.
+    typeInto(w, "Edit4", "5");
+    typeInto(w, "Edit1", a2);
+    typeInto(w, "Edit2", b2);
+    QCOMPARE(text(w, "Edit3"), it2);
+    QCOMPARE(text(w, "Edit4"), QStringLiteral("5"));
+    // A dimension zero: nothing computed is left shown.
+    typeInto(w, "Edit2", "0");
+    QCOMPARE(text(w, "Edit3"), QString());
+    typeInto(w, "Edit2", b2);
+    typeInto(w, "Edit5", "1");
+    typeInto(w, "Edit6", "1");
+    driver.no();
+    clickButton(w, "BitBtn1");
+    QVERIFY(driver.waitFinished());
+    const double itSalvo = window.contains(QLatin1String("Ret")) ? dc->Perfil_Ret_Cheia_Flexao.It
+                                                                  : dc->Perfil_Circ_Flexao.It;
+    const double rtSalvo = window.contains(QLatin1String("Ret")) ? dc->Perfil_Ret_Cheia_Flexao.rt
+                                                                  : dc->Perfil_Circ_Flexao.rt;
+    QCOMPARE(itSalvo, itGravado);
+    QCOMPARE(rtSalvo, 5.0);
 }
 
 void FlexaoJanelasTest::computedSections_data()
