@@ -6,7 +6,7 @@
 #include "CatalogueData.h"
 #include "CatalogueProperties.h"
 #include "Families.h"
-#include "GravaTabela.h"
+#include "core/app/Gravacao.h"
 
 #include <charconv>
 #include <cmath>
@@ -56,5 +56,9 @@ int main(int argc, char** argv)
     }
     text += "};\nconst int kCataloguePropertiesCount = " + std::to_string(kCatalogueRowCount) + ";\n";
 
-    return gravaTabela(output, text);
+    // Written as every file is: a failed build never leaves half a table.
+    const Gravacao::Resultado r = Gravacao::grava(output, text);
+    if (!r.ok)
+        std::fprintf(stderr, "%s: %s\n", output.c_str(), r.motivo.c_str());
+    return r.ok ? 0 : 1;
 }

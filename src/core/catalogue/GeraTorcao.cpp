@@ -4,8 +4,8 @@
 //   gera-torcao OUTPUT.cpp
 #include "CatalogueData.h"
 #include "Families.h"
-#include "GravaTabela.h"
 #include "Torsion.h"
+#include "core/app/Gravacao.h"
 
 #include <charconv>
 #include <cmath>
@@ -68,5 +68,9 @@ int main(int argc, char** argv)
     }
     text += "};\nconst int kCatalogueTorsionCount = " + std::to_string(kCatalogueRowCount) + ";\n";
 
-    return gravaTabela(output, text);
+    // Written as every file is: a failed build never leaves half a table.
+    const Gravacao::Resultado r = Gravacao::grava(output, text);
+    if (!r.ok)
+        std::fprintf(stderr, "%s: %s\n", output.c_str(), r.motivo.c_str());
+    return r.ok ? 0 : 1;
 }

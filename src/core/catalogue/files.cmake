@@ -23,6 +23,7 @@ add_executable(tarvena_gera_torcao
     src/core/catalogue/SectionProperties.cpp
     src/core/catalogue/Families.cpp
     src/core/app/Checked.cpp
+    src/core/app/Gravacao.cpp
     ${CATALOGUE_DATA_CPP})
 target_include_directories(tarvena_gera_torcao PRIVATE src src/core/catalogue)
 target_link_libraries(tarvena_gera_torcao PRIVATE tarvena_torsion)
@@ -49,6 +50,7 @@ add_executable(tarvena_gera_propriedades
     src/core/catalogue/SectionProperties.cpp
     src/core/catalogue/Families.cpp
     src/core/app/Checked.cpp
+    src/core/app/Gravacao.cpp
     ${CATALOGUE_DATA_CPP})
 target_include_directories(tarvena_gera_propriedades PRIVATE src src/core/catalogue)
 target_link_libraries(tarvena_gera_propriedades PRIVATE tarvena_flags)
