@@ -203,3 +203,31 @@ void TPerfil_H_La_Flexao::passoEsbeltez()
 }
 
 void TPerfil_H_La_Flexao::focaPrimeiro() { edits_.value(QStringLiteral("Edit1"))->setFocus(); }
+
+void TPerfil_H_La_Flexao::calculaTorcao(std::initializer_list<const char*> dimensoes, const char* editIt,
+                                        const char* editRt, std::function<TorcaoDasDimensoes(const ValorDe&)> torcao)
+{
+    torcao_ = std::move(torcao);
+    editIt_ = editIt;
+    editRt_ = editRt;
+    for (const char* nome : dimensoes)
+        connect(findChild<QLineEdit*>(QLatin1String(nome)), &QLineEdit::textEdited, this,
+                &TPerfil_H_La_Flexao::preencheTorcao);
+}
+
+void TPerfil_H_La_Flexao::preencheTorcao()
+{
+    const ValorDe valor = [this](const char* nome, double vazio) {
+        return readNumber(findChild<QLineEdit*>(QLatin1String(nome))->text()).value_or(vazio);
+    };
+    const TorcaoDasDimensoes t = torcao_(valor);
+    const auto mostra = [this](const char* nome, double v, QString& ultimo) {
+        QLineEdit* edit = findChild<QLineEdit*>(QLatin1String(nome));
+        if (!edit->text().isEmpty() && edit->text() != ultimo)
+            return;  // typed by the user
+        ultimo = v > 0 ? fmt3q(v) : QString();
+        edit->setText(ultimo);
+    };
+    mostra(editIt_, t.It, textoIt_);
+    mostra(editRt_, t.rt, textoRt_);
+}

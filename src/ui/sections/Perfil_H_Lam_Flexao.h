@@ -6,8 +6,11 @@
 #pragma once
 
 #include <QHash>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
+#include "core/sections/FlexaoPropriedades.h"
 #include "ui/kit/Window.h"
 #include "ui/resources/FlexureDrawings.h"
 #include "ui/sections/Entradas.h"
@@ -46,6 +49,15 @@ protected:
     void mostraPropriedades(const QString& simboloX, double moduloX, const QString& simboloY,
                             double moduloY);
 
+    // The number in an entry box, or `vazio` when it holds none.
+    using ValorDe = std::function<double(const char* edit, double vazio)>;
+    // It and rt computed from the dimensions as the user types them (not as
+    // the program writes them or the window goes), shown in `editIt` and
+    // `editRt`; a field holding a text the window did not write was typed by
+    // the user and is left as it is.
+    void calculaTorcao(std::initializer_list<const char*> dimensoes, const char* editIt, const char* editRt,
+                       std::function<TorcaoDasDimensoes(const ValorDe&)> torcao);
+
 private:
     void BitBtn1Click();
     // Reads the entries in order, storing each at once; false after the
@@ -55,10 +67,16 @@ private:
     // The row's steps: properties, curve rule, passosProprios, slenderness.
     void passoEsbeltez();
     void focaPrimeiro();
+    void preencheTorcao();
 
     QGridLayout* grade_ = nullptr;
     QHash<QString, QLabel*> rotulos_;  // label of each edit box
     QHash<QString, QLabel*> unidades_;  // unit beside each edit box
     QHash<QString, QLineEdit*> edits_;
     std::vector<Entrada> entradas_;
+    // What calculaTorcao was given, and the texts it last wrote.
+    std::function<TorcaoDasDimensoes(const ValorDe&)> torcao_;
+    const char* editIt_ = nullptr;
+    const char* editRt_ = nullptr;
+    QString textoIt_, textoRt_;
 };

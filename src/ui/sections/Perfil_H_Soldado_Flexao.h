@@ -15,10 +15,4 @@ public:
 
 protected:
     void passosProprios() override;
-
-private:
-    void preencheTorcao();
-    // The text last written into It and rt; a field holding another text
-    // was typed by the user and is left as it is.
-    QString textoIt_, textoRt_;
 };
